@@ -1,0 +1,69 @@
+#pragma once
+// The engine: owns the world and the services, and runs one frame in a fixed order:
+// input -> pending scene load -> Start -> Update -> tasks and delayed calls -> draw, then OnGui ->
+// end-of-frame tasks -> destroyed nodes -> present.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/render/Gui.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+
+namespace zel {
+
+class ComponentRegistry;
+
+struct EngineOptions {
+    enum class Video { Null, Headless, Window };
+    Video video = Video::Null;
+    bool realAudio = false;
+    std::string assetRoot;    // pictures, sounds, scenes/ and config/
+    std::string dataDir;      // persistent data folder
+    std::string picturesDir;  // gallery root
+    int windowWidth = 540, windowHeight = 960;
+};
+
+class Engine {
+public:
+    Engine(ComponentRegistry& registry, EngineOptions options);
+    ~Engine();
+    static Engine& Get();
+    static bool Exists();
+
+    World& GetWorld() { return *world_; }
+    Resources& GetResources() { return *resources_; }
+    Renderer& GetRenderer() { return *renderer_; }
+    Audio& GetAudio() { return *audio_; }
+    NullAudio* GetNullAudio() { return nullAudio_; }  // set when audio is recorded, not played
+    const EngineOptions& Options() const { return options_; }
+    const Gui& LastGui() const { return gui_; }
+
+    // One frame of `dt` seconds of game time.
+    void Step(float dt);
+    // The window loop: paced by Time::targetFrameRate until quit or the window closes.
+    void RunWindow();
+
+private:
+    void DispatchInput();
+    ComponentRegistry& registry_;
+    EngineOptions options_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Audio> audio_;
+    NullAudio* nullAudio_ = nullptr;
+    Gui gui_;
+    struct Drag;
+    std::unique_ptr<Drag> drag_;
+};
+
+// Hit-testing as a finger would: the topmost active, switched-on image or button under the point
+// (canvas pixels, top-left origin), or null.
+Node* HitTest(World& world, Resources& res, int x, int y);
+// A node's rectangle on the canvas (top-left origin); empty when it has no size and no sprite.
+IRect CanvasRect(const Node* node, Resources* res);
+
+}  // namespace zel

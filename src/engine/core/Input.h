@@ -1,0 +1,35 @@
+#pragma once
+// Input: taps (canvas pixels, top-left origin), pointer drags, and the Back key (Escape on desktop).
+#include <vector>
+
+namespace zel {
+
+class Input {
+public:
+    enum class Key { Back };
+    struct Event {
+        enum class Kind { Down, Move, Up, Key } kind;
+        int x = 0, y = 0;
+        Key key = Key::Back;
+    };
+    // True during the frame in which the key went down.
+    static bool GetKeyDown(Key k);
+
+    static void QueueTap(int x, int y);
+    static void QueuePointer(Event::Kind kind, int x, int y);
+    static void QueueKey(Key k);
+    static std::vector<Event> TakeEvents();
+    static void BeginFrame();  // clears last frame's key presses
+    static void SetKeyDown(Key k);
+    static void Reset();
+};
+
+// The game's logical screen is the reference canvas; the window only shows it (letterboxed).
+struct Screen {
+    static int width() { return 1080; }
+    static int height() { return 1920; }
+    static inline int windowWidth = 1080;
+    static inline int windowHeight = 1920;
+};
+
+}  // namespace zel

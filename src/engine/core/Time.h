@@ -1,0 +1,15 @@
+#pragma once
+// Game time: one injected clock, read once per frame.
+#include <cstdint>
+
+namespace zel {
+
+struct Time {
+    static inline float deltaTime = 0.0f;   // seconds since the previous frame
+    static inline double time = 0.0;        // game time since the run began
+    static inline int64_t frameCount = 0;   // frames completed before this one
+    static inline int targetFrameRate = 60; // paces the window loop; headless steps a fixed clock
+    static void Reset() { deltaTime = 0; time = 0; frameCount = 0; targetFrameRate = 60; }
+};
+
+}  // namespace zel

@@ -1,0 +1,39 @@
+#pragma once
+// The platform services the game reaches (adverts, push, permissions, gallery and toast, the Android
+// bridge). Each is an interface with a desktop implementation and a fake for tests; the engine only runs
+// them once a frame (their events reach the game on the main thread) and lets them draw overlays.
+#include <memory>
+#include <vector>
+
+namespace zel {
+
+class Gui;
+class AdService;
+class PushService;
+class PermissionHelper;
+class GalleryHelper;
+class AndroidBridge;
+
+class PlatformLayer {
+public:
+    virtual ~PlatformLayer() = default;
+    virtual void Update() {}
+    virtual void OnGui(Gui&) {}
+    // A tap the service takes for itself (a full-screen advert's close button); true when consumed.
+    virtual bool HandleTap(int /*x*/, int /*y*/) { return false; }
+};
+
+struct Services {
+    AdService* ads = nullptr;
+    PushService* push = nullptr;
+    PermissionHelper* permissions = nullptr;
+    GalleryHelper* gallery = nullptr;
+    AndroidBridge* bridge = nullptr;
+    // Owners, in the order they run and draw.
+    std::vector<std::shared_ptr<PlatformLayer>> layers;
+    void Clear() { *this = Services{}; }
+};
+
+Services& GetServices();
+
+}  // namespace zel

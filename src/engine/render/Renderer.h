@@ -1,0 +1,61 @@
+#pragma once
+// The renderer is retained: it draws a frame only where something visible changed since the last one.
+// Backends: a window (SDL), a headless software canvas (same drawing, no window) and a null one for tests.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Types.h"
+
+namespace zel {
+
+class World;
+class Gui;
+class Resources;
+
+// A 24-bit RGB picture, rows top to bottom.
+struct RgbImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;  // width * height * 3
+};
+
+struct RenderStats {
+    int64_t framesDrawn = 0;    // frames in which anything was redrawn
+    int64_t fullRedraws = 0;
+    int64_t pixelsDrawn = 0;    // area redrawn in the last drawn frame
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Draws the world and the interface items of this frame (skipping what did not change).
+    virtual void Draw(World& world, const Gui& gui) = 0;
+    // Shows the frame (window backends).
+    virtual void Present() {}
+    // Reads a rectangle (top-left origin, canvas pixels) of the frame just drawn.
+    virtual bool Capture(IRect rect, RgbImage& out) = 0;
+    // Writes the whole canvas as a PNG file; false with a reason logged on failure.
+    virtual bool SaveScreenshot(const std::string& file) = 0;
+    // Forgets what was drawn, so the next frame is drawn whole.
+    virtual void Invalidate() {}
+    virtual RenderStats Stats() const { return {}; }
+    // Window events that belong to the renderer (resize, full screen); the window size in pixels.
+    virtual void ToggleFullscreen() {}
+    virtual void WindowSize(int& w, int& h) const { w = kCanvasWidth; h = kCanvasHeight; }
+    // Maps window pixels to canvas pixels (letterboxing); false outside the canvas.
+    virtual bool WindowToCanvas(int wx, int wy, int& cx, int& cy) const { cx = wx; cy = wy; return true; }
+};
+
+std::unique_ptr<Renderer> MakeNullRenderer();
+std::unique_ptr<Renderer> MakeSoftwareRenderer(Resources& res);
+// Opens a resizable window of the given size; null (with the reason logged) when no display is available.
+std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height);
+
+// Encoders shared by screenshots, captures and the gallery.
+bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std::string* error);
+bool EncodePng(const RgbImage& img, std::vector<uint8_t>& out, std::string* error);
+// Decodes a JPEG or PNG file into RGB (tests and the gallery check).
+bool DecodeImageFile(const std::string& file, RgbImage& out, std::string* error);
+
+}  // namespace zel

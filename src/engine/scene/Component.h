@@ -1,0 +1,60 @@
+#pragma once
+// Base of every component: lifecycle hooks, stepped tasks and delayed calls by operation name.
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/tasks/Task.h"
+#include <nlohmann/json_fwd.hpp>
+
+namespace zel {
+
+class TypeInfo;
+class Gui;
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    Node* GetNode() const { return node_; }
+    // The scene node's name, for log lines.
+    const std::string& Name() const;
+    template <class T>
+    T* GetComponent() const { return node_ ? node_->GetComponent<T>() : nullptr; }
+
+    // Switched on or off (a switched-off component gets no per-frame step; for an image: not drawn;
+    // for a button: ignores presses).
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool on) { enabled_ = on; }
+
+    // Lifecycle, run by the world: Awake when the scene is built (file order), Start once on the first
+    // frame the node is active in the hierarchy, Update every frame while active, OnGui in the interface
+    // pass, OnDestroy when the node is destroyed.
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnGui(Gui&) {}
+    virtual void OnDestroy() {}
+
+    // Observable state beyond the described fields, for the dump.
+    virtual void DumpState(nlohmann::json& out) const;
+
+    // Starts a stepped task owned by this component; its first step runs at once, inside this call.
+    void StartCoroutine(Task task);
+    // Calls one of this component's no-argument operations by name after `seconds` of game time.
+    void Invoke(const std::string& operation, double seconds);
+
+    const TypeInfo* Type() const { return type_; }
+    bool Started() const { return started_; }
+
+private:
+    friend class Node;
+    friend class World;
+    friend class SceneLoader;
+    Node* node_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool awoken_ = false;
+};
+
+}  // namespace zel

@@ -1,0 +1,116 @@
+#pragma once
+// The world: the scene roots, the build list, scene loading (by name at once, by build index a frame
+// later), nodes that survive scene changes, finding nodes, the task scheduler and delayed calls, and the
+// order of one frame.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/tasks/Task.h"
+
+namespace zel {
+
+class ComponentRegistry;
+class Component;
+
+class World {
+public:
+    explicit World(ComponentRegistry& registry);
+    ~World();
+    static World* Current();
+
+    // Scene files live in `scenesDir`; index.json lists the build order.
+    void SetScenesDir(const std::string& dir);
+    const std::string& ScenesDir() const { return scenesDir_; }
+    // Reads index.json; throws LoadError.
+    void LoadBuildList();
+    const std::vector<std::string>& BuildList() const { return buildList_; }
+    int BuildIndexOf(const std::string& name) const;
+
+    // Replaces the scene now (driver start-up and tests); throws LoadError.
+    void LoadSceneImmediate(const std::string& name);
+    // Game requests: by name before the next frame, by build index on a later frame.
+    void LoadScene(const std::string& name);
+    void LoadSceneAsync(int buildIndex);
+    bool SceneLoadPending() const { return pending_.has_value(); }
+    const std::string& SceneName() const { return sceneName_; }
+    int SceneIndex() const { return sceneIndex_; }
+    // Load failures of game requests (logged; the driver reports them).
+    const std::string& LastLoadError() const { return lastLoadError_; }
+
+    // Builds a scene from JSON text (tests); replaces the current scene like a load by name.
+    void LoadSceneFromText(const std::string& name, const std::string& text);
+
+    std::vector<Node*> Roots() const;
+    Node* CreateRoot(const std::string& name);
+    // Active nodes only, by path from the roots ("Canvas/Background/MenuClose").
+    Node* Find(const std::string& path) const;
+    // Any node, active or not.
+    Node* FindAny(const std::string& path) const;
+    Node* FindByName(const std::string& name) const;  // first active node with that name
+    Node* FindWithTag(const std::string& tag) const;  // first active node with that tag
+    void ForEachNode(const std::function<void(Node*)>& fn) const;  // depth-first, children in order
+    void DontDestroyOnLoad(Node* node);
+
+    // Frame phases (called by the engine in this order).
+    void ProcessSceneLoad();
+    void RunStarts();
+    void RunUpdates();
+    void RunTasks();       // next-frame and timed waits, due delayed calls
+    void RunEndOfFrame();  // end-of-frame waits
+    void FlushDestroyed();
+    void EndFrame();       // advances the frame counter
+
+    // Scheduler.
+    void StartTask(Component* owner, Task task);
+    void InvokeLater(Component* owner, const std::string& op, double seconds);
+    void StopTasksBelow(Node* node);      // a node was deactivated
+    void ForgetComponent(Component* c);   // a component is going away
+    size_t TaskCount() const;
+    int64_t PhaseStamp() const { return phase_; }
+
+    // Builds and registers components added in code (AddComponent) on live nodes.
+    void AdoptComponent(Component* c);
+
+private:
+    void ReplaceScene(std::vector<std::unique_ptr<Node>> roots, const std::string& name, int index);
+    void DestroyNow(Node* n);
+    void ResumeWhere(const std::function<bool(const Task::promise_type&)>& due);
+
+    ComponentRegistry& registry_;
+    std::string scenesDir_;
+    std::vector<std::string> buildList_;
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::string sceneName_;
+    int sceneIndex_ = -1;
+    struct Pending {
+        std::string name;
+        int index = -1;
+        int64_t readyFrame = 0;
+    };
+    std::optional<Pending> pending_;
+    std::string lastLoadError_;
+    std::vector<Component*> unstarted_;
+    std::vector<Node*> toDestroy_;
+    struct TaskEntry {
+        Component* owner;
+        Task task;
+        bool dead = false;
+    };
+    std::vector<std::unique_ptr<TaskEntry>> tasks_;
+    struct InvokeEntry {
+        Component* owner;
+        std::string op;
+        double due;
+        int64_t stamp;
+        bool dead = false;
+    };
+    std::vector<InvokeEntry> invokes_;
+    int64_t phase_ = 1;
+    int64_t frame_ = 0;
+};
+
+}  // namespace zel

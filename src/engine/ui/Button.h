@@ -1,0 +1,33 @@
+#pragma once
+// A button: click handlers (the scene file's first, then those added in code, in order), interactable,
+// and switched on/off (a switched-off button ignores presses; its picture stays).
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Registry.h"
+
+namespace zel {
+
+class Button : public Component {
+    ZEL_COMPONENT(Button)
+public:
+    bool interactable = true;
+    std::vector<Binding> onClick;
+
+    void AddListener(std::function<void()> handler) { listeners_.push_back(std::move(handler)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    size_t ListenerCount() const { return listeners_.size(); }
+    // Would a press reach the handlers now?
+    bool AcceptsPress() const;
+    // A press as the input system delivers it: ignored unless the button accepts presses.
+    bool Press();
+    // Runs every handler in order, whatever the button's state (programmatic click).
+    void Click();
+
+    static void Describe(TypeBuilder<Button>& t);
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace zel

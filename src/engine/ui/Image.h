@@ -1,0 +1,33 @@
+#pragma once
+// A user-interface image: one sprite by resource path (or none), switched on/off, tinted by a colour.
+#include <optional>
+#include <string>
+
+#include "engine/scene/Registry.h"
+
+namespace zel {
+
+class Image : public Component {
+    ZEL_COMPONENT(Image)
+public:
+    // The sprite's resource path; empty means no sprite. A path that names no picture leaves no sprite.
+    const std::string& Sprite() const { return sprite_; }
+    bool HasSprite() const;
+    void SetSprite(const std::string& resourcePath) { sprite_ = resourcePath; }
+    void ClearSprite() { sprite_.clear(); }
+    const Color& GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    // Whether taps stop at this image (an overlay that must let taps through sets this false).
+    bool raycastTarget = true;
+    // Keep the sprite's proportions inside the node's rectangle.
+    bool preserveAspect = false;
+
+    static void Describe(TypeBuilder<Image>& t);
+    void DumpState(json& out) const override;
+
+private:
+    std::string sprite_;
+    Color color_{};
+};
+
+}  // namespace zel

@@ -1,0 +1,56 @@
+#pragma once
+// Slider and scrollbar: a value clamped to a range; dragging or tapping along the node sets it.
+#include <vector>
+
+#include "engine/scene/Registry.h"
+
+namespace zel {
+
+class Slider : public Component {
+    ZEL_COMPONENT(Slider)
+public:
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    bool wholeNumbers = false;
+    // Pictures for the filled part and the handle (the node's own image is the track).
+    std::string fillSprite;
+    std::string handleSprite;
+    std::vector<Binding> onValueChanged;
+
+    float Value() const { return value_; }
+    // Clamps to the range; the change handlers run when the value changes.
+    void SetValue(float v);
+    // Sets the value from a horizontal position across the node (0 = left edge, 1 = right edge).
+    void SetNormalized(float t);
+    float Normalized() const;
+
+    static void Describe(TypeBuilder<Slider>& t);
+
+private:
+    float value_ = 0.0f;
+};
+
+class Scrollbar : public Component {
+    ZEL_COMPONENT(Scrollbar)
+public:
+    // The node that scrolls, and how far it moves across the whole range (canvas pixels).
+    Node* content = nullptr;
+    float contentRange = 0.0f;
+    bool vertical = true;
+    std::string handleSprite;
+    std::vector<Binding> onValueChanged;
+
+    float Value() const { return value_; }
+    // Clamped to 0..1; moves the content.
+    void SetValue(float v);
+
+    void Start() override;
+    static void Describe(TypeBuilder<Scrollbar>& t);
+
+private:
+    float value_ = 0.0f;
+    Vec3 contentStart_{};
+    bool captured_ = false;
+};
+
+}  // namespace zel
