@@ -1,0 +1,5 @@
+#include "engine/platform/Fake.h"
+
+namespace zel {
+void InstallFakePlatform() {}
+}  // namespace zel

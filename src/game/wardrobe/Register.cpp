@@ -1,0 +1,5 @@
+#include "game/wardrobe/Register.h"
+
+namespace zel::game {
+void RegisterWardrobe(ComponentRegistry&) {}
+}  // namespace zel::game
