@@ -1,5 +1,7 @@
 #include "game/shell/Message.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/wardrobe/CharacterInit.h"
@@ -25,21 +27,33 @@ void Message::ShowMessage() {
     if (auto* img = GetComponent<Image>()) img->SetSprite(kBubbles[cc]);
 }
 
+Node* Message::ResetButton() const {
+    if (buttonReset.empty()) return nullptr;
+    Node* n = World::Current()->FindAny(buttonReset);
+    if (!n) Log::Warn("speech bubble '" + Name() + "': no reset button at '" + buttonReset + "'");
+    return n;
+}
+
 void Message::CheckReset() {
-    if (!buttonReset) return;
-    buttonReset->SetActive(true);
+    Node* button = ResetButton();
+    if (!button) return;
+    button->SetActive(true);
     int cc = CharacterInit::CC;
     // Before the wardrobe is filled (a screen started on its own) there is no look to reset.
     const TCharacter* ch = cc >= 0 && cc <= 4 ? CharacterInit::Personaje->Caracter[static_cast<size_t>(cc)].get() : nullptr;
     if (ch)
         for (int col = 0; col < 12; ++col)
             if (ch->IDP[0][col] != 0) return;
-    buttonReset->SetActive(false);
+    button->SetActive(false);
 }
 
 void Message::Describe(TypeBuilder<Message>& t) {
     t.Field("timer", &Message::timer)
         .Field("buttonReset", &Message::buttonReset)
+        .State("resetShown", [](const Message& m) {
+            Node* n = m.buttonReset.empty() ? nullptr : World::Current()->FindAny(m.buttonReset);
+            return n ? json(n->ActiveSelf()) : json(nullptr);
+        })
         .Op("ShowMessage", &Message::ShowMessage)
         .Op("CheckReset", &Message::CheckReset);
 }

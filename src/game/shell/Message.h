@@ -1,6 +1,8 @@
 #pragma once
 // The current girl's speech bubble with a short animation; it also shows the screen's reset button only
 // while the look being edited is not empty. On the menu and dress-up screens.
+#include <string>
+
 #include "engine/scene/Registry.h"
 
 namespace zel::game {
@@ -9,7 +11,10 @@ class Message : public Component {
     ZEL_COMPONENT(Message)
 public:
     float timer = 3.0f;
-    Node* buttonReset = nullptr;
+    // The screen's reset button, by path from the scene root ("Canvas/Reset"); found when used, so the
+    // bubble can be placed on a screen before its reset button is.
+    std::string buttonReset;
+    Node* ResetButton() const;
 
     void ShowMessage();
     void CheckReset();
