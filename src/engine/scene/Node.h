@@ -92,6 +92,7 @@ public:
 
 private:
     friend class World;
+    friend class SceneLoader;
     std::string name_;
     std::string tag_;
     bool active_ = true;

@@ -76,6 +76,7 @@ public:
     void AdoptComponent(Component* c);
 
 private:
+    friend class Node;
     void ReplaceScene(std::vector<std::unique_ptr<Node>> roots, const std::string& name, int index);
     void DestroyNow(Node* n);
     void ResumeWhere(const std::function<bool(const Task::promise_type&)>& due);
@@ -109,7 +110,10 @@ private:
         bool dead = false;
     };
     std::vector<InvokeEntry> invokes_;
+    void CleanupTasks();
     int64_t phase_ = 1;
+    int64_t frameStartPhase_ = 0;
+    int running_ = 0;
     int64_t frame_ = 0;
 };
 

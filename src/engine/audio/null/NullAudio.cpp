@@ -23,16 +23,17 @@ void NullAudio::SetMusicVolume(float volume) {
     events_.push_back({"music-volume", musicFile_, musicVolume_});
 }
 
-int NullAudio::PlayEffect(const std::string& file, float volume, bool /*loop*/) {
+int NullAudio::PlayEffect(const std::string& file, float volume, bool loop) {
     if (file.empty()) return -1;
     events_.push_back({"effect-play", file, Clamp01(volume)});
-    // Like a mixer, a free channel is taken first; there is no limit on how many play at once here.
+    // Nothing is heard, so a one-shot effect is over at once; a looping one plays until it is stopped.
+    // Like a mixer, a free channel is taken first.
     for (size_t i = 0; i < channels_.size(); ++i)
         if (!channels_[i]) {
-            channels_[i] = true;
+            channels_[i] = loop;
             return int(i);
         }
-    channels_.push_back(true);
+    channels_.push_back(loop);
     return int(channels_.size() - 1);
 }
 

@@ -1,0 +1,375 @@
+#include "app/Driver.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Desktop.h"
+#include "engine/scene/Dump.h"
+#include "engine/scene/Registry.h"
+#include "engine/storage/Storage.h"
+#include "app/SampleDemo.h"
+#include "game/GameRegistry.h"
+
+namespace zel::app {
+
+namespace {
+
+std::vector<std::string> Tokenize(const std::string& s, std::string* rest3) {
+    // Words separated by blanks; "double quotes" keep blanks inside a word. The text after the third word
+    // (the value of an expect) is kept raw in *rest3.
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+        if (i >= s.size()) break;
+        if (out.size() == 3 && rest3) {
+            std::string r = s.substr(i);
+            while (!r.empty() && std::isspace(static_cast<unsigned char>(r.back()))) r.pop_back();
+            *rest3 = r;
+            return out;
+        }
+        std::string w;
+        if (s[i] == '"') {
+            ++i;
+            while (i < s.size() && s[i] != '"') w += s[i++];
+            ++i;
+        } else {
+            while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i]))) w += s[i++];
+        }
+        out.push_back(w);
+    }
+    return out;
+}
+
+std::string FindAssetRoot(const std::string& given) {
+    if (!given.empty()) return given;
+    if (const char* env = std::getenv("ZELVORIN_ASSET_ROOT"); env && *env) return env;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "assets";
+        if (std::filesystem::exists(beside / "scenes" / "index.json")) return beside.string();
+    }
+#ifdef ZEL_DEFAULT_ASSET_ROOT
+    return ZEL_DEFAULT_ASSET_ROOT;
+#else
+    return "assets";
+#endif
+}
+
+bool SameValue(const nlohmann::json& got, const nlohmann::json& want, const std::string& raw) {
+    // A text value may be written with or without quotes ("2" or 2 for the text 2).
+    if (got.is_string()) return want.is_string() ? got == want : got.get<std::string>() == raw;
+    if (got.is_number() && want.is_number()) return std::fabs(got.get<double>() - want.get<double>()) <= 1e-3;
+    return got == want;
+}
+
+class ScriptRunner {
+public:
+    ScriptRunner(Engine& e, float dt) : engine_(e), dt_(dt) {}
+
+    void Step(int n = 1) {
+        for (int i = 0; i < n && !Application::QuitRequested(); ++i) {
+            engine_.Step(dt_);
+            if (!engine_.GetWorld().LastLoadError().empty()) throw SceneFailure{engine_.GetWorld().LastLoadError()};
+        }
+    }
+    struct SceneFailure {
+        std::string message;
+    };
+
+    // Returns "" on success, else what failed.
+    std::string Run(const ScriptLine& l) {
+        auto& world = engine_.GetWorld();
+        const auto& a = l.args;
+        if (l.command == "frames") {
+            Step(std::stoi(a[0]));
+        } else if (l.command == "wait") {
+            double s = std::stod(a[0]);
+            Step(static_cast<int>(std::ceil(s / dt_ - 1e-6)));
+        } else if (l.command == "tap") {
+            Node* n = world.FindAny(a[0]);
+            if (!n) return "no node at '" + a[0] + "'";
+            if (!n->ActiveInHierarchy()) return "node '" + a[0] + "' is not active in the hierarchy";
+            IRect r = CanvasRect(n, &engine_.GetResources());
+            if (r.Empty()) return "node '" + a[0] + "' has no size on screen";
+            int x = r.x + r.w / 2, y = r.y + r.h / 2;
+            Node* hit = HitTest(world, engine_.GetResources(), x, y);
+            bool related = false;
+            for (Node* p = hit; p; p = p->Parent())
+                if (p == n) related = true;
+            for (Node* p = n; p && !related; p = p->Parent())
+                if (p == hit) related = true;
+            if (!related)
+                std::cerr << "line " << l.number << ": note: the tap at " << x << "," << y << " reaches '"
+                          << (hit ? hit->Path() : std::string("nothing")) << "'\n";
+            Input::QueueTap(x, y);
+            Step();
+        } else if (l.command == "tap-at") {
+            Input::QueueTap(std::stoi(a[0]), std::stoi(a[1]));
+            Step();
+        } else if (l.command == "key") {
+            Input::QueueKey(Input::Key::Back);
+            Step();
+        } else if (l.command == "screenshot") {
+            if (!engine_.GetRenderer().SaveScreenshot(a[0])) return "screenshot '" + a[0] + "' could not be written";
+        } else if (l.command == "dump") {
+            std::string text = DumpWorld(world).dump(1);
+            if (a[0] == "-") {
+                std::cout << text << std::endl;
+            } else {
+                std::ofstream out(a[0]);
+                out << text << '\n';
+                if (!out) return "dump '" + a[0] + "' could not be written";
+            }
+        } else if (l.command == "expect") {
+            return Expect(a[0], a[1], a[2]);
+        }
+        return "";
+    }
+
+    std::string Expect(const std::string& path, const std::string& key, const std::string& valueText) {
+        nlohmann::json want;
+        try {
+            want = nlohmann::json::parse(valueText);
+        } catch (...) {
+            want = valueText;
+        }
+        nlohmann::json subject;
+        if (!path.empty() && path[0] == '@') {
+            subject = DumpWorld(engine_.GetWorld());
+            std::string err;
+            const nlohmann::json* sec = LookupKey(subject, path.substr(1), &err);
+            if (!sec) return "no dump section '" + path + "'";
+            subject = *sec;
+        } else {
+            Node* n = engine_.GetWorld().FindAny(path);
+            if (!n) return "no node at '" + path + "'";
+            subject = DumpNode(*n);
+        }
+        std::string err;
+        const nlohmann::json* got = LookupKey(subject, key, &err);
+        if (!got) return "'" + path + "' " + key + ": " + err;
+        if (!SameValue(*got, want, valueText)) return "expected " + path + " " + key + " = " + want.dump() + ", got " + got->dump();
+        return "";
+    }
+
+private:
+    Engine& engine_;
+    float dt_;
+};
+
+}  // namespace
+
+bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
+    std::istringstream in(text);
+    int number = 0;
+    static const std::map<std::string, int> arity = {{"frames", 1}, {"wait", 1},       {"tap", 1},    {"tap-at", 2},
+                                                     {"key", 1},    {"screenshot", 1}, {"dump", 1},   {"expect", 3},
+                                                     {"quit", 0}};
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        auto hash = line.find('#');
+        // A '#' starts a comment unless it sits inside quotes.
+        if (hash != std::string::npos) {
+            bool quoted = false;
+            for (size_t i = 0; i < hash; ++i)
+                if (line[i] == '"') quoted = !quoted;
+            if (!quoted) line = line.substr(0, hash);
+        }
+        std::string rest;
+        auto words = Tokenize(line, &rest);
+        if (words.empty()) continue;
+        ScriptLine l;
+        l.number = number;
+        l.command = words[0];
+        l.args.assign(words.begin() + 1, words.end());
+        if (!rest.empty()) l.args.push_back(rest);
+        auto it = arity.find(l.command);
+        if (it == arity.end()) {
+            error = "line " + std::to_string(number) + ": unknown command '" + l.command + "'";
+            return false;
+        }
+        if (static_cast<int>(l.args.size()) != it->second) {
+            error = "line " + std::to_string(number) + ": '" + l.command + "' takes " + std::to_string(it->second) +
+                    " argument(s)";
+            return false;
+        }
+        try {
+            if (l.command == "frames") (void)std::stoi(l.args[0]);
+            if (l.command == "wait") (void)std::stod(l.args[0]);
+            if (l.command == "tap-at") (void)(std::stoi(l.args[0]) + std::stoi(l.args[1]));
+        } catch (...) {
+            error = "line " + std::to_string(number) + ": '" + l.command + "' needs numbers";
+            return false;
+        }
+        if (l.command == "key" && l.args[0] != "back") {
+            error = "line " + std::to_string(number) + ": the only key is 'back'";
+            return false;
+        }
+        out.push_back(std::move(l));
+    }
+    return true;
+}
+
+int Main(int argc, char** argv) {
+    CLI::App cli{"Zelvorin: a fashion dress-up game"};
+    bool headless = false;
+    std::string script, scene = "0", dataDir, picturesDir, config, assetRoot, size;
+    uint64_t seed = 0;
+    int frames = -1;
+    cli.add_flag("--headless", headless, "Run with no window and no sound");
+    cli.add_option("--script", script, "Run the commands of FILE (headless or in a window)");
+    cli.add_option("--scene", scene, "First scene, by name or build index (default 0)");
+    cli.add_option("--data-dir", dataDir, "Persistent data folder (archive, preferences)");
+    cli.add_option("--pictures-dir", picturesDir, "Pictures folder that holds the gallery album");
+    cli.add_option("--config", config, "Settings file (default: the asset root's config/settings.json)");
+    cli.add_option("--asset-root", assetRoot, "Folder of pictures, sounds, scenes and settings");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the shared random generator");
+    cli.add_option("--frames", frames, "Headless without a script: run N frames, then exit");
+    cli.add_option("--size", size, "Window size WxH (default 540x960)");
+    cli.set_version_flag("--version", std::string("zelvorin ") + ZEL_VERSION);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = cli.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+
+    EngineOptions opt;
+    opt.video = headless ? EngineOptions::Video::Headless : EngineOptions::Video::Window;
+    opt.realAudio = !headless;
+    opt.assetRoot = FindAssetRoot(assetRoot);
+    if (!size.empty()) {
+        int w = 0, h = 0;
+        if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 10000 || h > 10000) {
+            std::cerr << "--size takes WxH, for example 540x960\n";
+            return 2;
+        }
+        opt.windowWidth = w;
+        opt.windowHeight = h;
+    }
+    if (dataDir.empty()) {
+        char* pref = SDL_GetPrefPath("Zelvorin", "Zelvorin");
+        if (pref) {
+            dataDir = pref;
+            SDL_free(pref);
+        } else {
+            dataDir = ".";
+        }
+    }
+    opt.dataDir = dataDir;
+    opt.picturesDir = picturesDir;
+
+    std::vector<ScriptLine> lines;
+    if (!script.empty()) {
+        std::string err;
+        auto text = storage::ReadFile(script, &err);
+        if (!text) {
+            std::cerr << "cannot read script: " << err << "\n";
+            return 2;
+        }
+        if (!ParseScript(*text, lines, err)) {
+            std::cerr << script << ": " << err << "\n";
+            return 2;
+        }
+    }
+
+    std::string settingsFile = config.empty() ? storage::Join(opt.assetRoot, "config/settings.json") : config;
+    std::string err;
+    if (!Application::LoadSettings(settingsFile, &err)) {
+        if (!config.empty()) {
+            std::cerr << "cannot read settings: " << err << "\n";
+            return 2;
+        }
+        Log::Warn("settings not read (" + err + "); using defaults");
+    }
+
+    if (!seedOpt->count()) seed = std::random_device{}();
+    Random::Seed(seed);
+    Log::Debug("seed " + std::to_string(seed));
+
+    if (headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+
+    auto& registry = ComponentRegistry::Global();
+    game::RegisterAll(registry);
+    RegisterSample(registry);
+    std::unique_ptr<Engine> engine;
+    try {
+        engine = std::make_unique<Engine>(registry, opt);
+    } catch (const std::exception& e) {
+        std::cerr << "zelvorin: " << e.what() << "\n";
+        return 2;
+    }
+    InstallDesktopPlatform();
+    auto& world = engine->GetWorld();
+    try {
+        world.LoadBuildList();
+        int idx = -1;
+        try {
+            size_t used = 0;
+            idx = std::stoi(scene, &used);
+            if (used != scene.size()) idx = -1;
+        } catch (...) {
+        }
+        std::string name = scene;
+        if (idx >= 0) {
+            if (idx >= static_cast<int>(world.BuildList().size())) throw LoadError("no scene with build index " + scene);
+            name = world.BuildList()[static_cast<size_t>(idx)];
+        }
+        world.LoadSceneImmediate(name);
+    } catch (const LoadError& e) {
+        std::cerr << "zelvorin: " << e.what() << "\n";
+        return 2;
+    }
+
+    Time::targetFrameRate = 60;
+    if (!headless && script.empty()) {
+        engine->RunWindow();
+        return 0;
+    }
+    const float dt = 1.0f / 24.0f;
+    ScriptRunner runner(*engine, dt);
+    try {
+        if (script.empty()) {
+            runner.Step(frames >= 0 ? frames : 120);
+            return 0;
+        }
+        for (auto& l : lines) {
+            if (l.command == "quit") return 0;
+            std::string failure = runner.Run(l);
+            if (!failure.empty()) {
+                std::cerr << script << ": line " << l.number << ": " << failure << "\n";
+                return 1;
+            }
+            if (Application::QuitRequested()) {
+                Log::Info("the game quit at line " + std::to_string(l.number));
+                return 0;
+            }
+        }
+    } catch (const ScriptRunner::SceneFailure& f) {
+        std::cerr << "zelvorin: " << f.message << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace zel::app

@@ -1,0 +1,254 @@
+#include "engine/Engine.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Registry.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+
+namespace zel {
+
+namespace {
+Engine* gEngine = nullptr;
+}
+
+struct Engine::Drag {
+    Slider* slider = nullptr;
+    Scrollbar* scrollbar = nullptr;
+    Button* button = nullptr;
+    bool consumedByPlatform = false;
+};
+
+Engine::Engine(ComponentRegistry& registry, EngineOptions options)
+    : registry_(registry), options_(std::move(options)), drag_(std::make_unique<Drag>()) {
+    ZEL_ASSERT(gEngine == nullptr, "only one engine runs at a time");
+    gEngine = this;
+    world_ = std::make_unique<World>(registry_);
+    world_->SetScenesDir(storage::Join(options_.assetRoot, "scenes"));
+    resources_ = std::make_unique<Resources>(options_.assetRoot);
+    if (!options_.dataDir.empty()) {
+        storage::MakeDirs(options_.dataDir);
+        storage::SetDataDir(options_.dataDir);
+    }
+    storage::SetPicturesDir(options_.picturesDir.empty() ? storage::DefaultPicturesDir() : options_.picturesDir);
+    Prefs::Open(storage::Join(storage::DataDir(), "prefs.json"));
+
+    switch (options_.video) {
+        case EngineOptions::Video::Null: renderer_ = MakeNullRenderer(); break;
+        case EngineOptions::Video::Headless: renderer_ = MakeSoftwareRenderer(*resources_); break;
+        case EngineOptions::Video::Window:
+            renderer_ = MakeWindowRenderer(*resources_, options_.windowWidth, options_.windowHeight);
+            if (!renderer_) throw std::runtime_error("no window could be opened (is a display available?)");
+            break;
+    }
+    if (options_.realAudio) audio_ = MakeSdlAudio();
+    if (!audio_) {
+        auto n = std::make_unique<NullAudio>();
+        nullAudio_ = n.get();
+        audio_ = std::move(n);
+    }
+    // Headless runs report the window size they were given (the camera's aspect ratio follows it).
+    Screen::windowWidth = options_.windowWidth;
+    Screen::windowHeight = options_.windowHeight;
+    if (options_.video == EngineOptions::Video::Window) renderer_->WindowSize(Screen::windowWidth, Screen::windowHeight);
+}
+
+Engine::~Engine() {
+    world_.reset();
+    GetServices().Clear();
+    renderer_.reset();
+    audio_.reset();
+    gEngine = nullptr;
+}
+
+Engine& Engine::Get() {
+    ZEL_ASSERT(gEngine != nullptr, "no engine is running");
+    return *gEngine;
+}
+
+bool Engine::Exists() { return gEngine != nullptr; }
+
+IRect CanvasRect(const Node* node, Resources* res) {
+    Vec2 size = node->Size();
+    if ((size.x <= 0 || size.y <= 0) && res) {
+        if (auto* img = node->GetComponent<Image>(); img && !img->Sprite().empty()) {
+            int w, h;
+            if (res->SpriteSize(img->Sprite(), w, h)) size = {static_cast<float>(w), static_cast<float>(h)};
+        }
+    }
+    if (size.x <= 0 || size.y <= 0) return {};
+    Vec3 wp = node->WorldPosition();
+    Vec3 ws = node->WorldScale();
+    float w = size.x * std::fabs(ws.x), h = size.y * std::fabs(ws.y);
+    float left = wp.x - w / 2, top = (static_cast<float>(kCanvasHeight) - wp.y) - h / 2;
+    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), static_cast<int>(std::lround(w)),
+            static_cast<int>(std::lround(h))};
+}
+
+Node* HitTest(World& world, Resources& res, int x, int y) {
+    Node* hit = nullptr;
+    std::function<void(Node*)> walk = [&](Node* n) {
+        if (!n->ActiveSelf() || n->PendingDestroy()) return;
+        bool target = false;
+        if (auto* img = n->GetComponent<Image>(); img && img->IsEnabled() && img->raycastTarget && img->HasSprite())
+            target = true;
+        if (n->GetComponent<Button>() || n->GetComponent<Slider>() || n->GetComponent<Scrollbar>()) target = true;
+        if (target && CanvasRect(n, &res).Contains(x, y)) hit = n;
+        for (auto& c : n->Children()) walk(c.get());
+    };
+    for (Node* r : world.Roots()) walk(r);
+    return hit;
+}
+
+namespace {
+template <class T>
+T* NearestUp(Node* n) {
+    for (; n; n = n->Parent())
+        if (auto* t = n->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+void SetFromPointer(Slider* s, Resources& res, int x) {
+    IRect r = CanvasRect(s->GetNode(), &res);
+    if (r.w > 0) s->SetNormalized(static_cast<float>(x - r.x) / static_cast<float>(r.w));
+}
+
+void SetFromPointer(Scrollbar* s, Resources& res, int x, int y) {
+    IRect r = CanvasRect(s->GetNode(), &res);
+    if (s->vertical && r.h > 0) s->SetValue(1.0f - static_cast<float>(y - r.y) / static_cast<float>(r.h));
+    else if (r.w > 0) s->SetValue(static_cast<float>(x - r.x) / static_cast<float>(r.w));
+}
+}  // namespace
+
+void Engine::DispatchInput() {
+    auto& services = GetServices();
+    for (auto& e : Input::TakeEvents()) {
+        if (e.kind == Input::Event::Kind::Key) {
+            Input::SetKeyDown(e.key);
+            continue;
+        }
+        if (e.kind == Input::Event::Kind::Down) {
+            *drag_ = Drag{};
+            // A full-screen advert sits over everything and takes the finger for itself.
+            for (auto& l : services.layers)
+                if (l->HandleTap(e.x, e.y)) drag_->consumedByPlatform = true;
+            if (drag_->consumedByPlatform) continue;
+            Node* hit = HitTest(*world_, *resources_, e.x, e.y);
+            if (!hit) continue;
+            if (auto* s = hit->GetComponent<Slider>(); s && s->IsEnabled()) {
+                drag_->slider = s;
+                SetFromPointer(s, *resources_, e.x);
+            } else if (auto* sb = hit->GetComponent<Scrollbar>(); sb && sb->IsEnabled()) {
+                drag_->scrollbar = sb;
+                SetFromPointer(sb, *resources_, e.x, e.y);
+            } else {
+                drag_->button = NearestUp<Button>(hit);
+            }
+        } else if (e.kind == Input::Event::Kind::Move) {
+            if (drag_->slider) SetFromPointer(drag_->slider, *resources_, e.x);
+            if (drag_->scrollbar) SetFromPointer(drag_->scrollbar, *resources_, e.x, e.y);
+        } else if (e.kind == Input::Event::Kind::Up) {
+            Button* b = drag_->button;
+            *drag_ = Drag{};
+            if (!b) continue;
+            // The press counts when the finger lifts over the same button.
+            Node* hit = HitTest(*world_, *resources_, e.x, e.y);
+            if (hit && NearestUp<Button>(hit) == b) b->Press();
+        }
+    }
+}
+
+void Engine::Step(float dt) {
+    Time::deltaTime = dt;
+    Time::time += dt;
+    Input::BeginFrame();
+    if (options_.video == EngineOptions::Video::Window) {
+        int w, h;
+        renderer_->WindowSize(w, h);
+        Screen::windowWidth = w;
+        Screen::windowHeight = h;
+    }
+    DispatchInput();
+    for (auto& l : GetServices().layers) l->Update();
+    world_->ProcessSceneLoad();
+    world_->RunStarts();
+    world_->RunUpdates();
+    world_->RunTasks();
+    gui_.Clear();
+    std::vector<Component*> guiList;
+    world_->ForEachNode([&](Node* n) {
+        if (!n->ActiveInHierarchy() || n->PendingDestroyInHierarchy()) return;
+        for (auto& c : n->Components())
+            if (c->Started() && c->IsEnabled()) guiList.push_back(c.get());
+    });
+    for (Component* c : guiList) c->OnGui(gui_);
+    for (auto& l : GetServices().layers) l->OnGui(gui_);
+    renderer_->Draw(*world_, gui_);
+    world_->RunEndOfFrame();
+    world_->FlushDestroyed();
+    renderer_->Present();
+    world_->EndFrame();
+}
+
+void Engine::RunWindow() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    bool running = true;
+    while (running && !Application::QuitRequested()) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            int cx, cy;
+            switch (ev.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_KEYDOWN:
+                    if (ev.key.repeat) break;
+                    if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) Input::QueueKey(Input::Key::Back);
+                    if (ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (ev.button.button == SDL_BUTTON_LEFT && renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy))
+                        Input::QueuePointer(Input::Event::Kind::Down, cx, cy);
+                    break;
+                case SDL_MOUSEMOTION:
+                    if ((ev.motion.state & SDL_BUTTON_LMASK) && renderer_->WindowToCanvas(ev.motion.x, ev.motion.y, cx, cy))
+                        Input::QueuePointer(Input::Event::Kind::Move, cx, cy);
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (ev.button.button == SDL_BUTTON_LEFT) {
+                        renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy);
+                        Input::QueuePointer(Input::Event::Kind::Up, cx, cy);
+                    }
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+                        renderer_->Invalidate();
+                    break;
+                default: break;
+            }
+        }
+        if (!running) break;
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Step(std::clamp(dt, 0.0f, 0.1f));
+        // Pace the loop to the target frame rate.
+        int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
+        auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        std::this_thread::sleep_until(next);
+    }
+}
+
+}  // namespace zel

@@ -1,0 +1,80 @@
+#include "engine/platform/App.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/storage/Storage.h"
+
+#ifndef ZEL_VERSION
+#define ZEL_VERSION "0.0.0"
+#endif
+
+namespace zel {
+
+namespace {
+struct AppState {
+    bool quit = false;
+#ifdef NDEBUG
+    bool debug = false;
+#else
+    bool debug = true;
+#endif
+    std::function<void(const std::string&)> opener;
+    nlohmann::json settings = nlohmann::json::object();
+};
+AppState& S() {
+    static AppState s;
+    return s;
+}
+}  // namespace
+
+std::string Application::Identifier() { return Setting("application_id", "com.zelvorin.dressup"); }
+std::string Application::Version() { return ZEL_VERSION; }
+bool Application::IsDebugBuild() { return S().debug; }
+void Application::SetDebugBuild(bool on) { S().debug = on; }
+void Application::Quit() {
+    Log::Info("quit requested");
+    S().quit = true;
+}
+bool Application::QuitRequested() { return S().quit; }
+void Application::ResetQuit() { S().quit = false; }
+
+void Application::OpenURL(const std::string& address) {
+    if (S().opener) S().opener(address);
+    else Log::Warn("no address opener installed; not opening " + address);
+}
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { S().opener = std::move(opener); }
+
+bool Application::LoadSettings(const std::string& file, std::string* error) {
+    std::string err;
+    auto text = storage::ReadFile(file, &err);
+    if (!text) {
+        if (error) *error = err;
+        return false;
+    }
+    try {
+        auto j = nlohmann::json::parse(*text);
+        if (!j.is_object()) throw std::runtime_error("settings must be a JSON object");
+        S().settings = std::move(j);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = file + ": " + e.what();
+        return false;
+    }
+}
+
+const nlohmann::json& Application::Settings() { return S().settings; }
+void Application::SetSettings(nlohmann::json s) { S().settings = std::move(s); }
+
+std::string Application::Setting(const std::string& key, const std::string& fallback) {
+    auto& s = S().settings;
+    auto it = s.find(key);
+    if (it != s.end() && it->is_string()) return it->get<std::string>();
+    return fallback;
+}
+
+Services& GetServices() {
+    static Services s;
+    return s;
+}
+
+}  // namespace zel

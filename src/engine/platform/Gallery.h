@@ -1,0 +1,25 @@
+#pragma once
+// The gallery and toast helper: saves a picture into the pictures folder's album, shows a short toast.
+#include <string>
+
+#include "engine/platform/Services.h"
+#include "engine/render/Renderer.h"
+
+namespace zel {
+
+class GalleryHelper : public PlatformLayer {
+public:
+    enum class Format { PNG, JPEG };
+    enum class ToastLength { Short, Long };
+    struct SaveResult {
+        bool ok = false;
+        std::string file;   // where the picture went
+        std::string error;  // why it did not
+    };
+    // Saves `image` as `<album folder>/<title>.<ext>`; never overwrites an existing picture.
+    virtual SaveResult SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
+                                          Format format) = 0;
+    virtual void ShowToast(const std::string& text, ToastLength length) = 0;
+};
+
+}  // namespace zel

@@ -1,0 +1,5 @@
+#include "engine/platform/Desktop.h"
+
+namespace zel {
+void InstallDesktopPlatform() {}
+}  // namespace zel

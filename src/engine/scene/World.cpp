@@ -1,0 +1,393 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/Storage.h"
+
+namespace zel {
+
+namespace {
+World* gCurrent = nullptr;
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    for (std::string p; std::getline(ss, p, '/');)
+        if (!p.empty()) parts.push_back(p);
+    return parts;
+}
+
+bool IsBelow(const Node* n, const Node* top) {
+    for (; n; n = n->Parent())
+        if (n == top) return true;
+    return false;
+}
+}  // namespace
+
+int64_t TaskPhaseStamp() { return gCurrent ? gCurrent->PhaseStamp() : 0; }
+double TaskGameTime() { return Time::time; }
+
+void Task::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("task ended by an error: ") + e.what());
+    } catch (...) {
+        Log::Error("task ended by an unknown error");
+    }
+}
+
+World::World(ComponentRegistry& registry) : registry_(registry) { gCurrent = this; }
+
+World::~World() {
+    for (auto& t : tasks_) t->dead = true;
+    tasks_.clear();
+    invokes_.clear();
+    for (auto& r : roots_) DestroyNow(r.get());
+    roots_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+World* World::Current() { return gCurrent; }
+
+void World::SetScenesDir(const std::string& dir) { scenesDir_ = dir; }
+
+void World::LoadBuildList() {
+    std::string err;
+    std::string file = storage::Join(scenesDir_, "index.json");
+    auto text = storage::ReadFile(file, &err);
+    if (!text) throw LoadError(file + ": cannot read: " + err);
+    try {
+        auto j = nlohmann::json::parse(*text);
+        buildList_.clear();
+        for (auto& s : j.at("scenes")) buildList_.push_back(s.get<std::string>());
+    } catch (const std::exception& e) {
+        throw LoadError(file + ": a build list is {\"scenes\": [names...]}: " + e.what());
+    }
+}
+
+int World::BuildIndexOf(const std::string& name) const {
+    for (size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+void World::LoadSceneImmediate(const std::string& name) {
+    SceneLoader loader(registry_, scenesDir_);
+    auto roots = loader.LoadFile(name + ".json");
+    ReplaceScene(std::move(roots), name, BuildIndexOf(name));
+}
+
+void World::LoadSceneFromText(const std::string& name, const std::string& text) {
+    SceneLoader loader(registry_, scenesDir_);
+    auto roots = loader.LoadText(name, text);
+    ReplaceScene(std::move(roots), name, BuildIndexOf(name));
+}
+
+void World::LoadScene(const std::string& name) { pending_ = Pending{name, -1, frame_ + 1}; }
+
+void World::LoadSceneAsync(int buildIndex) { pending_ = Pending{"", buildIndex, frame_ + 2}; }
+
+void World::ProcessSceneLoad() {
+    if (!pending_ || frame_ < pending_->readyFrame) return;
+    Pending p = *pending_;
+    pending_.reset();
+    std::string name = p.name;
+    if (name.empty()) {
+        if (p.index < 0 || p.index >= static_cast<int>(buildList_.size())) {
+            lastLoadError_ = "no scene with build index " + std::to_string(p.index);
+            Log::Error(lastLoadError_);
+            return;
+        }
+        name = buildList_[static_cast<size_t>(p.index)];
+    }
+    try {
+        LoadSceneImmediate(name);
+    } catch (const LoadError& e) {
+        lastLoadError_ = e.what();
+        Log::Error(std::string("scene load failed: ") + e.what());
+    }
+}
+
+void World::ReplaceScene(std::vector<std::unique_ptr<Node>> roots, const std::string& name, int index) {
+    FlushDestroyed();
+    std::vector<std::unique_ptr<Node>> keep;
+    for (auto& r : roots_) {
+        if (r->SurvivesSceneChange()) keep.push_back(std::move(r));
+        else DestroyNow(r.get());
+    }
+    roots_ = std::move(keep);
+    CleanupTasks();
+    std::vector<Node*> fresh;
+    for (auto& r : roots) {
+        r->world_ = this;
+        fresh.push_back(r.get());
+        roots_.push_back(std::move(r));
+    }
+    sceneName_ = name;
+    sceneIndex_ = index;
+    // Creation steps in file order.
+    std::vector<Component*> created;
+    std::function<void(Node*)> collect = [&](Node* n) {
+        for (auto& c : n->components_) created.push_back(c.get());
+        for (auto& ch : n->children_) collect(ch.get());
+    };
+    for (Node* r : fresh) collect(r);
+    for (Component* c : created) {
+        if (!c->type_) c->type_ = registry_.FindByType(typeid(*c));
+        unstarted_.push_back(c);
+    }
+    for (Component* c : created) {
+        if (c->awoken_) continue;
+        c->awoken_ = true;
+        c->Awake();
+    }
+}
+
+void World::AdoptComponent(Component* c) {
+    if (!c->type_) c->type_ = registry_.FindByType(typeid(*c));
+    unstarted_.push_back(c);
+    c->awoken_ = true;
+    c->Awake();
+}
+
+std::vector<Node*> World::Roots() const {
+    std::vector<Node*> out;
+    for (auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+Node* World::CreateRoot(const std::string& name) {
+    auto n = std::make_unique<Node>(name);
+    n->world_ = this;
+    roots_.push_back(std::move(n));
+    return roots_.back().get();
+}
+
+static Node* FindImpl(const std::vector<std::unique_ptr<Node>>& roots, const std::string& path, bool activeOnly) {
+    auto parts = SplitPath(path);
+    if (parts.empty()) return nullptr;
+    for (auto& r : roots) {
+        if (r->Name() != parts[0] || r->PendingDestroy()) continue;
+        if (activeOnly && !r->ActiveSelf()) continue;
+        Node* cur = r.get();
+        for (size_t i = 1; cur && i < parts.size(); ++i) {
+            Node* next = nullptr;
+            for (auto& ch : cur->Children()) {
+                if (ch->Name() != parts[i] || ch->PendingDestroy()) continue;
+                if (activeOnly && !ch->ActiveSelf()) continue;
+                next = ch.get();
+                break;
+            }
+            cur = next;
+        }
+        if (cur) return cur;
+    }
+    return nullptr;
+}
+
+Node* World::Find(const std::string& path) const { return FindImpl(roots_, path, true); }
+Node* World::FindAny(const std::string& path) const { return FindImpl(roots_, path, false); }
+
+void World::ForEachNode(const std::function<void(Node*)>& fn) const {
+    std::function<void(Node*)> walk = [&](Node* n) {
+        fn(n);
+        for (auto& c : n->Children()) walk(c.get());
+    };
+    for (auto& r : roots_) walk(r.get());
+}
+
+Node* World::FindByName(const std::string& name) const {
+    Node* found = nullptr;
+    ForEachNode([&](Node* n) {
+        if (!found && n->Name() == name && n->ActiveInHierarchy() && !n->PendingDestroyInHierarchy()) found = n;
+    });
+    return found;
+}
+
+Node* World::FindWithTag(const std::string& tag) const {
+    Node* found = nullptr;
+    ForEachNode([&](Node* n) {
+        if (!found && n->Tag() == tag && n->ActiveInHierarchy() && !n->PendingDestroyInHierarchy()) found = n;
+    });
+    return found;
+}
+
+void World::DontDestroyOnLoad(Node* node) {
+    while (node->Parent()) node = node->Parent();
+    node->SetSurvivesSceneChange(true);
+}
+
+void World::RunStarts() {
+    frameStartPhase_ = phase_++;
+    auto list = unstarted_;
+    for (Component* c : list) {
+        if (c->started_) continue;
+        Node* n = c->node_;
+        if (!n || n->PendingDestroyInHierarchy() || !n->ActiveInHierarchy() || !c->enabled_) continue;
+        c->started_ = true;
+        unstarted_.erase(std::find(unstarted_.begin(), unstarted_.end(), c));
+        c->Start();
+    }
+}
+
+void World::RunUpdates() {
+    std::vector<Component*> list;
+    std::function<void(Node*)> walk = [&](Node* n) {
+        if (!n->ActiveSelf() || n->PendingDestroy()) return;
+        for (auto& c : n->components_)
+            if (c->started_ && c->enabled_) list.push_back(c.get());
+        for (auto& ch : n->children_) walk(ch.get());
+    };
+    for (auto& r : roots_) walk(r.get());
+    for (Component* c : list) {
+        Node* n = c->node_;
+        if (!c->enabled_ || n->PendingDestroyInHierarchy() || !n->ActiveInHierarchy()) continue;
+        c->Update();
+    }
+}
+
+void World::StartTask(Component* owner, Task task) {
+    if (!task.Valid() || task.Done()) return;
+    auto entry = std::make_unique<TaskEntry>(TaskEntry{owner, std::move(task)});
+    TaskEntry* e = entry.get();
+    tasks_.push_back(std::move(entry));
+    // The first step runs at once, inside the call that started the task.
+    ++running_;
+    e->task.GetHandle().resume();
+    --running_;
+    if (e->task.Done()) e->dead = true;
+    CleanupTasks();
+}
+
+void World::ResumeWhere(const std::function<bool(const Task::promise_type&)>& due) {
+    std::vector<TaskEntry*> list;
+    for (auto& t : tasks_) list.push_back(t.get());
+    ++running_;
+    for (TaskEntry* e : list) {
+        if (e->dead) continue;
+        Node* n = e->owner->node_;
+        if (!n || !n->ActiveInHierarchy() || n->PendingDestroyInHierarchy()) {
+            e->dead = true;
+            continue;
+        }
+        auto& p = e->task.GetHandle().promise();
+        if (!due(p)) continue;
+        p.wait = WaitKind::None;
+        e->task.GetHandle().resume();
+        if (e->task.Done()) e->dead = true;
+    }
+    --running_;
+    CleanupTasks();
+}
+
+void World::CleanupTasks() {
+    if (running_ > 0) return;
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](auto& t) { return t->dead; }), tasks_.end());
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& i) { return i.dead; }), invokes_.end());
+}
+
+void World::RunTasks() {
+    const int64_t frameStart = frameStartPhase_;
+    const double now = Time::time;
+    ResumeWhere([&](const Task::promise_type& p) {
+        if (p.waitStamp >= frameStart) return false;
+        if (p.wait == WaitKind::NextFrame) return true;
+        if (p.wait == WaitKind::Seconds) return now >= p.resumeAt - 1e-9;
+        return false;
+    });
+    // Delayed calls by name.
+    size_t count = invokes_.size();
+    ++running_;
+    for (size_t i = 0; i < count; ++i) {
+        if (invokes_[i].dead || invokes_[i].stamp >= frameStart || now < invokes_[i].due - 1e-9) continue;
+        invokes_[i].dead = true;
+        Component* c = invokes_[i].owner;
+        std::string op = invokes_[i].op;
+        if (const OpInfo* info = c->type_ ? c->type_->FindOp(op) : nullptr) info->call(c, Arg{});
+    }
+    --running_;
+    CleanupTasks();
+}
+
+void World::RunEndOfFrame() {
+    const int64_t stamp = phase_++;
+    ResumeWhere([&](const Task::promise_type& p) { return p.wait == WaitKind::EndOfFrame && p.waitStamp < stamp; });
+}
+
+void World::InvokeLater(Component* owner, const std::string& op, double seconds) {
+    const OpInfo* info = owner->type_ ? owner->type_->FindOp(op) : nullptr;
+    if (!info || info->arg != ArgType::None) {
+        Log::Error("Invoke: " + (owner->type_ ? owner->type_->name : std::string("component")) +
+                   " has no operation '" + op + "' without arguments");
+        return;
+    }
+    invokes_.push_back(InvokeEntry{owner, op, Time::time + seconds, phase_});
+}
+
+void World::StopTasksBelow(Node* node) {
+    for (auto& t : tasks_)
+        if (!t->dead && IsBelow(t->owner->node_, node)) t->dead = true;
+    CleanupTasks();
+}
+
+void World::ForgetComponent(Component* c) {
+    for (auto& t : tasks_)
+        if (t->owner == c) t->dead = true;
+    for (auto& i : invokes_)
+        if (i.owner == c) i.dead = true;
+    unstarted_.erase(std::remove(unstarted_.begin(), unstarted_.end(), c), unstarted_.end());
+}
+
+size_t World::TaskCount() const {
+    size_t n = 0;
+    for (auto& t : tasks_)
+        if (!t->dead) ++n;
+    return n;
+}
+
+void World::DestroyNow(Node* n) {
+    for (auto& ch : n->children_) DestroyNow(ch.get());
+    for (auto& c : n->components_) {
+        c->OnDestroy();
+        ForgetComponent(c.get());
+    }
+}
+
+void World::FlushDestroyed() {
+    if (toDestroy_.empty()) return;
+    std::vector<Node*> top;
+    for (Node* n : toDestroy_) {
+        bool covered = false;
+        for (Node* p = n->Parent(); p; p = p->Parent())
+            if (p->PendingDestroy()) covered = true;
+        if (!covered && std::find(top.begin(), top.end(), n) == top.end()) top.push_back(n);
+    }
+    toDestroy_.clear();
+    for (Node* n : top) DestroyNow(n);
+    ++running_;
+    --running_;
+    CleanupTasks();
+    for (Node* n : top) {
+        if (Node* p = n->Parent()) {
+            p->DetachChild(n);
+        } else {
+            auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == n; });
+            if (it != roots_.end()) roots_.erase(it);
+        }
+    }
+}
+
+void World::EndFrame() {
+    ++frame_;
+    ++Time::frameCount;
+}
+
+}  // namespace zel

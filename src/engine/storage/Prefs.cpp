@@ -1,0 +1,93 @@
+#include "engine/storage/Prefs.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Storage.h"
+
+namespace zel {
+
+namespace {
+std::unique_ptr<Prefs>& Current() {
+    static std::unique_ptr<Prefs> p;
+    return p;
+}
+}  // namespace
+
+Prefs& Prefs::Get() {
+    auto& p = Current();
+    if (!p) p = std::make_unique<Prefs>(storage::Join(storage::DataDir(), "prefs.json"));
+    return *p;
+}
+
+void Prefs::Open(const std::string& file) { Current() = std::make_unique<Prefs>(file); }
+
+Prefs::Prefs(std::string file) : file_(std::move(file)) {
+    if (!storage::Exists(file_)) return;
+    std::string err;
+    auto text = storage::ReadFile(file_, &err);
+    bool ok = false;
+    if (text) {
+        try {
+            auto j = nlohmann::json::parse(*text);
+            if (j.is_object()) {
+                data_ = std::move(j);
+                ok = true;
+            } else {
+                err = "not a JSON object";
+            }
+        } catch (const std::exception& e) {
+            err = e.what();
+        }
+    }
+    if (!ok) {
+        // Keep the damaged file for inspection and start from defaults.
+        Log::Error("preferences '" + file_ + "' cannot be read (" + err + "); kept aside as .bad, using defaults");
+        storage::Rename(file_, file_ + ".bad");
+    }
+}
+
+bool Prefs::HasKey(const std::string& key) const { return data_.contains(key); }
+
+float Prefs::GetFloat(const std::string& key, float fallback) const {
+    auto it = data_.find(key);
+    return it != data_.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+int Prefs::GetInt(const std::string& key, int fallback) const {
+    auto it = data_.find(key);
+    return it != data_.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = data_.find(key);
+    return it != data_.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+bool Prefs::SetFloat(const std::string& key, float v) {
+    data_[key] = v;
+    return Save();
+}
+bool Prefs::SetInt(const std::string& key, int v) {
+    data_[key] = v;
+    return Save();
+}
+bool Prefs::SetString(const std::string& key, const std::string& v) {
+    data_[key] = v;
+    return Save();
+}
+void Prefs::DeleteKey(const std::string& key) {
+    data_.erase(key);
+    Save();
+}
+
+bool Prefs::Save() {
+    auto dir = std::filesystem::path(file_).parent_path();
+    if (!dir.empty()) storage::MakeDirs(dir.string());
+    auto r = storage::AtomicWrite(file_, data_.dump());
+    if (!r) Log::Error("preferences not saved: " + r.error);
+    return r.ok;
+}
+
+}  // namespace zel

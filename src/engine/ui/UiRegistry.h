@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/scene/Registry.h"
+
+namespace zel {
+// Registers the built-in elements: Image, Text, Button, Slider, Scrollbar, Animator, ParticleEffect,
+// AudioSource, Camera.
+void RegisterEngineComponents(ComponentRegistry& r);
+}  // namespace zel

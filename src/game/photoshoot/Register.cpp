@@ -1,0 +1,5 @@
+#include "game/photoshoot/Register.h"
+
+namespace zel::game {
+void RegisterPhotoshoot(ComponentRegistry&) {}
+}  // namespace zel::game

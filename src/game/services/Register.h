@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/scene/Registry.h"
+
+namespace zel::game {
+void RegisterServices(ComponentRegistry& r);
+}  // namespace zel::game

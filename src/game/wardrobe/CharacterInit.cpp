@@ -1,0 +1,46 @@
+#include "game/wardrobe/CharacterInit.h"
+
+#include "engine/core/Assert.h"
+
+namespace zel::game {
+
+void CharacterInit::ResetChar(int N) {
+    ZEL_ASSERT(N >= 0 && N < 5, "ResetChar takes a character index 0-4");
+    Personaje->Caracter[static_cast<size_t>(N)] = std::make_shared<TCharacter>();
+}
+
+void CharacterInit::Start() {
+    // Every start of this scene gives all five girls fresh records; the current girl stays chosen.
+    for (size_t i = 0; i < 5; ++i) Personaje->Caracter[i] = std::make_shared<TCharacter>();
+}
+
+void CharacterInit::ResetStatics() {
+    Personaje = std::make_shared<TCharacters>();
+    CC = 0;
+}
+
+nlohmann::json CharacterInit::DumpWardrobe() {
+    nlohmann::json w;
+    w["CC"] = CC;
+    nlohmann::json list = nlohmann::json::array();
+    for (auto& c : Personaje->Caracter) {
+        if (!c) {
+            list.push_back(nullptr);
+            continue;
+        }
+        nlohmann::json rec;
+        nlohmann::json rows = nlohmann::json::array();
+        for (auto& row : c->IDP) rows.push_back(std::vector<int>(row, row + 16));
+        rec["IDP"] = std::move(rows);
+        rec["IDR"] = std::vector<int>(c->IDR, c->IDR + 21);
+        list.push_back(std::move(rec));
+    }
+    w["Caracter"] = std::move(list);
+    return w;
+}
+
+void CharacterInit::Describe(TypeBuilder<CharacterInit>& t) {
+    t.Static("CC", &CharacterInit::CC).ResetStatics(&CharacterInit::ResetStatics);
+}
+
+}  // namespace zel::game

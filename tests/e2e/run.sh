@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs one driver script headless in a fresh home, data and pictures folder.
+# A script NAME.zs may have NAME.check.sh beside it, run afterwards with the folders as arguments.
+set -euo pipefail
+game="$1"; script="$2"; out="$3"
+rm -rf "$out"; mkdir -p "$out/home" "$out/data" "$out/pictures" "$out/shots"
+export HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_DATA_HOME="$out/home/.local/share"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+extra=()
+args_file="${script%.zs}.args"
+if [ -f "$args_file" ]; then read -r -a extra < "$args_file"; fi
+cd "$out/shots"
+"$game" --headless --seed 7 --data-dir "$out/data" --pictures-dir "$out/pictures" --script "$script" "${extra[@]}"
+check="${script%.zs}.check.sh"
+if [ -f "$check" ]; then bash "$check" "$out/data" "$out/pictures" "$out/shots"; fi

@@ -1,0 +1,114 @@
+#include "GameTest.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Fake.h"
+#include "engine/platform/Services.h"
+#include "engine/storage/Storage.h"
+#include "app/SampleDemo.h"
+#include "game/GameRegistry.h"
+
+namespace zel::test {
+
+void GameTest::SetUp() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char pattern[] = "/tmp/zeltest-XXXXXX";
+    tmp = mkdtemp(pattern);
+    dataDir = tmp + "/data";
+    picturesDir = tmp + "/pictures";
+    std::filesystem::create_directories(dataDir);
+    std::filesystem::create_directories(picturesDir);
+    setenv("HOME", tmp.c_str(), 1);
+
+    Log::SetConsole(false);
+    Log::StartCapture();
+    Log::ClearCaptured();
+    Time::Reset();
+    Input::Reset();
+    Random::Seed(12345);
+    Application::ResetQuit();
+    storage::InjectWriteFault(storage::FailAt::None);
+    auto& reg = ComponentRegistry::Global();
+    game::RegisterAll(reg);
+    app::RegisterSample(reg);
+    reg.ResetAllStatics();
+    GetServices().Clear();
+
+    Application::LoadSettings(std::string(ZEL_ASSET_ROOT) + "/config/settings.json", nullptr);
+    EngineOptions opt;
+    opt.video = video;
+    opt.assetRoot = ZEL_ASSET_ROOT;
+    opt.dataDir = dataDir;
+    opt.picturesDir = picturesDir;
+    engine = std::make_unique<Engine>(reg, opt);
+    InstallFakePlatform();
+    world().LoadBuildList();
+}
+
+void GameTest::TearDown() {
+    engine.reset();
+    GetServices().Clear();
+    ComponentRegistry::Global().ResetAllStatics();
+    storage::InjectWriteFault(storage::FailAt::None);
+    Log::StopCapture();
+    std::error_code ec;
+    std::filesystem::remove_all(tmp, ec);
+}
+
+void GameTest::Load(const std::string& scene) { world().LoadSceneImmediate(scene); }
+
+void GameTest::LoadText(const std::string& json) { world().LoadSceneFromText("Test", json); }
+
+void GameTest::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) engine->Step(dt);
+}
+
+void GameTest::Wait(double seconds) { Step(static_cast<int>(std::ceil(seconds * 24.0 - 1e-6))); }
+
+void GameTest::Tap(const std::string& path) {
+    Node* n = N(path);
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(n->ActiveInHierarchy()) << path << " is not active";
+    IRect r = CanvasRect(n, &engine->GetResources());
+    ASSERT_FALSE(r.Empty()) << path << " has no size on screen";
+    TapAt(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+void GameTest::TapAt(int x, int y) {
+    Input::QueueTap(x, y);
+    Step();
+}
+
+void GameTest::Back() {
+    Input::QueueKey(Input::Key::Back);
+    Step();
+}
+
+Node* GameTest::N(const std::string& path) {
+    Node* n = world().FindAny(path);
+    EXPECT_NE(n, nullptr) << "no node at " << path;
+    return n;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+}  // namespace zel::test
