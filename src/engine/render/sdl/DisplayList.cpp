@@ -138,8 +138,8 @@ void CanvasRenderer::AddScrollbar(Node* node, float alpha) {
         h = r.h;
         w = std::max(r.h, r.w / 6);
     }
-    // Value 0 is the start of the content: the top for a vertical bar, the left for a horizontal one.
-    IRect box = bar->vertical ? IRect{r.x + (r.w - w) / 2, r.y + Round((r.h - h) * t), w, h}
+    // As the pointer sets it: a vertical bar's value runs from 0 at the bottom to 1 at the top.
+    IRect box = bar->vertical ? IRect{r.x + (r.w - w) / 2, r.y + Round((r.h - h) * (1.0f - t)), w, h}
                               : IRect{r.x + Round((r.w - w) * t), r.y + (r.h - h) / 2, w, h};
     if (handle && handle->surface)
         AddSprite(bar->handleSprite, handle, box, false, {1, 1, 1, alpha}, kCanvasRect, &bar->handleSprite);
