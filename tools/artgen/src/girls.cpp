@@ -203,11 +203,14 @@ void draw_body(cairo_t* cr, const Girl& g) {
     each_part(cr, [&] { cairo_fill(cr); });
     // soft shade under the chin, knees, fingers
     set(cr, darken(g.skin, 0.12), 0.6);
-    cairo_move_to(cr, CX - NeckHW, 372);
-    cairo_curve_to(cr, CX - 10, 392, CX + 10, 392, CX + NeckHW, 372);
-    cairo_line_to(cr, CX + NeckHW, 362);
-    cairo_line_to(cr, CX - NeckHW, 362);
+    cairo_move_to(cr, CX - NeckHW, 360);
+    cairo_line_to(cr, CX - NeckHW, 384);
+    cairo_curve_to(cr, CX - 10, 398, CX + 10, 398, CX + NeckHW, 384);
+    cairo_line_to(cr, CX + NeckHW, 360);
     cairo_close_path(cr);
+    cairo_fill(cr);
+    set(cr, g.skin);  // the chin sits over the shade
+    head_path(cr);
     cairo_fill(cr);
     set(cr, skin_line(g), 0.6);
     cairo_set_line_width(cr, 2.5);

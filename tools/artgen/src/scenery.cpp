@@ -271,9 +271,6 @@ void lights(cairo_t* cr, int n) {
         }
         case 3:  // disco sparkles
             glow(cr, DW / 2.0, 110, 160, hex(0xFFFFFF), 0.5);
-            ellipse(cr, DW / 2.0, 110, 70, 70);
-            paint_pattern(cr, Fabric{hex(0xD0D0E8), hex(0xFFFFFF), Pat::Plain}, 0, 0, 0, 0);
-            cairo_new_path(cr);
             cairo_save(cr);
             ellipse(cr, DW / 2.0, 110, 70, 70);
             cairo_clip(cr);
@@ -324,8 +321,14 @@ void lights(cairo_t* cr, int n) {
                 cairo_line_to(cr, DW / 2.0 + 1600 * cos(a1), -100 + 1600 * sin(a1));
                 cairo_close_path(cr);
             }
-            set(cr, hex(0xFFF6C8), 0.28);
-            cairo_fill(cr);
+            {
+                cairo_pattern_t* g = cairo_pattern_create_radial(DW / 2.0, -100, 0, DW / 2.0, -100, 1400);
+                stop(g, 0, hex(0xFFF6C8), 0.4);
+                stop(g, 1, hex(0xFFF6C8), 0);
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+            }
             glow(cr, DW / 2.0, 0, 300, hex(0xFFF6C8), 0.6);
             break;
     }
