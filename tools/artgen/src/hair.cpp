@@ -220,8 +220,10 @@ void draw_hair(cairo_t* cr, const Hair& h) {
     head_path(cr);
     cairo_fill(cr);
     cairo_new_path(cr);
-    fig::each_part(cr, [&] {
-        cairo_set_line_width(cr, 8);
+    fig::each_part(cr, [&](Part p) {
+        // arms and torso grown so that sleeves and tops stay in front of the hair too
+        double grow = p == Head ? 0 : (p == ArmL || p == ArmR || p == Torso) ? 14 : 4;
+        cairo_set_line_width(cr, 2 * grow);
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
     });

@@ -129,24 +129,24 @@ void floor_(cairo_t* cr, int n) {
             perspective_lines(cr, 14, hex(0x9A6A40), 0.5);
             break;
         }
-        case 2: {  // checker tiles
+        case 2: {  // checker tiles in perspective
             set(cr, hex(0xFFFFFF));
             cairo_paint(cr);
-            double y = FloorTop, h = 30;
-            for (int row = 0; y < DH; ++row) {
-                double w = 60 + row * 18;
-                for (int i = -20; i < 20; ++i) {
-                    if ((i + row) % 2 == 0) continue;
-                    double x0 = DW / 2.0 + i * w, x1 = x0 + w;
-                    double k0 = (y - FloorTop) / (DH - FloorTop);
-                    (void)k0;
-                    cairo_rectangle(cr, x0, y, x1 - x0, h);
+            const double vx = DW / 2.0, vy = FloorTop - 500;  // vanishing point
+            auto at = [&](double u, double v) {  // u: tile column on the front edge, v: 0 far .. 1 near
+                double y = FloorTop + (DH - FloorTop) * v;
+                double k = (y - vy) / (DH - vy);
+                return Pt{vx + u * 150 * k, y};
+            };
+            const double rows[] = {0, 0.14, 0.31, 0.52, 0.76, 1.0001};
+            for (int r = 0; r < 5; ++r)
+                for (int u = -8; u < 8; ++u) {
+                    if ((u + r) % 2 == 0) continue;
+                    Pt a = at(u, rows[r]), b = at(u + 1, rows[r]), c = at(u + 1, rows[r + 1]), d = at(u, rows[r + 1]);
+                    poly(cr, {a, b, c, d});
                 }
-                set(cr, hex(0xF7B6D2));
-                cairo_fill(cr);
-                y += h;
-                h *= 1.18;
-            }
+            set(cr, hex(0xF7B6D2));
+            cairo_fill(cr);
             break;
         }
         case 3: {  // red carpet runway
