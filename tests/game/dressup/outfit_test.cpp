@@ -153,6 +153,7 @@ TEST_F(DressupTest, LoadAllSelectedMirrorsByPoseAndDrawsThatRow) {
     Step();
     auto* girl = C<game::LoadCharacterDressup>("Canvas/Girl");
     Node* node = N("Canvas/Girl");
+    const float k = node->LocalScale().y;
     // Girl 3's photo slot 2 in pose 2; her look being edited differs.
     game::CharacterInit::Of(3).IDP[2][0] = 2;
     game::CharacterInit::Of(3).IDP[2][6] = 8;
@@ -160,12 +161,12 @@ TEST_F(DressupTest, LoadAllSelectedMirrorsByPoseAndDrawsThatRow) {
     struct {
         int row, pose;
         float sx;
-    } cases[] = {{2, 2, -0.92f}, {1, 0, 0.92f}, {2, 2, -0.92f}, {3, 1, 0.92f}};
+    } cases[] = {{2, 2, -1}, {1, 0, 1}, {2, 2, -1}, {3, 1, 1}};
     for (auto& c : cases) {
         game::CharacterInit::Of(3).IDP[c.row][0] = c.pose;
         girl->LoadAllSelected(c.row, 3);
-        EXPECT_FLOAT_EQ(node->LocalScale().x, c.sx) << "row " << c.row;
-        EXPECT_FLOAT_EQ(node->LocalScale().y, 0.92f);
+        EXPECT_FLOAT_EQ(node->LocalScale().x, c.sx * k) << "row " << c.row;
+        EXPECT_FLOAT_EQ(node->LocalScale().y, k);
         EXPECT_EQ(Layer(0)->Sprite(), kDress + "pers4");
     }
     girl->LoadAllSelected(2, 3);
@@ -175,7 +176,7 @@ TEST_F(DressupTest, LoadAllSelectedMirrorsByPoseAndDrawsThatRow) {
     EXPECT_TRUE(Log::CapturedContains("LoadAllSelected: no look row 4"));
     // LoadAll never touches the scale.
     girl->LoadAll();
-    EXPECT_FLOAT_EQ(node->LocalScale().x, -0.92f);
+    EXPECT_FLOAT_EQ(node->LocalScale().x, -k);
 }
 
 constexpr const char* kBareGirl = R"({"nodes": [
