@@ -1,0 +1,2 @@
+#include "art.hpp"
+namespace art { void add_ui(std::vector<Picture>&) {} }
