@@ -1,8 +1,11 @@
 // The retained software canvas: what a player would see, and that unchanged frames cost no drawing.
 #include <filesystem>
 
+#include "engine/core/Time.h"
 #include "engine/render/Gui.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "render_support.h"
 
@@ -165,6 +168,51 @@ TEST_F(CanvasTest, TextAndInterfaceItemsAreDrawnOverTheScene) {
     Draw();
     EXPECT_GT(renderer->Stats().pixelsDrawn, 0);
     EXPECT_LT(renderer->Stats().pixelsDrawn, 600 * 120);
+}
+
+TEST_F(CanvasTest, SliderFillFollowsItsValueWithoutPictures) {
+    Node* n = canvas->AddChild(std::make_unique<Node>("Volume"));
+    // 400 x 40 at top-left (340, 940).
+    n->SetSize({400, 40});
+    auto* slider = n->AddComponent<Slider>();
+    slider->SetValue(0.25f);
+    Draw();
+    // Filled over the left quarter; the handle sits at the value.
+    Rgba fill = At(350, 960);
+    EXPECT_GT(fill.r, fill.g + 40);
+    EXPECT_RGB_NEAR(At(700, 960), 200, 200, 200, 0);
+    EXPECT_RGB_NEAR(At(440, 960), 255, 255, 255, 0);
+    slider->SetValue(0.75f);
+    Draw();
+    Rgba moved = At(600, 960);
+    EXPECT_GT(moved.r, moved.g + 40);
+    EXPECT_LT(renderer->Stats().pixelsDrawn, 400 * 80);
+}
+
+TEST_F(CanvasTest, LiveParticlesAreDrawnAndRedrawnAsTheyMove) {
+    WritePicture(root, "spark", 16, 16, [](int, int) { return Solid(255, 255, 0); });
+    Node* n = canvas->AddChild(std::make_unique<Node>("Sparkles"));
+    auto* fx = n->AddComponent<ParticleEffect>();
+    fx->sprite = "spark";
+    fx->Play();
+    Time::deltaTime = 1.0f / 24.0f;
+    fx->Update();
+    ASSERT_FALSE(fx->Particles().empty());
+    Draw();
+    RgbImage img;
+    ASSERT_TRUE(renderer->Capture({440, 860, 200, 200}, img));
+    int yellow = 0;
+    for (size_t i = 0; i < img.pixels.size(); i += 3) yellow += img.pixels[i + 2] < 150;
+    EXPECT_GT(yellow, 50);
+    fx->Update();
+    Draw();
+    EXPECT_GT(renderer->Stats().pixelsDrawn, 0);
+    // Once stopped, the sparkles are gone and the background is back.
+    fx->Stop();
+    Draw();
+    ASSERT_TRUE(renderer->Capture({440, 860, 200, 200}, img));
+    for (size_t i = 0; i < img.pixels.size(); i += 3) ASSERT_EQ(img.pixels[i + 2], 200) << i;
+    Time::Reset();
 }
 
 TEST_F(CanvasTest, ScreenshotAndJpegRoundTripAtFullSize) {

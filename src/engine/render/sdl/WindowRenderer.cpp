@@ -111,7 +111,10 @@ public:
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         SDL_Rect box = Letterbox(w, h);
-        if (box.w <= 0 || box.h <= 0) return false;
+        if (box.w <= 0 || box.h <= 0) {
+            cx = cy = -1;
+            return false;
+        }
         cx = int((int64_t(wx - box.x) * kCanvasWidth) / box.w);
         cy = int((int64_t(wy - box.y) * kCanvasHeight) / box.h);
         if (wx < box.x || wy < box.y) return false;
