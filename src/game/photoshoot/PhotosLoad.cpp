@@ -39,7 +39,7 @@ void PhotosLoad::Mirror(Node* n) {
 }
 
 int PhotosLoad::FullSlots() const {
-    TCharacter* rec = photo::PeekRecord(CharacterInit::CC);
+    TCharacter* rec = CharacterInit::FindCurrent();
     if (!rec) return -1;
     int full = 0;
     for (int s = 1; s <= kSlots; ++s) full += rec->IDP[s][0] != 0;

@@ -8,19 +8,14 @@
 
 namespace zel::game::photo {
 
-// Girl `cc`'s record, or nullptr when the index is out of range or the records are not filled yet.
-inline TCharacter* PeekRecord(int cc) {
-    if (cc < 0 || cc > 4 || !CharacterInit::Personaje) return nullptr;
-    return CharacterInit::Personaje->Caracter[static_cast<size_t>(cc)].get();
-}
-
-// The same, but a missing record is logged, naming `who`.
+// Girl `cc`'s record, or nullptr (logged, naming `who`) when the index is out of range or the records
+// have not been filled yet.
 inline TCharacter* RecordOf(int cc, const char* who) {
     if (cc < 0 || cc > 4) {
         Log::Error(std::string(who) + ": no girl " + std::to_string(cc) + " (0-4)");
         return nullptr;
     }
-    TCharacter* rec = PeekRecord(cc);
+    TCharacter* rec = CharacterInit::Find(cc);
     if (!rec) Log::Error(std::string(who) + ": the wardrobe records are not filled yet");
     return rec;
 }
