@@ -104,7 +104,7 @@ void neck_path(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-void each_part(cairo_t* cr, const std::function<void()>& use) {
+void each_part(cairo_t* cr, const std::function<void(Part)>& use) {
     for (int i = 0; i < 11; ++i) {
         cairo_new_path(cr);
         switch (i) {
@@ -120,12 +120,12 @@ void each_part(cairo_t* cr, const std::function<void()>& use) {
             case 9: neck_path(cr); break;
             default: head_path(cr); break;
         }
-        use();
+        use(static_cast<Part>(i));
     }
 }
 
 void paint_silhouette(cairo_t* cr, double grow) {
-    each_part(cr, [&] {
+    each_part(cr, [&](Part) {
         if (grow > 0) {
             cairo_set_line_width(cr, 2 * grow);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

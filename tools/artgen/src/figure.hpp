@@ -42,8 +42,10 @@ void hand_path(cairo_t* cr, bool left);
 void arm_path(cairo_t* cr, bool left);  // shoulder to wrist
 void head_path(cairo_t* cr);
 void neck_path(cairo_t* cr);
-// Builds each body part's path in turn and calls `use` on it (which must consume the path).
-void each_part(cairo_t* cr, const std::function<void()>& use);
+// Body parts in drawing order; each_part builds each one's path in turn and calls `use` on it
+// (which must consume the path).
+enum Part { LegL, LegR, FootL, FootR, ArmL, ArmR, HandL, HandR, Torso, Neck, Head };
+void each_part(cairo_t* cr, const std::function<void(Part)>& use);
 // Paints the body silhouette, grown by `grow` pixels, with the current source.
 void paint_silhouette(cairo_t* cr, double grow);
 

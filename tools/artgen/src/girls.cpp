@@ -186,7 +186,7 @@ void draw_body(cairo_t* cr, const Girl& g) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // outline pass, then fill pass: only the outer silhouette keeps a line
     set(cr, skin_line(g));
-    each_part(cr, [&] {
+    each_part(cr, [&](Part) {
         cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
     });
@@ -200,14 +200,17 @@ void draw_body(cairo_t* cr, const Girl& g) {
         cairo_fill(cr);
     }
     set(cr, g.skin);
-    each_part(cr, [&] { cairo_fill(cr); });
+    each_part(cr, [&](Part) { cairo_fill(cr); });
     // soft shade under the chin, knees, fingers
     set(cr, darken(g.skin, 0.12), 0.6);
-    cairo_move_to(cr, CX - NeckHW, 372);
-    cairo_curve_to(cr, CX - 10, 392, CX + 10, 392, CX + NeckHW, 372);
-    cairo_line_to(cr, CX + NeckHW, 362);
-    cairo_line_to(cr, CX - NeckHW, 362);
+    cairo_move_to(cr, CX - NeckHW, 360);
+    cairo_line_to(cr, CX - NeckHW, 384);
+    cairo_curve_to(cr, CX - 10, 398, CX + 10, 398, CX + NeckHW, 384);
+    cairo_line_to(cr, CX + NeckHW, 360);
     cairo_close_path(cr);
+    cairo_fill(cr);
+    set(cr, g.skin);  // the chin sits over the shade
+    head_path(cr);
     cairo_fill(cr);
     set(cr, skin_line(g), 0.6);
     cairo_set_line_width(cr, 2.5);
@@ -258,7 +261,7 @@ void draw_blink(cairo_t* cr, const Girl& g, int kind) {
     }
     if (kind == 3) {  // a little twinkle beside the wink
         set(cr, hex(0xFFD54F));
-        star_path(cr, CX + EyeDX + 52, EyeY - 30, 14, 5, 4);
+        star_path(cr, CX + EyeDX + 36, EyeY - 38, 12, 4, 4);
         cairo_fill_preserve(cr);
         set(cr, hex(0xE0A800));
         cairo_set_line_width(cr, 2);

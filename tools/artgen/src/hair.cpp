@@ -220,8 +220,10 @@ void draw_hair(cairo_t* cr, const Hair& h) {
     head_path(cr);
     cairo_fill(cr);
     cairo_new_path(cr);
-    fig::each_part(cr, [&] {
-        cairo_set_line_width(cr, 8);
+    fig::each_part(cr, [&](Part p) {
+        // arms and torso grown so that sleeves and tops stay in front of the hair too
+        double grow = p == Head ? 0 : (p == ArmL || p == ArmR || p == Torso) ? 14 : 4;
+        cairo_set_line_width(cr, 2 * grow);
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
     });
@@ -255,6 +257,13 @@ void draw_hair(cairo_t* cr, const Hair& h) {
     cairo_clip(cr);
     ellipse(cr, CX, 246, 126, 144);
     hair_fill(cr, h, 100, 340, 3);
+    // shine band on the crown
+    cairo_new_path(cr);
+    cairo_arc(cr, CX, 250, 108, M_PI * 1.2, M_PI * 1.42);
+    set(cr, {1, 1, 1}, 0.35);
+    cairo_set_line_width(cr, 12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
     cairo_restore(cr);
     // fringe edge line
     cairo_save(cr);
@@ -266,13 +275,6 @@ void draw_hair(cairo_t* cr, const Hair& h) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    // shine band
-    cairo_new_path(cr);
-    cairo_arc(cr, CX, 250, 104, M_PI * 1.12, M_PI * 1.42);
-    set(cr, {1, 1, 1}, 0.35);
-    cairo_set_line_width(cr, 12);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
     cairo_restore(cr);
 
     // ---- side locks framing the face
@@ -296,7 +298,6 @@ void draw_hair(cairo_t* cr, const Hair& h) {
         braid(cr, h, false);
     }
     if (h.extra == Extra::Bow) bow(cr, h.tie, 404, 134, 46);
-    if (h.extra == Extra::TopBun) tie(cr, h, CX, 122, 0.1);  // tucked
     if (h.extra == Extra::Ponytail) tie(cr, h, 418, 140, 15);
 }
 

@@ -217,11 +217,14 @@ int main(int argc, char** argv) {
     std::atomic<int> failures{0};
     size_t jobs = todo.size() + (out.empty() ? 0 : sounds.size());
     parallel(jobs, [&](size_t i) {
-        if (i >= todo.size()) {
-            const Sound& s = sounds[i - todo.size()];
+        // the melodies are the longest jobs: start them first
+        size_t ns = jobs - todo.size();
+        if (i < ns) {
+            const Sound& s = sounds[i];
             if (!write_wav(out + "/" + s.path + ".wav", s.make())) ++failures;
             return;
         }
+        i -= ns;
         const Picture& p = *todo[i];
         cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
         cairo_t* cr = cairo_create(surf);

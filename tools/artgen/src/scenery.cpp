@@ -129,24 +129,24 @@ void floor_(cairo_t* cr, int n) {
             perspective_lines(cr, 14, hex(0x9A6A40), 0.5);
             break;
         }
-        case 2: {  // checker tiles
+        case 2: {  // checker tiles in perspective
             set(cr, hex(0xFFFFFF));
             cairo_paint(cr);
-            double y = FloorTop, h = 30;
-            for (int row = 0; y < DH; ++row) {
-                double w = 60 + row * 18;
-                for (int i = -20; i < 20; ++i) {
-                    if ((i + row) % 2 == 0) continue;
-                    double x0 = DW / 2.0 + i * w, x1 = x0 + w;
-                    double k0 = (y - FloorTop) / (DH - FloorTop);
-                    (void)k0;
-                    cairo_rectangle(cr, x0, y, x1 - x0, h);
+            const double vx = DW / 2.0, vy = FloorTop - 500;  // vanishing point
+            auto at = [&](double u, double v) {  // u: tile column on the front edge, v: 0 far .. 1 near
+                double y = FloorTop + (DH - FloorTop) * v;
+                double k = (y - vy) / (DH - vy);
+                return Pt{vx + u * 150 * k, y};
+            };
+            const double rows[] = {0, 0.14, 0.31, 0.52, 0.76, 1.0001};
+            for (int r = 0; r < 5; ++r)
+                for (int u = -8; u < 8; ++u) {
+                    if ((u + r) % 2 == 0) continue;
+                    Pt a = at(u, rows[r]), b = at(u + 1, rows[r]), c = at(u + 1, rows[r + 1]), d = at(u, rows[r + 1]);
+                    poly(cr, {a, b, c, d});
                 }
-                set(cr, hex(0xF7B6D2));
-                cairo_fill(cr);
-                y += h;
-                h *= 1.18;
-            }
+            set(cr, hex(0xF7B6D2));
+            cairo_fill(cr);
             break;
         }
         case 3: {  // red carpet runway
@@ -271,9 +271,6 @@ void lights(cairo_t* cr, int n) {
         }
         case 3:  // disco sparkles
             glow(cr, DW / 2.0, 110, 160, hex(0xFFFFFF), 0.5);
-            ellipse(cr, DW / 2.0, 110, 70, 70);
-            paint_pattern(cr, Fabric{hex(0xD0D0E8), hex(0xFFFFFF), Pat::Plain}, 0, 0, 0, 0);
-            cairo_new_path(cr);
             cairo_save(cr);
             ellipse(cr, DW / 2.0, 110, 70, 70);
             cairo_clip(cr);
@@ -324,8 +321,14 @@ void lights(cairo_t* cr, int n) {
                 cairo_line_to(cr, DW / 2.0 + 1600 * cos(a1), -100 + 1600 * sin(a1));
                 cairo_close_path(cr);
             }
-            set(cr, hex(0xFFF6C8), 0.28);
-            cairo_fill(cr);
+            {
+                cairo_pattern_t* g = cairo_pattern_create_radial(DW / 2.0, -100, 0, DW / 2.0, -100, 1400);
+                stop(g, 0, hex(0xFFF6C8), 0.4);
+                stop(g, 1, hex(0xFFF6C8), 0);
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+            }
             glow(cr, DW / 2.0, 0, 300, hex(0xFFF6C8), 0.6);
             break;
     }

@@ -461,26 +461,27 @@ void one_shoe(cairo_t* cr, const Shoe& s, bool left) {
             break;
         case 2:   // knee boot
         case 3: {  // ankle boot
-            double top = s.style == 2 ? 1000 : 1128;
-            double lo = left ? leg_outer(top) - 6 : W - leg_outer(top) + 6;
-            double li = left ? leg_inner(top) + 6 : W - leg_inner(top) - 6;
-            double ao = left ? leg_outer(1170) - 6 : W - leg_outer(1170) + 6;
-            double ai = left ? leg_inner(1170) + 6 : W - leg_inner(1170) - 6;
-            cairo_move_to(cr, lo, top);
-            if (s.style == 2) cairo_curve_to(cr, lo, 1060, ao, 1100, ao, 1170);
-            else cairo_line_to(cr, ao, 1170);
-            cairo_curve_to(cr, c.x - d * 34, 1230, c.x - d * 20, FootBottom + 6, c.x, FootBottom + 6);
-            cairo_curve_to(cr, c.x + d * 26, FootBottom + 6, c.x + d * 32, 1220, ai, 1170);
-            if (s.style == 2) cairo_curve_to(cr, ai, 1100, li, 1060, li, top);
-            else cairo_line_to(cr, li, top);
+            double top = s.style == 2 ? 1000 : 1120;
+            auto mid = [&](double y) { return (leg_outer(y) + leg_inner(y)) / 2; };
+            auto half = [&](double y) { return std::max((leg_inner(y) - leg_outer(y)) / 2 + 7, 21.0); };
+            auto X = [&](double x) { return left ? x : W - x; };
+            double ty = top, ay = 1180;
+            cairo_move_to(cr, X(mid(ty) - half(ty)), ty);
+            if (s.style == 2)
+                cairo_curve_to(cr, X(mid(1060) - half(1060)), 1060, X(mid(ay) - half(ay)), 1110, X(mid(ay) - half(ay)), ay);
+            else
+                cairo_line_to(cr, X(mid(ay) - half(ay)), ay);
+            cairo_curve_to(cr, X(mid(ay) - half(ay) - 8), 1222, X(c.x - 24 + (left ? 0 : 0)), FootBottom + 6, c.x, FootBottom + 6);
+            cairo_curve_to(cr, X(c.x + 24), FootBottom + 6, X(mid(ay) + half(ay) + 8), 1222, X(mid(ay) + half(ay)), ay);
+            if (s.style == 2)
+                cairo_curve_to(cr, X(mid(ay) + half(ay)), 1110, X(mid(1060) + half(1060)), 1060, X(mid(ty) + half(ty)), ty);
+            else
+                cairo_line_to(cr, X(mid(ty) + half(ty)), ty);
             cairo_close_path(cr);
             fill_fabric(cr, s.f, 3);
             // cuff
-            cairo_move_to(cr, lo - d * 2, top);
-            cairo_line_to(cr, li + d * 2, top);
-            set(cr, s.trim);
-            cairo_set_line_width(cr, 14);
-            cairo_stroke(cr);
+            rounded_rect(cr, std::min(X(mid(ty) - half(ty)), X(mid(ty) + half(ty))) - 3, ty - 6, 2 * half(ty) + 6, 18, 6);
+            fill_fabric(cr, Fabric{s.trim, s.trim, Pat::Plain}, 2.5);
             sole(6, darken(s.f.base, 0.3));
             break;
         }
