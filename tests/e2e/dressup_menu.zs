@@ -20,7 +20,8 @@ tap Canvas/Prev
 tap Canvas/Prev
 expect @statics CharacterInit.CC 4
 expect Canvas/NamePlate Image.sprite "Sprites/butoane&co/RurozaLS"
-tap Canvas/Reset
+# A girl with an empty look offers no reset.
+expect Canvas/Reset active false
 expect @statics CharacterInit.CC 4
 expect @wardrobe Caracter.4.IDP.0.3 0
 expect Canvas/NamePlate Image.sprite "Sprites/butoane&co/RurozaLS"
