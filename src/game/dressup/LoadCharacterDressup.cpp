@@ -189,10 +189,9 @@ void LoadCharacterDressup::LoadAllSelected(int Nr, int CC) {
     }
     const int* R = rec->IDP[Nr];
     Node* girl = GetNode();
-    // Mirror by the row's pose; the size of the node is kept, so a scaled-down copy stays scaled down.
+    // Mirror by the row's pose: -1 for pose 2, +1 otherwise (the tiles scale their podium, not the girl).
     Vec3 s = girl->LocalScale();
-    float mag = s.x < 0 ? -s.x : s.x;
-    girl->SetLocalScale({R[0] == 2 ? -mag : mag, s.y, 0.0f});
+    girl->SetLocalScale({R[0] == 2 ? -1.0f : 1.0f, s.y, 0.0f});
     DrawRow(girl, R, CC + 1);
 }
 

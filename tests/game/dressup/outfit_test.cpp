@@ -165,7 +165,7 @@ TEST_F(DressupTest, LoadAllSelectedMirrorsByPoseAndDrawsThatRow) {
     for (auto& c : cases) {
         game::CharacterInit::Of(3).IDP[c.row][0] = c.pose;
         girl->LoadAllSelected(c.row, 3);
-        EXPECT_FLOAT_EQ(node->LocalScale().x, c.sx * k) << "row " << c.row;
+        EXPECT_FLOAT_EQ(node->LocalScale().x, c.sx) << "row " << c.row;
         EXPECT_FLOAT_EQ(node->LocalScale().y, k);
         EXPECT_EQ(Layer(0)->Sprite(), kDress + "pers4");
     }
@@ -176,7 +176,7 @@ TEST_F(DressupTest, LoadAllSelectedMirrorsByPoseAndDrawsThatRow) {
     EXPECT_TRUE(Log::CapturedContains("LoadAllSelected: no look row 4"));
     // LoadAll never touches the scale.
     girl->LoadAll();
-    EXPECT_FLOAT_EQ(node->LocalScale().x, -k);
+    EXPECT_FLOAT_EQ(node->LocalScale().x, -1.0f);
 }
 
 constexpr const char* kBareGirl = R"({"nodes": [
