@@ -18,7 +18,18 @@ void CloseApp::Awake() {
 void CloseApp::Attach(Node* button, void (CloseApp::*handler)()) {
     Button* b = button ? button->GetComponent<Button>() : nullptr;
     if (!b) {
-        Log::Error("dialog '" + Name() + "': " + (button ? "'" + button->Path() + "' has no button" : std::string("a button is missing")));
+        // Built piece by piece: g++ 12 warns falsely (-Wrestrict) on the one-expression form.
+        std::string msg = "dialog '";
+        msg += Name();
+        msg += "': ";
+        if (button) {
+            msg += "'";
+            msg += button->Path();
+            msg += "' has no button";
+        } else {
+            msg += "a button is missing";
+        }
+        Log::Error(msg);
         return;
     }
     b->AddListener([this, handler] { (this->*handler)(); });
