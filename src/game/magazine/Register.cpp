@@ -1,5 +1,11 @@
 #include "game/magazine/Register.h"
 
+#include "game/magazine/CaptureScreen.h"
+#include "game/magazine/ScreenShot.h"
+
 namespace zel::game {
-void RegisterMagazine(ComponentRegistry&) {}
+void RegisterMagazine(ComponentRegistry& r) {
+    r.Register<ScreenShot>();
+    r.Register<CaptureScreen>();
+}
 }  // namespace zel::game
