@@ -1,11 +1,13 @@
 #include "game/magazine/Register.h"
 
 #include "game/magazine/CaptureScreen.h"
+#include "game/magazine/LoadReviste.h"
 #include "game/magazine/ScreenShot.h"
 
 namespace zel::game {
 void RegisterMagazine(ComponentRegistry& r) {
     r.Register<ScreenShot>();
     r.Register<CaptureScreen>();
+    r.Register<LoadReviste>();
 }
 }  // namespace zel::game
