@@ -1,11 +1,35 @@
 #include "engine/render/Gui.h"
 
 namespace zel {
+
 void Gui::DrawTexture(IRect rect, const std::string& sprite, Color tint) {
-    items_.push_back(Item{Item::Kind::Texture, rect, sprite, tint, "", 0});
+    if (rect.Empty() || sprite.empty()) return;
+    Item item;
+    item.kind = Item::Kind::Texture;
+    item.rect = rect;
+    item.sprite = sprite;
+    item.color = tint;
+    items_.push_back(std::move(item));
 }
-void Gui::DrawRect(IRect rect, Color fill) { items_.push_back(Item{Item::Kind::Rect, rect, "", fill, "", 0}); }
+
+void Gui::DrawRect(IRect rect, Color fill) {
+    if (rect.Empty()) return;
+    Item item;
+    item.kind = Item::Kind::Rect;
+    item.rect = rect;
+    item.color = fill;
+    items_.push_back(std::move(item));
+}
+
 void Gui::DrawText(IRect rect, const std::string& text, int fontSize, Color color) {
-    items_.push_back(Item{Item::Kind::Text, rect, "", color, text, fontSize});
+    if (text.empty()) return;
+    Item item;
+    item.kind = Item::Kind::Text;
+    item.rect = rect;
+    item.text = text;
+    item.fontSize = fontSize;
+    item.color = color;
+    items_.push_back(std::move(item));
 }
+
 }  // namespace zel

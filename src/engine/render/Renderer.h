@@ -23,7 +23,7 @@ struct RgbImage {
 struct RenderStats {
     int64_t framesDrawn = 0;    // frames in which anything was redrawn
     int64_t fullRedraws = 0;
-    int64_t pixelsDrawn = 0;    // area redrawn in the last drawn frame
+    int64_t pixelsDrawn = 0;    // area redrawn by the last Draw (0 when nothing visible changed)
 };
 
 class Renderer {

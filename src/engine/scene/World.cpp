@@ -91,9 +91,9 @@ void World::LoadSceneFromText(const std::string& name, const std::string& text) 
     ReplaceScene(std::move(roots), name, BuildIndexOf(name));
 }
 
-void World::LoadScene(const std::string& name) { pending_ = Pending{name, -1, frame_ + 1}; }
+void World::LoadScene(const std::string& name) { pending_ = Pending{name, -1, frame_}; }
 
-void World::LoadSceneAsync(int buildIndex) { pending_ = Pending{"", buildIndex, frame_ + 2}; }
+void World::LoadSceneAsync(int buildIndex) { pending_ = Pending{"", buildIndex, frame_ + 1}; }
 
 void World::ProcessSceneLoad() {
     if (!pending_ || frame_ < pending_->readyFrame) return;
@@ -226,7 +226,7 @@ void World::DontDestroyOnLoad(Node* node) {
 }
 
 void World::RunStarts() {
-    frameStartPhase_ = phase_++;
+    frameStartPhase_ = ++phase_;
     auto list = unstarted_;
     for (Component* c : list) {
         if (c->started_) continue;
@@ -318,7 +318,7 @@ void World::RunTasks() {
 }
 
 void World::RunEndOfFrame() {
-    const int64_t stamp = phase_++;
+    const int64_t stamp = ++phase_;
     ResumeWhere([&](const Task::promise_type& p) { return p.wait == WaitKind::EndOfFrame && p.waitStamp < stamp; });
 }
 

@@ -32,7 +32,16 @@ public:
     // The current girl's record (the five entries are filled once a CharacterInit has started).
     static TCharacter& Current() { return *Personaje->Caracter[static_cast<size_t>(CC)]; }
     static TCharacter& Of(int index) { return *Personaje->Caracter[static_cast<size_t>(index)]; }
+    // The record of a girl, or null while the holder is still empty (no CharacterInit has started yet)
+    // or the index is outside 0-4; screens that may open first use this and draw nothing instead.
+    static TCharacter* Find(int index);
+    static TCharacter* FindCurrent() { return Find(CC); }
     static void ResetChar(int N);
+
+    // Scene data. A screen that may be opened directly (a development run with --scene) carries a
+    // CharacterInit with this set: it fills only entries that are still empty, so coming back to that
+    // screen never wipes the girls' looks. The start screen's copy leaves it false and resets all five.
+    bool OnlyIfEmpty = false;
 
     void Start() override;
 

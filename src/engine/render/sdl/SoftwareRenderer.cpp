@@ -1,9 +1,230 @@
-// Placeholder until the drawing backend lands.
-#include "engine/render/Renderer.h"
+// The retained software canvas: compare this frame's display list with the last one and redraw only the
+// rectangles where they differ. Also the headless renderer, which is this canvas with no window.
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/render/sdl/Canvas.h"
+#include "engine/storage/Storage.h"
+
+namespace zel::canvas {
+
+namespace {
+// The colour behind everything (and the letterbox bars around the canvas in a window).
+constexpr uint32_t kBackground = 0xFF000000u;
+// Above this share of the canvas, one whole redraw beats many clipped passes.
+constexpr int64_t kFullRedrawArea = int64_t(kCanvasWidth) * kCanvasHeight * 55 / 100;
+// More changed pieces than this (a shower of sparkles) are drawn as one covering rectangle.
+constexpr size_t kMaxRegions = 48;
+// Cached pre-scaled copies of sprites.
+constexpr size_t kScaledBudget = 160u << 20;
+
+bool Touches(const IRect& a, const IRect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+// Merges rectangles that overlap or touch, or whose union costs no more than drawing both.
+void Merge(std::vector<IRect>& rects) {
+    std::erase_if(rects, [](const IRect& r) { return r.Empty(); });
+    if (rects.size() > kMaxRegions) {
+        IRect all;
+        for (auto& r : rects) all = Union(all, r);
+        rects.assign(1, all);
+        return;
+    }
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                IRect u = Union(rects[i], rects[j]);
+                if (Touches(rects[i], rects[j]) || Area(u) <= Area(rects[i]) + Area(rects[j])) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + long(j));
+                    merged = true;
+                    break;
+                }
+            }
+    }
+}
+
+// A translucent fill blended over the canvas (SDL_FillRect only replaces pixels).
+void BlendFill(SDL_Surface* canvas, const IRect& r, const DrawItem& item) {
+    const uint32_t a = item.a, na = 255 - item.a;
+    const uint32_t sr = item.r * a, sg = item.g * a, sb = item.b * a;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas->pixels) + size_t(y) * canvas->pitch);
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            uint32_t d = row[x];
+            uint32_t dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+            dr = (sr + dr * na + 127) / 255;
+            dg = (sg + dg * na + 127) / 255;
+            db = (sb + db * na + 127) / 255;
+            row[x] = 0xFF000000u | (dr << 16) | (dg << 8) | db;
+        }
+    }
+}
+
+SDL_Rect ToSdl(const IRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(Resources& res) : res_(res), scaled_(kScaledBudget) {
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas_) {
+        Log::Error(std::string("cannot create the drawing canvas: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetSurfaceBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    SDL_FillRect(canvas_, nullptr, kBackground);
+}
+
+CanvasRenderer::~CanvasRenderer() {
+    // The lists hold cached surfaces; drop them before the canvas and the caches go.
+    items_.clear();
+    previous_.clear();
+    if (canvas_) SDL_FreeSurface(canvas_);
+}
+
+void CanvasRenderer::Invalidate() { havePrevious_ = false; }
+
+IRect CanvasRenderer::TakeChangedArea() {
+    IRect r = changed_;
+    changed_ = {};
+    return r;
+}
+
+void CanvasRenderer::Damage(std::vector<IRect>& out) const {
+    const auto& was = previous_;
+    const auto& now = items_;
+    if (was.size() == now.size()) {
+        // Same length: an item changed in place (a colour, a sprite, a position).
+        for (size_t i = 0; i < now.size(); ++i)
+            if (!(was[i] == now[i])) {
+                out.push_back(was[i].bounds);
+                out.push_back(now[i].bounds);
+            }
+    } else {
+        // Items came or went: everything between the common head and tail of the two lists changed.
+        size_t head = 0, n = std::min(was.size(), now.size());
+        while (head < n && was[head] == now[head]) ++head;
+        size_t tail = 0;
+        while (tail < n - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
+        for (size_t i = head; i < was.size() - tail; ++i) out.push_back(was[i].bounds);
+        for (size_t i = head; i < now.size() - tail; ++i) out.push_back(now[i].bounds);
+    }
+    Merge(out);
+}
+
+void CanvasRenderer::Redraw(const IRect& region) {
+    SDL_Rect clip = ToSdl(region);
+    SDL_SetClipRect(canvas_, &clip);
+    SDL_FillRect(canvas_, &clip, kBackground);
+    for (const DrawItem& item : items_) {
+        IRect r = Intersect(item.bounds, region);
+        if (r.Empty()) continue;
+        SDL_Rect itemClip = ToSdl(r);
+        SDL_SetClipRect(canvas_, &itemClip);
+        SDL_Rect dst = ToSdl(item.dst);
+        switch (item.kind) {
+            case DrawItem::Kind::Blit:
+            case DrawItem::Kind::BlitScaled:
+                SDL_SetSurfaceColorMod(item.src, item.r, item.g, item.b);
+                SDL_SetSurfaceAlphaMod(item.src, item.a);
+                if (item.kind == DrawItem::Kind::Blit)
+                    SDL_BlitSurface(item.src, nullptr, canvas_, &dst);
+                else
+                    SDL_BlitScaled(item.src, nullptr, canvas_, &dst);
+                break;
+            case DrawItem::Kind::Fill:
+                if (item.a == 255)
+                    SDL_FillRect(canvas_, &itemClip, SDL_MapRGB(canvas_->format, item.r, item.g, item.b));
+                else
+                    BlendFill(canvas_, r, item);
+                break;
+        }
+    }
+    SDL_SetClipRect(canvas_, nullptr);
+}
+
+void CanvasRenderer::Draw(World& world, const Gui& gui) {
+    if (!canvas_) return;
+    previous_.swap(items_);
+    Build(world, gui);
+
+    std::vector<IRect> regions;
+    bool full = !havePrevious_;
+    if (!full) {
+        Damage(regions);
+        int64_t area = 0;
+        for (auto& r : regions) area += Area(r);
+        full = area > kFullRedrawArea;
+    }
+    if (full) regions.assign(1, kCanvasRect);
+    havePrevious_ = true;
+
+    int64_t pixels = 0;
+    for (const IRect& r : regions) {
+        Redraw(r);
+        pixels += Area(r);
+        changed_ = Union(changed_, r);
+    }
+    stats_.pixelsDrawn = pixels;
+    if (!regions.empty()) ++stats_.framesDrawn;
+    if (full) ++stats_.fullRedraws;
+    // The old list has served its comparison; let go of surfaces only it still held.
+    previous_.clear();
+}
+
+bool CanvasRenderer::Capture(IRect rect, RgbImage& out) {
+    if (!canvas_ || rect.Empty()) return false;
+    out.width = rect.w;
+    out.height = rect.h;
+    out.pixels.assign(size_t(rect.w) * size_t(rect.h) * 3, 0);
+    // Whatever lies outside the canvas reads as black.
+    IRect in = Intersect(rect, kCanvasRect);
+    for (int y = in.y; y < in.y + in.h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(canvas_->pixels) + size_t(y) * canvas_->pitch);
+        uint8_t* o = out.pixels.data() + (size_t(y - rect.y) * size_t(rect.w) + size_t(in.x - rect.x)) * 3;
+        for (int x = in.x; x < in.x + in.w; ++x) {
+            uint32_t p = row[x];
+            *o++ = uint8_t(p >> 16);
+            *o++ = uint8_t(p >> 8);
+            *o++ = uint8_t(p);
+        }
+    }
+    return true;
+}
+
+bool CanvasRenderer::SaveScreenshot(const std::string& file) {
+    RgbImage img;
+    if (!Capture(kCanvasRect, img)) {
+        Log::Error("cannot save screenshot " + file + ": no canvas");
+        return false;
+    }
+    std::vector<uint8_t> png;
+    std::string error;
+    if (!EncodePng(img, png, &error)) {
+        Log::Error("cannot save screenshot " + file + ": " + error);
+        return false;
+    }
+    auto result = storage::AtomicWrite(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    if (!result) {
+        Log::Error("cannot save screenshot " + file + ": " + result.error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zel::canvas
+
 namespace zel {
-std::unique_ptr<Renderer> MakeSoftwareRenderer(Resources&) { return MakeNullRenderer(); }
-std::unique_ptr<Renderer> MakeWindowRenderer(Resources&, int, int) { return nullptr; }
-bool EncodeJpeg(const RgbImage&, int, std::vector<uint8_t>&, std::string* e) { if (e) *e = "not built"; return false; }
-bool EncodePng(const RgbImage&, std::vector<uint8_t>&, std::string* e) { if (e) *e = "not built"; return false; }
-bool DecodeImageFile(const std::string&, RgbImage&, std::string* e) { if (e) *e = "not built"; return false; }
+
+std::unique_ptr<Renderer> MakeSoftwareRenderer(Resources& res) {
+    auto renderer = std::make_unique<canvas::CanvasRenderer>(res);
+    if (!renderer->Ok()) return nullptr;
+    return renderer;
+}
+
 }  // namespace zel

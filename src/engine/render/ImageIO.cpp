@@ -1,0 +1,82 @@
+// JPEG and PNG encoders and a small decoder shared by screenshots, captures and the gallery.
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#include <turbojpeg.h>
+
+#include <cstring>
+
+#include "engine/render/Renderer.h"
+
+namespace zel {
+
+namespace {
+bool CheckImage(const RgbImage& img, std::string* error) {
+    if (img.width <= 0 || img.height <= 0 || img.pixels.size() != size_t(img.width) * size_t(img.height) * 3) {
+        if (error) *error = "image has no pixels or a size that does not match its buffer";
+        return false;
+    }
+    return true;
+}
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    auto* p = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), p, p + size);
+}
+}  // namespace
+
+bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std::string* error) {
+    out.clear();
+    if (!CheckImage(img, error)) return false;
+    tjhandle tj = tjInitCompress();
+    if (!tj) {
+        if (error) *error = std::string("cannot start the JPEG encoder: ") + tjGetErrorStr();
+        return false;
+    }
+    if (quality < 1) quality = 1;
+    if (quality > 100) quality = 100;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    int rc = tjCompress2(tj, img.pixels.data(), img.width, img.width * 3, img.height, TJPF_RGB, &buffer, &size,
+                         TJSAMP_420, quality, TJFLAG_FASTDCT);
+    if (rc != 0) {
+        if (error) *error = std::string("JPEG encoding failed: ") + tjGetErrorStr2(tj);
+        if (buffer) tjFree(buffer);
+        tjDestroy(tj);
+        return false;
+    }
+    out.assign(buffer, buffer + size);
+    tjFree(buffer);
+    tjDestroy(tj);
+    return true;
+}
+
+bool EncodePng(const RgbImage& img, std::vector<uint8_t>& out, std::string* error) {
+    out.clear();
+    if (!CheckImage(img, error)) return false;
+    // Screenshots are flat-coloured art: a light deflate level keeps them small without a long encode.
+    stbi_write_png_compression_level = 3;
+    out.reserve(img.pixels.size() / 4);
+    if (!stbi_write_png_to_func(AppendBytes, &out, img.width, img.height, 3, img.pixels.data(), img.width * 3)) {
+        if (error) *error = "PNG encoding failed";
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool DecodeImageFile(const std::string& file, RgbImage& out, std::string* error) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
+    if (!data) {
+        if (error) *error = "cannot decode " + file + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "?");
+        return false;
+    }
+    out.width = w;
+    out.height = h;
+    out.pixels.assign(data, data + size_t(w) * size_t(h) * 3);
+    stbi_image_free(data);
+    return true;
+}
+
+}  // namespace zel

@@ -1,0 +1,180 @@
+#pragma once
+// The software canvas shared by the headless and window renderers: a display list built each frame,
+// compared with the last one, and only the changed rectangles redrawn onto a 1080x1920 ARGB8888 surface.
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Types.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace zel {
+
+class Node;
+struct SpriteData;
+
+namespace canvas {
+
+// An SDL surface owned by a cache and shared with the display lists that still show it.
+struct OwnedSurface {
+    SDL_Surface* surface = nullptr;
+    explicit OwnedSurface(SDL_Surface* s) : surface(s) {}
+    ~OwnedSurface();
+    OwnedSurface(const OwnedSurface&) = delete;
+    OwnedSurface& operator=(const OwnedSurface&) = delete;
+    size_t Bytes() const;
+};
+
+inline IRect Intersect(const IRect& a, const IRect& b) {
+    int x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    int x1 = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w;
+    int y1 = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+inline IRect Union(const IRect& a, const IRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    int x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+    int x1 = a.x + a.w > b.x + b.w ? a.x + a.w : b.x + b.w;
+    int y1 = a.y + a.h > b.y + b.h ? a.y + a.h : b.y + b.h;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+inline int64_t Area(const IRect& r) { return r.Empty() ? 0 : int64_t(r.w) * r.h; }
+inline constexpr IRect kCanvasRect{0, 0, kCanvasWidth, kCanvasHeight};
+
+// One drawing step. Two items that compare equal put the same pixels in the same place.
+struct DrawItem {
+    enum class Kind : uint8_t { Blit, BlitScaled, Fill };
+    Kind kind = Kind::Blit;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    SDL_Surface* src = nullptr;
+    IRect dst;     // where the whole source surface lands (stretched for BlitScaled)
+    IRect bounds;  // the canvas pixels this item can change (dst cut by its crop and the canvas)
+    std::shared_ptr<const void> keep;  // holds `src` alive while a list refers to it
+
+    bool operator==(const DrawItem& o) const {
+        return kind == o.kind && r == o.r && g == o.g && b == o.b && a == o.a && src == o.src && dst == o.dst &&
+               bounds == o.bounds;
+    }
+};
+
+// Good-quality resampled (and mirrored) copies of sprites, cached by (path, size, mirror) within a budget.
+class ScaledSprites {
+public:
+    explicit ScaledSprites(size_t budgetBytes) : budget_(budgetBytes) {}
+    // The opaque part of `data` drawn at full size w x h; `offset` is where it sits inside that w x h box.
+    std::shared_ptr<const OwnedSurface> Find(const std::string& path, int w, int h, bool flip, IRect& offset);
+    std::shared_ptr<const OwnedSurface> Make(const std::string& path, const SpriteData& data, int w, int h,
+                                             bool flip, IRect& offset);
+    size_t Bytes() const { return bytes_; }
+    void Clear();
+
+private:
+    struct Entry {
+        std::shared_ptr<const OwnedSurface> surface;
+        IRect offset;
+        std::list<std::string>::iterator pos;
+    };
+    size_t budget_;
+    size_t bytes_ = 0;
+    std::list<std::string> lru_;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+// Where the opaque part of a sprite lands inside a w x h box (mirrored when `flip`).
+IRect PlaceOpaque(const SpriteData& data, int w, int h, bool flip);
+// A new ARGB8888 surface: `src` resampled to w x h (area average down, bilinear up), optionally mirrored.
+SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip);
+
+// Rendered texts, cached by (text, size, bold, colour, wrap width, alignment).
+class TextCache {
+public:
+    TextCache();
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+    // align: 0 left, 1 centre, 2 right. Null when the text is empty or no font could be opened.
+    std::shared_ptr<const OwnedSurface> Get(const std::string& text, int pixelSize, bool bold, uint8_t r, uint8_t g,
+                                            uint8_t b, int wrapWidth, int align);
+    void Clear();
+
+private:
+    TTF_Font* Font(int pixelSize, bool bold);
+    bool ttf_ = false;
+    bool warned_ = false;
+    std::unordered_map<int, TTF_Font*> fonts_;  // key: size * 2 + bold
+    size_t budget_ = 48u << 20;
+    size_t bytes_ = 0;
+    std::list<std::string> lru_;
+    struct Entry {
+        std::shared_ptr<const OwnedSurface> surface;
+        std::list<std::string>::iterator pos;
+    };
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+class CanvasRenderer : public Renderer {
+public:
+    explicit CanvasRenderer(Resources& res);
+    ~CanvasRenderer() override;
+    bool Ok() const { return canvas_ != nullptr; }
+
+    void Draw(World& world, const Gui& gui) override;
+    bool Capture(IRect rect, RgbImage& out) override;
+    bool SaveScreenshot(const std::string& file) override;
+    void Invalidate() override;
+    RenderStats Stats() const override { return stats_; }
+
+    SDL_Surface* CanvasSurface() const { return canvas_; }
+    // The part of the canvas changed since the last call (window backends upload only that).
+    IRect TakeChangedArea();
+    const std::vector<DrawItem>& DisplayList() const { return items_; }
+
+protected:
+    Resources& res_;
+
+private:
+    // Display list building (DisplayList.cpp).
+    void Build(World& world, const Gui& gui);
+    void AddNode(Node* node, float parentAlpha);
+    void AddImage(Node* node, float alpha);
+    void AddSlider(Node* node, float alpha);
+    void AddScrollbar(Node* node, float alpha);
+    void AddText(Node* node, float alpha);
+    void AddParticles(Node* node, float alpha);
+    void AddGui(const Gui& gui);
+    // A sprite stretched into `full` (its whole picture, transparent borders included), cut to `crop`.
+    // `owner` identifies the thing drawing it, so a size that changes every frame is not resampled each time.
+    void AddSprite(const std::string& path, const std::shared_ptr<const SpriteData>& data, IRect full, bool flip,
+                   Color tint, IRect crop, const void* owner);
+    void AddFill(IRect rect, Color color);
+    void AddTextBox(const std::string& text, int pixelSize, bool bold, Color color, IRect box, int align);
+
+    // Drawing (SoftwareRenderer.cpp).
+    void Damage(std::vector<IRect>& out) const;
+    void Redraw(const IRect& region);
+
+    SDL_Surface* canvas_ = nullptr;
+    ScaledSprites scaled_;
+    TextCache text_;
+    std::vector<DrawItem> items_, previous_;
+    bool havePrevious_ = false;
+    RenderStats stats_;
+    IRect changed_;
+    int64_t frame_ = 0;
+    struct SizeTrack {
+        int w = 0, h = 0;
+        int64_t frame = 0;
+    };
+    std::unordered_map<const void*, SizeTrack> sizeTrack_;
+};
+
+}  // namespace canvas
+}  // namespace zel

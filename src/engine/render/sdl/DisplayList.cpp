@@ -1,0 +1,308 @@
+// Turning the scene and the interface pass into a display list: one cheap step per visible thing, in
+// drawing order (depth-first, children in index order, later over earlier, interface items last).
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/Gui.h"
+#include "engine/render/sdl/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace zel::canvas {
+
+namespace {
+
+uint8_t ToByte(float v) {
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return uint8_t(v * 255.0f + 0.5f);
+}
+
+float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+int Round(float v) { return int(std::lround(v)); }
+
+// Fallback colours for a slider or scrollbar drawn without its pictures.
+constexpr Color kFillColor{0.93f, 0.52f, 0.69f, 1};
+constexpr Color kHandleColor{1, 1, 1, 1};
+constexpr Color kScrollHandleColor{0.62f, 0.55f, 0.72f, 0.85f};
+
+// A scale animation would otherwise have a fresh filtered copy built every frame; beyond this many
+// canvas areas a copy is never built (the blitter stretches the source directly).
+constexpr int64_t kMaxScaledArea = int64_t(kCanvasWidth) * kCanvasHeight * 3;
+
+}  // namespace
+
+void CanvasRenderer::Build(World& world, const Gui& gui) {
+    items_.clear();
+    ++frame_;
+    for (Node* root : world.Roots()) AddNode(root, 1.0f);
+    AddGui(gui);
+    // Forget size histories of things no longer drawn (destroyed nodes, finished items).
+    if ((frame_ & 255) == 0)
+        std::erase_if(sizeTrack_, [this](const auto& kv) { return kv.second.frame < frame_ - 2; });
+}
+
+void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
+    if (!node->ActiveSelf() || node->PendingDestroy()) return;
+    float alpha = parentAlpha * node->Alpha();
+    // A fully transparent group hides everything below it.
+    if (!(alpha > 0)) return;
+    if (alpha > 1) alpha = 1;
+    AddImage(node, alpha);
+    AddSlider(node, alpha);
+    AddScrollbar(node, alpha);
+    AddText(node, alpha);
+    AddParticles(node, alpha);
+    for (auto& child : node->Children()) AddNode(child.get(), alpha);
+}
+
+void CanvasRenderer::AddImage(Node* node, float alpha) {
+    Image* img = node->GetComponent<Image>();
+    if (!img || !img->IsEnabled() || img->Sprite().empty()) return;
+    auto data = res_.Sprite(img->Sprite());
+    if (!data || !data->surface) return;
+    IRect r = CanvasRect(node, &res_);
+    if (r.Empty()) return;
+    if (img->preserveAspect) {
+        // Fit inside the rectangle, centred, keeping the picture's proportions.
+        double s = std::min(double(r.w) / data->width, double(r.h) / data->height);
+        int w = std::max(1, int(std::lround(data->width * s))), h = std::max(1, int(std::lround(data->height * s)));
+        r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+    }
+    Color c = img->GetColor();
+    c.a *= alpha;
+    if (Button* button = node->GetComponent<Button>(); button && !button->interactable) {
+        // A button that cannot be pressed is shown greyed, as the player expects.
+        c.r *= 0.55f;
+        c.g *= 0.55f;
+        c.b *= 0.55f;
+        c.a *= 0.6f;
+    }
+    AddSprite(img->Sprite(), data, r, node->WorldScale().x < 0, c, kCanvasRect, img);
+}
+
+void CanvasRenderer::AddSlider(Node* node, float alpha) {
+    Slider* slider = node->GetComponent<Slider>();
+    if (!slider) return;
+    IRect r = CanvasRect(node, &res_);
+    if (r.Empty()) return;
+    float t = Clamp01(slider->Normalized());
+    int fillW = Round(r.w * t);
+    IRect fillPart{r.x, r.y, fillW, r.h};
+    // The filled part shows the left of the full-size fill picture, so moving the value needs no rescale.
+    auto fill = res_.Sprite(slider->fillSprite);
+    if (fill && fill->surface) {
+        if (fillW > 0) AddSprite(slider->fillSprite, fill, r, false, {1, 1, 1, alpha}, fillPart, &slider->fillSprite);
+    } else if (fillW > 0) {
+        AddFill(fillPart, {kFillColor.r, kFillColor.g, kFillColor.b, kFillColor.a * alpha});
+    }
+    int hx = r.x + fillW, hy = r.y + r.h / 2;
+    auto handle = res_.Sprite(slider->handleSprite);
+    if (handle && handle->surface) {
+        Vec3 s = node->WorldScale();
+        int w = std::max(1, Round(handle->width * std::fabs(s.x))), h = std::max(1, Round(handle->height * std::fabs(s.y)));
+        AddSprite(slider->handleSprite, handle, {hx - w / 2, hy - h / 2, w, h}, false, {1, 1, 1, alpha}, kCanvasRect,
+                  &slider->handleSprite);
+    } else {
+        int side = r.h + r.h / 2;
+        AddFill({hx - side / 2, hy - side / 2, side, side},
+                {kHandleColor.r, kHandleColor.g, kHandleColor.b, kHandleColor.a * alpha});
+    }
+}
+
+void CanvasRenderer::AddScrollbar(Node* node, float alpha) {
+    Scrollbar* bar = node->GetComponent<Scrollbar>();
+    if (!bar) return;
+    IRect r = CanvasRect(node, &res_);
+    if (r.Empty()) return;
+    float t = Clamp01(bar->Value());
+    auto handle = res_.Sprite(bar->handleSprite);
+    int w, h;
+    if (handle && handle->surface) {
+        Vec3 s = node->WorldScale();
+        w = std::max(1, Round(handle->width * std::fabs(s.x)));
+        h = std::max(1, Round(handle->height * std::fabs(s.y)));
+    } else if (bar->vertical) {
+        w = r.w;
+        h = std::max(r.w, r.h / 6);
+    } else {
+        h = r.h;
+        w = std::max(r.h, r.w / 6);
+    }
+    // As the pointer sets it: a vertical bar's value runs from 0 at the bottom to 1 at the top.
+    IRect box = bar->vertical ? IRect{r.x + (r.w - w) / 2, r.y + Round((r.h - h) * (1.0f - t)), w, h}
+                              : IRect{r.x + Round((r.w - w) * t), r.y + (r.h - h) / 2, w, h};
+    if (handle && handle->surface)
+        AddSprite(bar->handleSprite, handle, box, false, {1, 1, 1, alpha}, kCanvasRect, &bar->handleSprite);
+    else
+        AddFill(box, {kScrollHandleColor.r, kScrollHandleColor.g, kScrollHandleColor.b, kScrollHandleColor.a * alpha});
+}
+
+void CanvasRenderer::AddText(Node* node, float alpha) {
+    Text* text = node->GetComponent<Text>();
+    if (!text || !text->IsEnabled() || text->GetText().empty()) return;
+    Vec3 s = node->WorldScale();
+    int px = Round(text->fontSize * std::fabs(s.y));
+    if (px <= 0) return;
+    IRect box = CanvasRect(node, &res_);
+    if (box.Empty()) {
+        // A text without a layout size is centred on its node and not wrapped.
+        Vec3 p = node->WorldPosition();
+        box = {Round(p.x), Round(kCanvasHeight - p.y), 0, 0};
+    }
+    Color c = text->color;
+    c.a *= alpha;
+    AddTextBox(text->GetText(), px, text->bold, c, box, int(text->align));
+}
+
+void CanvasRenderer::AddParticles(Node* node, float alpha) {
+    ParticleEffect* fx = node->GetComponent<ParticleEffect>();
+    if (!fx || !fx->IsEnabled() || fx->Particles().empty()) return;
+    Vec3 p = node->WorldPosition();
+    float scale = std::fabs(node->WorldScale().x);
+    float cx = p.x, cy = kCanvasHeight - p.y;
+    auto data = res_.Sprite(fx->sprite);
+    bool haveSprite = data && data->surface;
+    for (const auto& particle : fx->Particles()) {
+        float fade = particle.life > 0 ? 1.0f - particle.age / particle.life : 0.0f;
+        Color c{fx->color.r, fx->color.g, fx->color.b, fx->color.a * alpha * Clamp01(fade)};
+        int size = Round(particle.size * scale);
+        if (size < 1 || ToByte(c.a) == 0) continue;
+        int px = Round(cx + particle.x), py = Round(cy - particle.y);
+        if (haveSprite) {
+            // The longer side of the sparkle picture gets the particle's size.
+            int w = size, h = size;
+            if (data->width >= data->height)
+                h = std::max(1, Round(float(size) * data->height / data->width));
+            else
+                w = std::max(1, Round(float(size) * data->width / data->height));
+            AddSprite(fx->sprite, data, {px - w / 2, py - h / 2, w, h}, false, c, kCanvasRect, nullptr);
+        } else {
+            int side = std::max(2, size / 3);
+            AddFill({px - side / 2, py - side / 2, side, side}, c);
+        }
+    }
+}
+
+void CanvasRenderer::AddGui(const Gui& gui) {
+    const auto& items = gui.Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Gui::Item& item = items[i];
+        switch (item.kind) {
+            case Gui::Item::Kind::Texture: {
+                auto data = res_.Sprite(item.sprite);
+                if (!data || !data->surface) break;
+                // Interface items have no object behind them; their place in the pass stands in for one.
+                const void* owner = reinterpret_cast<const void*>(uintptr_t(i) * 2 + 1);
+                AddSprite(item.sprite, data, item.rect, false, item.color, kCanvasRect, owner);
+                break;
+            }
+            case Gui::Item::Kind::Rect: AddFill(item.rect, item.color); break;
+            case Gui::Item::Kind::Text:
+                AddTextBox(item.text, item.fontSize, false, item.color, item.rect, int(Text::Align::Center));
+                break;
+        }
+    }
+}
+
+void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<const SpriteData>& data, IRect full,
+                               bool flip, Color tint, IRect crop, const void* owner) {
+    if (full.Empty() || !data || !data->surface) return;
+    DrawItem item;
+    item.a = ToByte(tint.a);
+    if (item.a == 0) return;
+    item.r = ToByte(tint.r);
+    item.g = ToByte(tint.g);
+    item.b = ToByte(tint.b);
+    const IRect& o = data->opaque;
+    if (full.w == data->width && full.h == data->height && !flip) {
+        // Drawn at its own size: the decoded surface is blitted as it is.
+        item.src = data->surface;
+        item.dst = {full.x + o.x, full.y + o.y, o.w, o.h};
+        item.keep = data;
+    } else {
+        IRect offset;
+        auto copy = scaled_.Find(path, full.w, full.h, flip, offset);
+        if (!copy) {
+            bool steady = true;
+            if (owner) {
+                auto it = sizeTrack_.find(owner);
+                // A size that differs from the one drawn on the previous frame is being animated.
+                if (it != sizeTrack_.end() && it->second.frame == frame_ - 1 &&
+                    (it->second.w != full.w || it->second.h != full.h))
+                    steady = false;
+            }
+            if (Area(full) > kMaxScaledArea) steady = false;
+            if (steady) copy = scaled_.Make(path, *data, full.w, full.h, flip, offset);
+        }
+        if (owner) sizeTrack_[owner] = SizeTrack{full.w, full.h, frame_};
+        if (copy) {
+            item.src = copy->surface;
+            item.dst = {full.x + offset.x, full.y + offset.y, offset.w, offset.h};
+            item.keep = copy;
+        } else {
+            // While the size keeps changing, stretch on the fly (the filtered copy comes once it settles).
+            IRect place = PlaceOpaque(*data, full.w, full.h, flip);
+            item.kind = DrawItem::Kind::BlitScaled;
+            item.dst = {full.x + place.x, full.y + place.y, place.w, place.h};
+            if (flip) {
+                IRect mirrorOffset;
+                auto mirrored = scaled_.Find(path, data->width, data->height, true, mirrorOffset);
+                if (!mirrored) mirrored = scaled_.Make(path, *data, data->width, data->height, true, mirrorOffset);
+                if (!mirrored) return;
+                item.src = mirrored->surface;
+                item.keep = mirrored;
+            } else {
+                item.src = data->surface;
+                item.keep = data;
+            }
+        }
+    }
+    item.bounds = Intersect(Intersect(item.dst, crop), kCanvasRect);
+    if (item.bounds.Empty()) return;
+    items_.push_back(std::move(item));
+}
+
+void CanvasRenderer::AddFill(IRect rect, Color color) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Fill;
+    item.a = ToByte(color.a);
+    if (item.a == 0) return;
+    item.r = ToByte(color.r);
+    item.g = ToByte(color.g);
+    item.b = ToByte(color.b);
+    item.dst = rect;
+    item.bounds = Intersect(rect, kCanvasRect);
+    if (item.bounds.Empty()) return;
+    items_.push_back(std::move(item));
+}
+
+void CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, bool bold, Color color, IRect box, int align) {
+    DrawItem item;
+    item.a = ToByte(color.a);
+    if (item.a == 0) return;
+    // The colour is part of the rendered text (a tint would take the blitter's slow path); alpha stays a tint.
+    auto surface = text_.Get(text, pixelSize, bold, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                             box.w > 0 ? box.w : 0, align);
+    if (!surface) return;
+    int sw = surface->surface->w, sh = surface->surface->h;
+    int x = align == 0 ? box.x : (align == 2 ? box.x + box.w - sw : box.x + (box.w - sw) / 2);
+    int y = box.y + (box.h - sh) / 2;
+    item.src = surface->surface;
+    item.dst = {x, y, sw, sh};
+    item.keep = surface;
+    item.bounds = Intersect(item.dst, kCanvasRect);
+    if (item.bounds.Empty()) return;
+    items_.push_back(std::move(item));
+}
+
+}  // namespace zel::canvas

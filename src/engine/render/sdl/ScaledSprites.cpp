@@ -1,0 +1,199 @@
+// Pre-scaled sprite copies: built once with a proper filter, then blitted 1:1 every frame (the software
+// blitter's own scaling is nearest-neighbour and costs several times a plain blit).
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/sdl/Canvas.h"
+#include "engine/resources/Resources.h"
+
+namespace zel::canvas {
+
+OwnedSurface::~OwnedSurface() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+size_t OwnedSurface::Bytes() const {
+    return surface ? size_t(surface->pitch) * size_t(surface->h) + sizeof(SDL_Surface) : 0;
+}
+
+namespace {
+
+// For one output row or column: which source samples it takes, with normalised weights.
+struct Taps {
+    std::vector<int> first, count;
+    std::vector<float> weights;
+    std::vector<int> start;  // index into weights per output sample
+};
+
+Taps MakeTaps(int srcN, int dstN) {
+    Taps t;
+    t.first.resize(size_t(dstN));
+    t.count.resize(size_t(dstN));
+    t.start.resize(size_t(dstN));
+    double scale = double(dstN) / double(srcN);
+    for (int i = 0; i < dstN; ++i) {
+        t.start[size_t(i)] = int(t.weights.size());
+        if (scale < 1.0) {
+            // Shrinking: each output sample is the area average of the source span it covers.
+            double s0 = i / scale, s1 = (i + 1) / scale;
+            int j0 = int(std::floor(s0)), j1 = int(std::ceil(s1));
+            if (j1 > srcN) j1 = srcN;
+            float sum = 0;
+            for (int j = j0; j < j1; ++j) {
+                double lo = j > s0 ? j : s0, hi = j + 1 < s1 ? j + 1 : s1;
+                float w = float(hi - lo);
+                t.weights.push_back(w);
+                sum += w;
+            }
+            for (size_t k = size_t(t.start[size_t(i)]); k < t.weights.size(); ++k) t.weights[k] /= sum;
+            t.first[size_t(i)] = j0;
+            t.count[size_t(i)] = j1 - j0;
+        } else {
+            // Growing (or the same size): bilinear between the two nearest source samples, edges clamped.
+            double c = (i + 0.5) / scale - 0.5;
+            int j0 = int(std::floor(c));
+            float f = float(c - j0);
+            int a = j0 < 0 ? 0 : (j0 >= srcN ? srcN - 1 : j0);
+            int b = j0 + 1 < 0 ? 0 : (j0 + 1 >= srcN ? srcN - 1 : j0 + 1);
+            if (a == b || f < 1e-4f) {
+                t.first[size_t(i)] = a;
+                t.count[size_t(i)] = 1;
+                t.weights.push_back(1.0f);
+            } else {
+                t.first[size_t(i)] = a;
+                t.count[size_t(i)] = 2;
+                t.weights.push_back(1.0f - f);
+                t.weights.push_back(f);
+            }
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip) {
+    if (!src || w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+    const int sw = src->w, sh = src->h;
+    Taps tx = MakeTaps(sw, w), ty = MakeTaps(sh, h);
+
+    // Filtering works on premultiplied colour, so transparent pixels do not darken the edges.
+    std::vector<float> rows(size_t(w) * size_t(sh) * 4);
+    for (int y = 0; y < sh; ++y) {
+        auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + size_t(y) * src->pitch);
+        float* o = rows.data() + size_t(y) * size_t(w) * 4;
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            const float* wt = tx.weights.data() + tx.start[size_t(x)];
+            int j0 = tx.first[size_t(x)];
+            for (int k = 0; k < tx.count[size_t(x)]; ++k) {
+                uint32_t p = in[j0 + k];
+                float a = float(p >> 24) * (1.0f / 255.0f) * wt[k];
+                acc[0] += float((p >> 16) & 0xff) * a;
+                acc[1] += float((p >> 8) & 0xff) * a;
+                acc[2] += float(p & 0xff) * a;
+                acc[3] += a;
+            }
+            int ox = flip ? w - 1 - x : x;
+            float* d = o + size_t(ox) * 4;
+            d[0] = acc[0];
+            d[1] = acc[1];
+            d[2] = acc[2];
+            d[3] = acc[3];
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(y) * out->pitch);
+        const float* wt = ty.weights.data() + ty.start[size_t(y)];
+        int j0 = ty.first[size_t(y)];
+        int n = ty.count[size_t(y)];
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < n; ++k) {
+                const float* s = rows.data() + (size_t(j0 + k) * size_t(w) + size_t(x)) * 4;
+                acc[0] += s[0] * wt[k];
+                acc[1] += s[1] * wt[k];
+                acc[2] += s[2] * wt[k];
+                acc[3] += s[3] * wt[k];
+            }
+            uint32_t pixel = 0;
+            if (acc[3] > 0.5f / 255.0f) {
+                float inv = 1.0f / acc[3];
+                auto channel = [](float v) -> uint32_t {
+                    return v <= 0 ? 0u : (v >= 255.0f ? 255u : uint32_t(v + 0.5f));
+                };
+                pixel = (channel(acc[3] * 255.0f) << 24) | (channel(acc[0] * inv) << 16) | (channel(acc[1] * inv) << 8) |
+                        channel(acc[2] * inv);
+            }
+            dst[x] = pixel;
+        }
+    }
+    return out;
+}
+
+IRect PlaceOpaque(const SpriteData& data, int w, int h, bool flip) {
+    const IRect& o = data.opaque;
+    int ox = flip ? data.width - o.x - o.w : o.x;
+    double sx = double(w) / data.width, sy = double(h) / data.height;
+    int x0 = int(std::lround(ox * sx)), x1 = int(std::lround((ox + o.w) * sx));
+    int y0 = int(std::lround(o.y * sy)), y1 = int(std::lround((o.y + o.h) * sy));
+    // A sliver shrunk below a pixel still covers one, as a filtered picture would.
+    if (x1 <= x0) x1 = x0 + 1;
+    if (y1 <= y0) y1 = y0 + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+std::string Key(const std::string& path, int w, int h, bool flip) {
+    std::string k = path;
+    k += '|';
+    k += std::to_string(w);
+    k += 'x';
+    k += std::to_string(h);
+    if (flip) k += 'f';
+    return k;
+}
+}  // namespace
+
+std::shared_ptr<const OwnedSurface> ScaledSprites::Find(const std::string& path, int w, int h, bool flip,
+                                                        IRect& offset) {
+    auto it = entries_.find(Key(path, w, h, flip));
+    if (it == entries_.end()) return nullptr;
+    lru_.splice(lru_.begin(), lru_, it->second.pos);
+    offset = it->second.offset;
+    return it->second.surface;
+}
+
+std::shared_ptr<const OwnedSurface> ScaledSprites::Make(const std::string& path, const SpriteData& data, int w, int h,
+                                                        bool flip, IRect& offset) {
+    if (!data.surface) return nullptr;
+    offset = PlaceOpaque(data, w, h, flip);
+    SDL_Surface* s = Resample(data.surface, offset.w, offset.h, flip);
+    if (!s) return nullptr;
+    auto owned = std::make_shared<const OwnedSurface>(s);
+    size_t bytes = owned->Bytes();
+    if (bytes > budget_) return owned;
+    while (bytes_ + bytes > budget_ && !lru_.empty()) {
+        auto victim = entries_.find(lru_.back());
+        bytes_ -= victim->second.surface->Bytes();
+        entries_.erase(victim);
+        lru_.pop_back();
+    }
+    std::string key = Key(path, w, h, flip);
+    lru_.push_front(key);
+    entries_[key] = Entry{owned, offset, lru_.begin()};
+    bytes_ += bytes;
+    return owned;
+}
+
+void ScaledSprites::Clear() {
+    entries_.clear();
+    lru_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace zel::canvas

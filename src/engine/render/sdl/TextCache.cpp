@@ -1,0 +1,97 @@
+// Texts rendered once with SDL_ttf and kept while they are shown: a label costs a blit per frame, not a
+// layout and rasterisation.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/sdl/Canvas.h"
+
+namespace zel::canvas {
+
+namespace {
+const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Font objects per size are cheap but not free; a label animated through many sizes should not pile them up.
+constexpr size_t kMaxFonts = 48;
+}  // namespace
+
+TextCache::TextCache() {
+    ttf_ = TTF_Init() == 0;
+    if (!ttf_) Log::Warn(std::string("no text drawing: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    Clear();
+    if (ttf_) TTF_Quit();
+}
+
+void TextCache::Clear() {
+    entries_.clear();
+    lru_.clear();
+    bytes_ = 0;
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+    int key = pixelSize * 2 + (bold ? 1 : 0);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (fonts_.size() >= kMaxFonts) {
+        for (auto& [k, font] : fonts_) TTF_CloseFont(font);
+        fonts_.clear();
+    }
+    TTF_Font* font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+    if (!font) {
+        if (!warned_) Log::Warn(std::string("cannot open the game's font: ") + TTF_GetError());
+        warned_ = true;
+        return nullptr;
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+std::shared_ptr<const OwnedSurface> TextCache::Get(const std::string& text, int pixelSize, bool bold, uint8_t r,
+                                                   uint8_t g, uint8_t b, int wrapWidth, int align) {
+    if (!ttf_ || text.empty() || pixelSize <= 0) return nullptr;
+    if (pixelSize > 1000) pixelSize = 1000;
+    if (wrapWidth < 0) wrapWidth = 0;
+    std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(r) + "," + std::to_string(g) +
+                      "," + std::to_string(b) + "|" + std::to_string(wrapWidth) + "|" + std::to_string(align) + "|" +
+                      text;
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second.pos);
+        return it->second.surface;
+    }
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                             : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
+    SDL_Color fg{r, g, b, 255};
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fg, Uint32(wrapWidth));
+    if (!rendered) {
+        Log::Debug("cannot draw text \"" + text + "\": " + TTF_GetError());
+        return nullptr;
+    }
+    // Keep every surface in the canvas format, so blits take the fast path.
+    SDL_Surface* argb = rendered;
+    if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(rendered);
+        if (!argb) return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
+    auto owned = std::make_shared<const OwnedSurface>(argb);
+    size_t bytes = owned->Bytes();
+    while (bytes_ + bytes > budget_ && !lru_.empty()) {
+        auto victim = entries_.find(lru_.back());
+        bytes_ -= victim->second.surface->Bytes();
+        entries_.erase(victim);
+        lru_.pop_back();
+    }
+    lru_.push_front(key);
+    entries_[key] = Entry{owned, lru_.begin()};
+    bytes_ += bytes;
+    return owned;
+}
+
+}  // namespace zel::canvas

@@ -1,0 +1,38 @@
+#pragma once
+// Keeps a girl alive on the menu and dress-up screens: she blinks now and then and, every few blinks,
+// winks, drawn on her blink layer (layer 8), which is hidden the rest of the time.
+#include <string>
+
+#include "engine/scene/Registry.h"
+
+namespace zel::game {
+
+class CharacterBlink : public Component {
+    ZEL_COMPONENT(CharacterBlink)
+public:
+    // Scene data kept for the scene files; the frames always follow the current girl.
+    int CN = 1;
+    bool KeepCN = false;
+    // Seconds left until the next blink turn, and how long the wink frame stays.
+    float blinkInterval = 5.0f;
+    float durataWink = 3.0f;
+    bool winking = false;
+    // Blinks still to come before the next wink.
+    int winkInterval = 0;
+    // When set, a wink turn shows a blink instead.
+    bool StopWink = false;
+
+    void StartWink();
+
+    void Start() override;
+    void Update() override;
+    static void Describe(TypeBuilder<CharacterBlink>& t);
+
+    static std::string FramePath(const char* suffix);
+
+private:
+    Task Blink();
+    Task Wink();
+};
+
+}  // namespace zel::game

@@ -1,0 +1,31 @@
+#include "game/dressup/ScrollButtons.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace zel::game {
+
+void ScrollButtons::Move(float delta, float end) {
+    if (!Target || !TheOtherButton) {
+        Log::Error("Setup ScrollbarIncrementer first!");
+        return;
+    }
+    Target->SetValue(std::clamp(Target->Value() + delta, 0.0f, 1.0f));
+    if (auto* own = GetComponent<Button>()) own->interactable = Target->Value() != end;
+    TheOtherButton->interactable = true;
+}
+
+void ScrollButtons::Increment() { Move(Step, 1.0f); }
+
+void ScrollButtons::Decrement() { Move(-Step, 0.0f); }
+
+void ScrollButtons::Describe(TypeBuilder<ScrollButtons>& t) {
+    t.Field("Target", &ScrollButtons::Target)
+        .Field("TheOtherButton", &ScrollButtons::TheOtherButton)
+        .Field("Step", &ScrollButtons::Step)
+        .Op("Increment", &ScrollButtons::Increment)
+        .Op("Decrement", &ScrollButtons::Decrement);
+}
+
+}  // namespace zel::game

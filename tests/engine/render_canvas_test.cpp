@@ -1,0 +1,265 @@
+// The retained software canvas: what a player would see, and that unchanged frames cost no drawing.
+#include <filesystem>
+
+#include "engine/core/Time.h"
+#include "engine/render/Gui.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "render_support.h"
+
+namespace zel::test {
+namespace {
+
+class CanvasTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        WritePicture(root, "bg", 108, 192, [](int, int) { return Solid(200, 200, 200); });
+        // A red square with a transparent border of 10 pixels all round.
+        WritePicture(root, "red", 60, 60, [](int x, int y) {
+            bool in = x >= 10 && x < 50 && y >= 10 && y < 50;
+            return in ? Solid(255, 0, 0) : Rgba{0, 0, 0, 0};
+        });
+        // Left half green, right half blue: shows which way it is drawn.
+        WritePicture(root, "halves", 40, 20, [](int x, int) { return x < 20 ? Solid(0, 255, 0) : Solid(0, 0, 255); });
+        AddImage("Background", "bg", 0, 0, kCanvasWidth, kCanvasHeight);
+    }
+};
+
+TEST_F(CanvasTest, CaptureShowsSpritesAtTheirPlaceWithTopLeftOrigin) {
+    AddImage("Red", "red", 100, 300, 60, 60);
+    Draw();
+    // The opaque part spans 110..149 x 310..349; the transparent border shows the background.
+    EXPECT_RGB_NEAR(At(110, 310), 255, 0, 0, 0);
+    EXPECT_RGB_NEAR(At(149, 349), 255, 0, 0, 0);
+    EXPECT_RGB_NEAR(At(105, 305), 200, 200, 200, 0);
+    EXPECT_RGB_NEAR(At(150, 350), 200, 200, 200, 0);
+    EXPECT_RGB_NEAR(At(5, 1915), 200, 200, 200, 0);
+
+    RgbImage img;
+    ASSERT_TRUE(renderer->Capture({100, 300, 60, 60}, img));
+    EXPECT_EQ(img.width, 60);
+    EXPECT_EQ(img.height, 60);
+    EXPECT_RGB_NEAR(Pixel(img, 10, 10), 255, 0, 0, 0);
+    EXPECT_RGB_NEAR(Pixel(img, 9, 10), 200, 200, 200, 0);
+}
+
+TEST_F(CanvasTest, UnchangedFrameDrawsNothingAndOneSmallChangeRedrawsLittle) {
+    Node* red = AddImage("Red", "red", 400, 400, 60, 60);
+    Node* other = AddImage("Other", "halves", 800, 1500, 40, 20);
+    Draw();
+    RenderStats first = renderer->Stats();
+    EXPECT_EQ(first.fullRedraws, 1);
+
+    Draw();
+    EXPECT_EQ(renderer->Stats().pixelsDrawn, 0);
+    EXPECT_EQ(renderer->Stats().framesDrawn, first.framesDrawn);
+
+    // Half transparent: only the square's opaque part is redrawn, blended over the background.
+    red->GetComponent<Image>()->SetColor({1, 1, 1, 0.5f});
+    Draw();
+    EXPECT_EQ(renderer->Stats().pixelsDrawn, 40 * 40);
+    EXPECT_EQ(renderer->Stats().fullRedraws, 1);
+    EXPECT_RGB_NEAR(At(430, 430), 228, 100, 100, 2);
+
+    // A node that goes away leaves the background behind, and nothing else is touched.
+    other->SetActive(false);
+    Draw();
+    EXPECT_EQ(renderer->Stats().pixelsDrawn, 40 * 20);
+    EXPECT_RGB_NEAR(At(810, 1505), 200, 200, 200, 0);
+    EXPECT_RGB_NEAR(At(430, 430), 228, 100, 100, 2);
+
+    red->Destroy();
+    world->FlushDestroyed();
+    Draw();
+    EXPECT_RGB_NEAR(At(430, 430), 200, 200, 200, 0);
+
+    // After an invalidation the whole canvas is drawn again, with the same picture.
+    renderer->Invalidate();
+    Draw();
+    EXPECT_EQ(renderer->Stats().fullRedraws, 2);
+    EXPECT_EQ(renderer->Stats().pixelsDrawn, int64_t(kCanvasWidth) * kCanvasHeight);
+}
+
+TEST_F(CanvasTest, OverlapOrderAndGroupAlpha) {
+    Node* a = AddImage("A", "red", 100, 100, 60, 60);
+    Node* b = AddImage("B", "halves", 120, 120, 40, 20);
+    Draw();
+    // The later sibling is on top.
+    EXPECT_RGB_NEAR(At(125, 125), 0, 255, 0, 0);
+    // Swapping their order (same items, different order) must still redraw where they overlap.
+    auto moved = canvas->DetachChild(b);
+    canvas->AddChild(std::move(moved));
+    canvas->AddChild(canvas->DetachChild(a));
+    Draw();
+    EXPECT_RGB_NEAR(At(125, 125), 255, 0, 0, 0);
+    // A parent's transparency fades everything below it.
+    canvas->SetAlpha(0.0f);
+    Draw();
+    EXPECT_RGB_NEAR(At(125, 125), 0, 0, 0, 0);
+}
+
+TEST_F(CanvasTest, MirroredAndScaledSprites) {
+    Node* n = AddImage("Halves", "halves", 200, 200, 40, 20);
+    n->SetLocalScale({-1, 1, 1});
+    Node* big = AddImage("Big", "halves", 200, 600, 400, 200);
+    Draw();
+    // Mirrored: blue on the left, green on the right.
+    EXPECT_RGB_NEAR(At(205, 210), 0, 0, 255, 0);
+    EXPECT_RGB_NEAR(At(234, 210), 0, 255, 0, 0);
+    // Stretched ten times, the colours stay clean away from the seam.
+    EXPECT_RGB_NEAR(At(250, 700), 0, 255, 0, 0);
+    EXPECT_RGB_NEAR(At(550, 700), 0, 0, 255, 0);
+    // Shrunk to half around its centre (400, 700): it covers exactly its new place, on the frame of the
+    // change and once the filtered copy replaces the stretched one.
+    big->SetSize({20, 10});
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        EXPECT_RGB_NEAR(At(390, 695), 0, 255, 0, 0);
+        EXPECT_RGB_NEAR(At(409, 704), 0, 0, 255, 0);
+        EXPECT_RGB_NEAR(At(389, 700), 200, 200, 200, 0);
+        EXPECT_RGB_NEAR(At(410, 700), 200, 200, 200, 0);
+        EXPECT_RGB_NEAR(At(400, 705), 200, 200, 200, 0);
+    }
+}
+
+TEST_F(CanvasTest, DisabledImagesMissingSpritesAndGreyedButtons) {
+    Node* off = AddImage("Off", "red", 100, 100, 60, 60);
+    off->GetComponent<Image>()->SetEnabled(false);
+    AddImage("Missing", "no/such/picture", 300, 100, 60, 60);
+    Node* locked = AddImage("Locked", "red", 500, 100, 60, 60);
+    locked->AddComponent<Button>()->interactable = false;
+    Draw();
+    EXPECT_RGB_NEAR(At(130, 130), 200, 200, 200, 0);
+    EXPECT_RGB_NEAR(At(330, 130), 200, 200, 200, 0);
+    // Greyed: darker red, partly see-through.
+    Rgba p = At(530, 130);
+    EXPECT_LT(p.r, 200);
+    EXPECT_GT(p.r, p.g + 20);
+    EXPECT_GT(p.g, 50);
+    EXPECT_TRUE(Log::Captured().empty());
+}
+
+TEST_F(CanvasTest, TextAndInterfaceItemsAreDrawnOverTheScene) {
+    Node* label = canvas->AddChild(std::make_unique<Node>("Label"));
+    label->SetLocalPosition({0, 0, 0});
+    label->SetSize({600, 100});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("Zelvorin");
+    text->color = {0, 0, 0, 1};
+    gui.DrawRect({0, 0, 50, 50}, {0, 0, 1, 1});
+    gui.DrawTexture({60, 0, 40, 20}, "halves");
+    Draw();
+    RgbImage img;
+    ASSERT_TRUE(renderer->Capture({240, 910, 600, 100}, img));
+    int dark = 0;
+    for (size_t i = 0; i < img.pixels.size(); i += 3) dark += img.pixels[i] < 60;
+    EXPECT_GT(dark, 500);
+    EXPECT_RGB_NEAR(At(25, 25), 0, 0, 255, 0);
+    EXPECT_RGB_NEAR(At(65, 5), 0, 255, 0, 0);
+
+    // Changing the text redraws only around the label.
+    text->SetText("Zelvorin!");
+    gui.Clear();
+    gui.DrawRect({0, 0, 50, 50}, {0, 0, 1, 1});
+    gui.DrawTexture({60, 0, 40, 20}, "halves");
+    Draw();
+    EXPECT_GT(renderer->Stats().pixelsDrawn, 0);
+    EXPECT_LT(renderer->Stats().pixelsDrawn, 600 * 120);
+}
+
+TEST_F(CanvasTest, SliderFillFollowsItsValueWithoutPictures) {
+    Node* n = canvas->AddChild(std::make_unique<Node>("Volume"));
+    // 400 x 40 at top-left (340, 940).
+    n->SetSize({400, 40});
+    auto* slider = n->AddComponent<Slider>();
+    slider->SetValue(0.25f);
+    Draw();
+    // Filled over the left quarter; the handle sits at the value.
+    Rgba fill = At(350, 960);
+    EXPECT_GT(fill.r, fill.g + 40);
+    EXPECT_RGB_NEAR(At(700, 960), 200, 200, 200, 0);
+    EXPECT_RGB_NEAR(At(440, 960), 255, 255, 255, 0);
+    slider->SetValue(0.75f);
+    Draw();
+    Rgba moved = At(600, 960);
+    EXPECT_GT(moved.r, moved.g + 40);
+    EXPECT_LT(renderer->Stats().pixelsDrawn, 400 * 80);
+}
+
+TEST_F(CanvasTest, LiveParticlesAreDrawnAndRedrawnAsTheyMove) {
+    WritePicture(root, "spark", 16, 16, [](int, int) { return Solid(255, 255, 0); });
+    Node* n = canvas->AddChild(std::make_unique<Node>("Sparkles"));
+    auto* fx = n->AddComponent<ParticleEffect>();
+    fx->sprite = "spark";
+    fx->Play();
+    Time::deltaTime = 1.0f / 24.0f;
+    fx->Update();
+    ASSERT_FALSE(fx->Particles().empty());
+    Draw();
+    RgbImage img;
+    ASSERT_TRUE(renderer->Capture({440, 860, 200, 200}, img));
+    int yellow = 0;
+    for (size_t i = 0; i < img.pixels.size(); i += 3) yellow += img.pixels[i + 2] < 150;
+    EXPECT_GT(yellow, 50);
+    fx->Update();
+    Draw();
+    EXPECT_GT(renderer->Stats().pixelsDrawn, 0);
+    // Once stopped, the sparkles are gone and the background is back.
+    fx->Stop();
+    Draw();
+    ASSERT_TRUE(renderer->Capture({440, 860, 200, 200}, img));
+    for (size_t i = 0; i < img.pixels.size(); i += 3) ASSERT_EQ(img.pixels[i + 2], 200) << i;
+    Time::Reset();
+}
+
+TEST_F(CanvasTest, ScreenshotAndJpegRoundTripAtFullSize) {
+    AddImage("Red", "red", 100, 300, 60, 60);
+    Draw();
+    std::string png = root + "/shot.png";
+    ASSERT_TRUE(renderer->SaveScreenshot(png));
+    RgbImage decoded;
+    std::string error;
+    ASSERT_TRUE(DecodeImageFile(png, decoded, &error)) << error;
+    EXPECT_EQ(decoded.width, kCanvasWidth);
+    EXPECT_EQ(decoded.height, kCanvasHeight);
+    EXPECT_RGB_NEAR(Pixel(decoded, 120, 320), 255, 0, 0, 0);
+
+    RgbImage frame;
+    ASSERT_TRUE(renderer->Capture({0, 0, kCanvasWidth, kCanvasHeight}, frame));
+    std::vector<uint8_t> jpeg;
+    ASSERT_TRUE(EncodeJpeg(frame, 90, jpeg, &error)) << error;
+    std::string file = root + "/frame.jpg";
+    {
+        FILE* f = fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(jpeg.data(), 1, jpeg.size(), f);
+        fclose(f);
+    }
+    ASSERT_TRUE(DecodeImageFile(file, decoded, &error)) << error;
+    EXPECT_EQ(decoded.width, kCanvasWidth);
+    EXPECT_EQ(decoded.height, kCanvasHeight);
+    EXPECT_RGB_NEAR(Pixel(decoded, 130, 330), 255, 0, 0, 12);
+    EXPECT_RGB_NEAR(Pixel(decoded, 500, 1000), 200, 200, 200, 6);
+}
+
+TEST(NullRenderer, CapturesBlackAndRefusesScreenshots) {
+    Log::SetConsole(false);
+    Log::StartCapture();
+    Log::ClearCaptured();
+    auto r = MakeNullRenderer();
+    RgbImage img;
+    ASSERT_TRUE(r->Capture({0, 0, 32, 16}, img));
+    EXPECT_EQ(img.width, 32);
+    EXPECT_EQ(img.height, 16);
+    EXPECT_EQ(img.pixels, std::vector<uint8_t>(32 * 16 * 3, 0));
+    EXPECT_FALSE(r->SaveScreenshot("/tmp/never.png"));
+    EXPECT_TRUE(Log::CapturedContains("/tmp/never.png"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/never.png"));
+    Log::StopCapture();
+}
+
+}  // namespace
+}  // namespace zel::test

@@ -1,0 +1,133 @@
+// Pictures by the game's path strings: trimmed, converted once, cached within a byte budget.
+#include <SDL.h>
+
+#include "engine/audio/Audio.h"
+#include "render_support.h"
+
+namespace zel::test {
+namespace {
+
+using ResourcesTest = RenderTest;
+
+TEST_F(ResourcesTest, MissingPathGivesNothingAndLogsNothing) {
+    EXPECT_EQ(res->Sprite("Sprites/none/here"), nullptr);
+    EXPECT_EQ(res->Sprite("Sprites/none/here"), nullptr);
+    int w = 0, h = 0;
+    EXPECT_FALSE(res->SpriteSize("Sprites/none/here", w, h));
+    EXPECT_EQ(res->SoundFile("Sounds/none"), "");
+    EXPECT_TRUE(Log::Captured().empty());
+}
+
+TEST_F(ResourcesTest, PicturesAreTrimmedToTheirOpaquePartInTheCanvasFormat) {
+    WritePicture(root, "Sprites/a b/ring", 100, 80, [](int x, int y) {
+        bool in = x >= 12 && x < 70 && y >= 5 && y < 40;
+        return in ? Rgba{10, 20, 30, uint8_t(x == 12 ? 1 : 255)} : Rgba{0, 0, 0, 0};
+    });
+    WritePicture(root, "clear", 16, 16, [](int, int) { return Rgba{255, 255, 255, 0}; });
+    int w = 0, h = 0;
+    ASSERT_TRUE(res->SpriteSize("Sprites/a b/ring", w, h));
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 80);
+    EXPECT_EQ(res->CachedBytes(), 0u) << "the size comes from the header, without decoding";
+
+    auto s = res->Sprite("Sprites/a b/ring");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->width, 100);
+    EXPECT_EQ(s->height, 80);
+    EXPECT_EQ(s->opaque, (IRect{12, 5, 58, 35}));
+    ASSERT_NE(s->surface, nullptr);
+    EXPECT_EQ(s->surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(s->surface->w, 58);
+    EXPECT_EQ(s->surface->h, 35);
+    SDL_BlendMode mode;
+    SDL_GetSurfaceBlendMode(s->surface, &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+    // Cached: the same decoded picture comes back.
+    EXPECT_EQ(res->Sprite("Sprites/a b/ring"), s);
+
+    auto clear = res->Sprite("clear");
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->surface, nullptr);
+    EXPECT_TRUE(clear->opaque.Empty());
+}
+
+TEST_F(ResourcesTest, CacheStaysWithinItsBudget) {
+    // Each picture decodes to 64 x 64 x 4 bytes plus bookkeeping; the budget holds three of them.
+    Resources small(root, 3 * (64 * 64 * 4 + 512));
+    for (int i = 0; i < 8; ++i)
+        WritePicture(root, "p" + std::to_string(i), 64, 64, [i](int, int) { return Solid(uint8_t(i * 30), 0, 0); });
+    std::shared_ptr<const SpriteData> last;
+    for (int i = 0; i < 8; ++i) {
+        last = small.Sprite("p" + std::to_string(i));
+        ASSERT_NE(last, nullptr);
+        EXPECT_LE(small.CachedBytes(), 3u * (64 * 64 * 4 + 512));
+        EXPECT_GT(small.CachedBytes(), 0u);
+    }
+    // The most recent stays cached; the oldest was let go and decodes again.
+    EXPECT_EQ(small.Sprite("p7"), last);
+    auto again = small.Sprite("p0");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again.use_count(), 2);
+    EXPECT_LE(small.CachedBytes(), 3u * (64 * 64 * 4 + 512));
+    small.ClearCache();
+    EXPECT_EQ(small.CachedBytes(), 0u);
+}
+
+TEST(NullAudioTest, RecordsWhatWouldPlay) {
+    NullAudio audio;
+    audio.PlayMusic("music/a.ogg", 0.8f, true);
+    EXPECT_TRUE(audio.MusicPlaying());
+    audio.SetMusicVolume(2.0f);
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 1.0f);
+    // A one-shot effect is over at once (nothing is heard); a looping one plays until stopped.
+    int click = audio.PlayEffect("click.wav", 0.5f, false);
+    EXPECT_GE(click, 0);
+    EXPECT_FALSE(audio.EffectPlaying(click));
+    int loop = audio.PlayEffect("hum.wav", 0.5f, true);
+    EXPECT_TRUE(audio.EffectPlaying(loop));
+    EXPECT_NE(audio.PlayEffect("hum.wav", 0.5f, true), loop);
+    audio.StopEffect(loop);
+    EXPECT_FALSE(audio.EffectPlaying(loop));
+    audio.StopMusic();
+    EXPECT_FALSE(audio.MusicPlaying());
+    std::vector<std::string> what;
+    for (auto& e : audio.Events()) what.push_back(e.what);
+    EXPECT_EQ(what, (std::vector<std::string>{"music-play", "music-volume", "effect-play", "effect-play",
+                                              "effect-play", "effect-stop", "music-stop"}));
+    EXPECT_EQ(audio.Events()[2].file, "click.wav");
+}
+
+TEST(SdlAudioTest, PlaysEffectsOnTheDummyDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char pattern[] = "/tmp/zelaudio-XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    // A tenth of a second of a quiet tone as 16-bit mono PCM.
+    std::string wav = dir + "/tone.wav";
+    {
+        const int rate = 22050, n = rate / 10;
+        std::vector<int16_t> samples(n);
+        for (int i = 0; i < n; ++i) samples[size_t(i)] = int16_t((i % 50) * 100 - 2500);
+        SDL_RWops* rw = SDL_RWFromFile(wav.c_str(), "wb");
+        ASSERT_NE(rw, nullptr);
+        auto u32 = [&](uint32_t v) { SDL_WriteLE32(rw, v); };
+        auto u16 = [&](uint16_t v) { SDL_WriteLE16(rw, v); };
+        SDL_RWwrite(rw, "RIFF", 1, 4), u32(36 + n * 2), SDL_RWwrite(rw, "WAVEfmt ", 1, 8);
+        u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+        SDL_RWwrite(rw, "data", 1, 4), u32(uint32_t(n * 2));
+        SDL_RWwrite(rw, samples.data(), 2, size_t(n));
+        SDL_RWclose(rw);
+    }
+    auto audio = MakeSdlAudio();
+    ASSERT_NE(audio, nullptr) << "the dummy audio driver should always open";
+    int ch = audio->PlayEffect(wav, 0.5f, true);
+    ASSERT_GE(ch, 0);
+    EXPECT_TRUE(audio->EffectPlaying(ch));
+    audio->StopEffect(ch);
+    EXPECT_FALSE(audio->EffectPlaying(ch));
+    EXPECT_EQ(audio->PlayEffect(dir + "/missing.wav", 1.0f, false), -1);
+    audio.reset();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zel::test
