@@ -173,6 +173,13 @@ void LoadCharacterDressup::LoadAll() {
     DrawRow(GetNode(), rec->IDP[0], CharacterInit::CC + 1);
 }
 
+void LoadCharacterDressup::ResetLook() {
+    TCharacter* rec = CharacterInit::FindCurrent();
+    if (!rec) return;
+    for (int& v : rec->IDP[0]) v = 0;
+    LoadAll();
+}
+
 void LoadCharacterDressup::LoadAllSelected(int Nr, int CC) {
     TCharacter* rec = CharacterInit::Find(CC);
     if (!rec) return;
@@ -203,7 +210,8 @@ void LoadCharacterDressup::Start() {
 void LoadCharacterDressup::Describe(TypeBuilder<LoadCharacterDressup>& t) {
     t.Field("Particles", &LoadCharacterDressup::Particles)
         .Op("LoadCloths", &LoadCharacterDressup::LoadCloths)
-        .Op("LoadAll", &LoadCharacterDressup::LoadAll);
+        .Op("LoadAll", &LoadCharacterDressup::LoadAll)
+        .Op("ResetLook", &LoadCharacterDressup::ResetLook);
 }
 
 }  // namespace zel::game

@@ -20,6 +20,9 @@ public:
     void LoadCloths(int id);
     // Full redraw of the current girl's look being edited; no effect, the node's scale is kept.
     void LoadAll();
+    // The dress-up screen's reset: the current girl's look being edited back to a fresh one (her photos
+    // and cover stay), then a full redraw.
+    void ResetLook();
     // Full redraw of row `Nr` of girl `CC` with that row's pose (photo tiles, covers).
     void LoadAllSelected(int Nr, int CC);
 

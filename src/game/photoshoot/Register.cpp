@@ -1,5 +1,11 @@
 #include "game/photoshoot/Register.h"
 
+#include "game/photoshoot/LoadPodium.h"
+#include "game/photoshoot/PhotosLoad.h"
+
 namespace zel::game {
-void RegisterPhotoshoot(ComponentRegistry&) {}
+void RegisterPhotoshoot(ComponentRegistry& r) {
+    r.Register<LoadPodium>();
+    r.Register<PhotosLoad>();
+}
 }  // namespace zel::game

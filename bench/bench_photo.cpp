@@ -1,0 +1,98 @@
+// The photo screen: a tap on a decor layer button to the frame that shows the new walls, against a tap
+// on the screen's empty background that changes nothing, both through the same input path and the
+// headless software renderer in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/SampleDemo.h"
+#include "engine/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "game/GameRegistry.h"
+#include "game/wardrobe/CharacterInit.h"
+
+namespace {
+
+using namespace zel;
+
+struct PhotoScreen {
+    std::unique_ptr<Engine> engine;
+
+    PhotoScreen() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Log::SetConsole(false);
+        auto& reg = ComponentRegistry::Global();
+        game::RegisterAll(reg);
+        app::RegisterSample(reg);
+        EngineOptions opt;
+        opt.video = EngineOptions::Video::Headless;
+        opt.assetRoot = ZEL_ASSET_ROOT;
+        opt.dataDir = "/tmp/zel-bench-data";
+        engine = std::make_unique<Engine>(reg, opt);
+        engine->GetWorld().LoadBuildList();
+        // The records the start screen fills, and a dressed girl.
+        for (int i = 0; i < 5; ++i) game::CharacterInit::ResetChar(i);
+        auto& row = game::CharacterInit::Current().IDP[0];
+        row[3] = 4;
+        row[9] = 2;
+        row[14] = 3;
+        engine->GetWorld().LoadSceneImmediate("Photo");
+        for (int i = 0; i < 3; ++i) engine->Step(1.0f / 24.0f);
+    }
+
+    // A finger tap at the centre of the node, and the frame that follows it.
+    void TapAt(int x, int y) {
+        Input::QueueTap(x, y);
+        engine->Step(1.0f / 24.0f);
+    }
+    void Centre(const std::string& path, int& x, int& y) {
+        IRect r = CanvasRect(engine->GetWorld().Find(path), &engine->GetResources());
+        x = r.x + r.w / 2;
+        y = r.y + r.h / 2;
+    }
+    int64_t Frames() const { return engine->GetRenderer().Stats().framesDrawn; }
+};
+
+PhotoScreen& Screen() {
+    static PhotoScreen s;
+    return s;
+}
+
+void BM_Baseline_TapChangingNothing(benchmark::State& state) {
+    PhotoScreen& s = Screen();
+    // Between the podium and the roll, left of the camera: only the backdrop is there.
+    const int x = 150, y = 1300;
+    int64_t before = s.Frames();
+    for (auto _ : state) s.TapAt(x, y);
+    state.counters["redrawn_frames"] = double(s.Frames() - before) / double(state.iterations());
+}
+BENCHMARK(BM_Baseline_TapChangingNothing)->Unit(benchmark::kMillisecond);
+
+void BM_TapWallsButtonToRedrawnFrame(benchmark::State& state) {
+    PhotoScreen& s = Screen();
+    int x, y;
+    s.Centre("Canvas/BPereti", x, y);
+    int64_t before = s.Frames();
+    for (auto _ : state) s.TapAt(x, y);
+    // Every tap shows other walls, so every frame is drawn.
+    state.counters["redrawn_frames"] = double(s.Frames() - before) / double(state.iterations());
+}
+BENCHMARK(BM_TapWallsButtonToRedrawnFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TapLightsButtonToRedrawnFrame(benchmark::State& state) {
+    PhotoScreen& s = Screen();
+    int x, y;
+    s.Centre("Canvas/BLumini", x, y);
+    int64_t before = s.Frames();
+    for (auto _ : state) s.TapAt(x, y);
+    state.counters["redrawn_frames"] = double(s.Frames() - before) / double(state.iterations());
+}
+BENCHMARK(BM_TapLightsButtonToRedrawnFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
