@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/storage/Storage.h"
 
 #ifndef ZEL_VERSION
@@ -39,6 +40,12 @@ bool Application::QuitRequested() { return S().quit; }
 void Application::ResetQuit() { S().quit = false; }
 
 void Application::OpenURL(const std::string& address) {
+    // Addresses come from settings and game data: only well-formed http and https ones go further.
+    std::string why;
+    if (!CheckWebAddress(address, &why)) {
+        Log::Error("not opening the address: " + why);
+        return;
+    }
     if (S().opener) S().opener(address);
     else Log::Warn("no address opener installed; not opening " + address);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The sound manager: the one component that lives for the whole run (first copy survives scene changes,
-// later copies destroy themselves). It owns the music source and the class-wide sound settings.
+// The sound manager: the one component that lives for the whole run (the first copy survives scene
+// changes, later copies on every screen destroy themselves). It owns the music source and the class-wide
+// sound settings, reads the stored volumes, builds the three outbound addresses and opens the quit dialog
+// on the Back key. Lives on the start screen's "SoundManager" node (prefabs/SoundManager.json elsewhere).
 #include <string>
 
 #include "engine/scene/Registry.h"
@@ -26,9 +28,15 @@ public:
     // Switch the music between the two melodies (callable from any screen).
     static void PlayNormalSong();
     static void PlayPodiumSong();
+    // Applies the music switch: 0.5 when on, silent when off.
     static void ChangeSound();
+    // Applies MusicVolume to the music source.
     static void ChangeMusicVolume();
     static bool PodiumMusic() { return SceneMusic; }
+    // The volume an effect sound plays at now: SoundVolume, or silence while effects are switched off.
+    static float EffectVolume() { return efxSoundOn ? SoundVolume : 0.0f; }
+    // Builds LinkRate, LinkMore and LinkPolicy from the settings.
+    static void BuildLinks();
 
     void Awake() override;
     void Start() override;
@@ -41,6 +49,7 @@ public:
 private:
     static inline bool SceneMusic = false;
     static void SwitchTo(const std::string& clip);
+    static void LoadVolumes();
 };
 
 }  // namespace zel::game

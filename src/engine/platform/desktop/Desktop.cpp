@@ -1,5 +1,58 @@
 #include "engine/platform/Desktop.h"
 
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/App.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/platform/desktop/DesktopServices.h"
+
 namespace zel {
-void InstallDesktopPlatform() {}
+
+namespace {
+// Reaps finished address openers once a frame.
+class OpenerReaper : public PlatformLayer {
+public:
+    void Update() override { ReapOpeners(); }
+    ~OpenerReaper() override { ReapOpeners(); }
+};
+}  // namespace
+
+void InstallDesktopPlatform() {
+    auto& s = GetServices();
+    auto ads = std::make_shared<DesktopAds>(DesktopAds::Config::FromSettings(Application::Settings().value("ads", nlohmann::json::object())));
+    auto push = std::make_shared<DesktopPush>();
+    bool granted = Application::Setting("permission_write_storage", "granted") != "denied";
+    auto perm = std::make_shared<DesktopPermissions>(granted);
+    auto gallery = std::make_shared<DesktopGallery>();
+    auto bridge = std::make_shared<DesktopBridge>();
+    s.ads = ads.get();
+    s.push = push.get();
+    s.permissions = perm.get();
+    s.gallery = gallery.get();
+    s.bridge = bridge.get();
+    // Drawn in this order: the banner, the toast, then a full-screen advert over everything.
+    s.layers.push_back(perm);
+    s.layers.push_back(push);
+    s.layers.push_back(bridge);
+    s.layers.push_back(gallery);
+    s.layers.push_back(ads);
+    s.layers.push_back(std::make_shared<OpenerReaper>());
+    // A window run opens addresses in the browser; a headless run (scripts, CI) only logs them.
+    bool window = Engine::Exists() && Engine::Get().Options().video == EngineOptions::Video::Window;
+    Application::SetUrlOpener([window](const std::string& address) {
+        std::string why;
+        if (!CheckWebAddress(address, &why)) {
+            Log::Error("not opening the address: " + why);
+            return;
+        }
+        if (!window) {
+            Log::Info("headless: would open " + address);
+            return;
+        }
+        SpawnOpener("xdg-open", address);
+    });
+}
+
 }  // namespace zel

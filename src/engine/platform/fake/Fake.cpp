@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/App.h"
 #include "engine/platform/fake/FakeServices.h"
 
 namespace zel {
@@ -9,7 +10,87 @@ namespace zel {
 namespace {
 FakePermissions* gPerm = nullptr;
 FakeGallery* gGallery = nullptr;
+FakeAds* gAds = nullptr;
+FakePush* gPush = nullptr;
+FakeBridge* gBridge = nullptr;
+
+std::string ArgsText(const std::vector<JavaValue>& args) {
+    std::string out;
+    for (auto& a : args) {
+        if (!out.empty()) out += ", ";
+        if (auto* s = std::get_if<std::string>(&a)) out += *s;
+        else if (auto* o = std::get_if<JavaRef>(&a)) out += *o ? (*o)->className : "null";
+        else out += "null";
+    }
+    return out;
+}
 }  // namespace
+
+void FakeAds::CreateBanner(const std::string& id, BannerPosition p) {
+    calls.push_back("CreateBanner " + id + (p == BannerPosition::BottomCenter ? " BottomCenter" : " TopCenter"));
+    bannerCreated = true;
+}
+void FakeAds::ShowBanner(const std::string& id) {
+    calls.push_back("ShowBanner " + id);
+    bannerShown = true;
+}
+void FakeAds::HideBanner(const std::string& id) {
+    calls.push_back("HideBanner " + id);
+    bannerShown = false;
+}
+void FakeAds::ShowInterstitial(const std::string& id) {
+    calls.push_back("ShowInterstitial " + id);
+    interstitialReady = false;
+    showing = true;
+}
+void FakeAds::FinishInit() {
+    initialized = true;
+    OnSdkInitializedEvent.Fire();
+}
+void FakeAds::FireInterstitialLoaded(const std::string& id) {
+    interstitialReady = true;
+    Interstitial.OnAdLoadedEvent.Fire(id, AdInfo{id, "Fake", 0});
+}
+void FakeAds::FireInterstitialLoadFailed(const std::string& id) {
+    interstitialReady = false;
+    Interstitial.OnAdLoadFailedEvent.Fire(id, AdErrorInfo{204, "No fill"});
+}
+void FakeAds::FireInterstitialHidden(const std::string& id) {
+    showing = false;
+    Interstitial.OnAdHiddenEvent.Fire(id, AdInfo{id, "Fake", 0});
+}
+void FakeAds::FireInterstitialDisplayFailed(const std::string& id) {
+    showing = false;
+    Interstitial.OnAdDisplayFailedEvent.Fire(id, AdErrorInfo{-1, "display failed"}, AdInfo{id, "Fake", 0});
+}
+void FakeAds::FireBannerLoaded(const std::string& id) { Banner.OnAdLoadedEvent.Fire(id, AdInfo{id, "Fake", 0}); }
+int FakeAds::Count(const std::string& call) const {
+    int n = 0;
+    for (auto& c : calls) n += c == call;
+    return n;
+}
+
+JavaValue FakeBridge::CallStatic(const std::string& className, const std::string& method, const std::vector<JavaValue>& args) {
+    calls.push_back("CallStatic " + className + "." + method + "(" + ArgsText(args) + ")");
+    return SimpleAndroidBridge::CallStatic(className, method, args);
+}
+JavaValue FakeBridge::GetStatic(const std::string& className, const std::string& field) {
+    calls.push_back("GetStatic " + className + "." + field);
+    return SimpleAndroidBridge::GetStatic(className, field);
+}
+JavaRef FakeBridge::NewObject(const std::string& className, const std::vector<JavaValue>& args) {
+    calls.push_back("NewObject " + className + "(" + ArgsText(args) + ")");
+    return SimpleAndroidBridge::NewObject(className, args);
+}
+JavaValue FakeBridge::Call(const JavaRef& object, const std::string& method, const std::vector<JavaValue>& args) {
+    calls.push_back("Call " + (object ? object->className : std::string("null")) + "." + method + "(" + ArgsText(args) + ")");
+    return SimpleAndroidBridge::Call(object, method, args);
+}
+
+std::vector<std::string>& FakeOpenedUrls() {
+    static std::vector<std::string> v;
+    return v;
+}
 
 bool FakePermissions::HasUserAuthorizedPermission(const std::string&) {
     ++checks;
@@ -45,6 +126,9 @@ void FakeGallery::ShowToast(const std::string& text, ToastLength) { toasts.push_
 
 FakePermissions* FakePermissionsInstalled() { return gPerm; }
 FakeGallery* FakeGalleryInstalled() { return gGallery; }
+FakeAds* FakeAdsInstalled() { return gAds; }
+FakePush* FakePushInstalled() { return gPush; }
+FakeBridge* FakeBridgeInstalled() { return gBridge; }
 
 void InstallFakePlatform() {
     auto& s = GetServices();
@@ -54,8 +138,22 @@ void InstallFakePlatform() {
     gGallery = gallery.get();
     s.permissions = perm.get();
     s.gallery = gallery.get();
+    auto ads = std::make_shared<FakeAds>();
+    auto push = std::make_shared<FakePush>();
+    auto bridge = std::make_shared<FakeBridge>();
+    gAds = ads.get();
+    gPush = push.get();
+    gBridge = bridge.get();
+    s.ads = ads.get();
+    s.push = push.get();
+    s.bridge = bridge.get();
     s.layers.push_back(perm);
     s.layers.push_back(gallery);
+    s.layers.push_back(ads);
+    s.layers.push_back(push);
+    s.layers.push_back(bridge);
+    FakeOpenedUrls().clear();
+    Application::SetUrlOpener([](const std::string& address) { FakeOpenedUrls().push_back(address); });
 }
 
 }  // namespace zel

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Ads.h"
+#include "engine/platform/Bridge.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Permissions.h"
+#include "engine/platform/Push.h"
 
 namespace zel {
 
@@ -42,8 +45,68 @@ public:
     void ShowToast(const std::string& text, ToastLength length) override;
 };
 
+// The ad service as tests script it: every call is recorded as a line ("ShowBanner UNIT"); readiness is
+// set by the test; events are fired by the test through the public event lists (or the helpers below).
+class FakeAds : public AdService {
+public:
+    std::vector<std::string> calls;
+    bool initialized = false;
+    bool interstitialReady = false;
+    bool bannerCreated = false, bannerShown = false;
+    int bannerHeight = 150;
+    bool showing = false;
+
+    void InitializeSdk() override { calls.push_back("InitializeSdk"); }
+    bool IsInitialized() const override { return initialized; }
+    void CreateBanner(const std::string& id, BannerPosition p) override;
+    void ShowBanner(const std::string& id) override;
+    void HideBanner(const std::string& id) override;
+    bool BannerVisible() const override { return bannerCreated && bannerShown; }
+    int BannerHeight() const override { return bannerHeight; }
+    void LoadInterstitial(const std::string& id) override { calls.push_back("LoadInterstitial " + id); }
+    bool IsInterstitialReady(const std::string&) override { return interstitialReady; }
+    void ShowInterstitial(const std::string& id) override;
+    bool InterstitialShowing() const override { return showing; }
+
+    // Scripted events.
+    void FinishInit();
+    void FireInterstitialLoaded(const std::string& id);
+    void FireInterstitialLoadFailed(const std::string& id);
+    void FireInterstitialHidden(const std::string& id);
+    void FireInterstitialDisplayFailed(const std::string& id);
+    void FireBannerLoaded(const std::string& id);
+    int Count(const std::string& call) const;  // how many recorded calls equal `call`
+};
+
+class FakePush : public PushService {
+public:
+    std::vector<std::string> inits;  // app ids, in order
+    void Initialize(const std::string& appId) override { inits.push_back(appId); }
+    bool Initialized() const override { return !inits.empty(); }
+};
+
+// The bridge with every call recorded ("CallStatic android.net.Uri.parse(ADDRESS)"); a started view
+// request's address is recorded in `viewed` instead of being opened.
+class FakeBridge : public SimpleAndroidBridge {
+public:
+    std::vector<std::string> calls;
+    std::vector<std::string> viewed;
+    JavaValue CallStatic(const std::string& className, const std::string& method, const std::vector<JavaValue>& args) override;
+    JavaValue GetStatic(const std::string& className, const std::string& field) override;
+    JavaRef NewObject(const std::string& className, const std::vector<JavaValue>& args) override;
+    JavaValue Call(const JavaRef& object, const std::string& method, const std::vector<JavaValue>& args) override;
+
+protected:
+    void OpenView(const std::string& address) override { viewed.push_back(address); }
+};
+
 // The fakes installed by InstallFakePlatform (null before).
 FakePermissions* FakePermissionsInstalled();
 FakeGallery* FakeGalleryInstalled();
+FakeAds* FakeAdsInstalled();
+FakePush* FakePushInstalled();
+FakeBridge* FakeBridgeInstalled();
+// Addresses that reached the application's opener (after its checks), in order.
+std::vector<std::string>& FakeOpenedUrls();
 
 }  // namespace zel

@@ -1,0 +1,302 @@
+#include "engine/platform/desktop/DesktopServices.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "engine/render/Gui.h"
+#include "engine/storage/Storage.h"
+
+namespace zel {
+
+// ---- simulated ad network ----
+
+DesktopAds::Config DesktopAds::Config::FromSettings(const nlohmann::json& ads) {
+    Config c;
+    if (!ads.is_object()) return c;
+    auto num = [&](const char* k, double& v) {
+        if (ads.contains(k) && ads[k].is_number()) v = std::max(0.0, ads[k].get<double>());
+    };
+    auto flag = [&](const char* k, bool& v) {
+        if (ads.contains(k) && ads[k].is_boolean()) v = ads[k].get<bool>();
+    };
+    num("init_delay", c.initDelay);
+    num("load_delay", c.loadDelay);
+    num("banner_refresh", c.bannerRefresh);
+    flag("banner_fill", c.bannerFill);
+    flag("interstitial_fill", c.interstitialFill);
+    if (ads.contains("fail_first") && ads["fail_first"].is_number_integer()) c.failFirst = std::max(0, ads["fail_first"].get<int>());
+    return c;
+}
+
+IRect DesktopAds::BannerRect(BannerPosition p) {
+    int x = (kCanvasWidth - kBannerWidth) / 2;
+    return {x, p == BannerPosition::BottomCenter ? kCanvasHeight - kBannerHeight : 0, kBannerWidth, kBannerHeight};
+}
+
+void DesktopAds::After(double seconds, std::function<void()> fn) { later_.push_back({clock_ + seconds, std::move(fn)}); }
+
+void DesktopAds::InitializeSdk() {
+    if (initialized_ || initializing_) return;
+    initializing_ = true;
+    After(config_.initDelay, [this] {
+        initializing_ = false;
+        initialized_ = true;
+        Log::Info("ads: simulated network ready");
+        OnSdkInitializedEvent.Fire();
+    });
+}
+
+void DesktopAds::CreateBanner(const std::string& adUnitId, BannerPosition position) {
+    BannerSlot& b = banners_[adUnitId];
+    b.position = position;
+    LoadBanner(adUnitId);
+}
+
+void DesktopAds::LoadBanner(const std::string& id) {
+    BannerSlot& b = banners_[id];
+    if (b.loading) return;
+    b.loading = true;
+    After(config_.loadDelay, [this, id] {
+        BannerSlot& bb = banners_[id];
+        bb.loading = false;
+        bb.nextRefresh = clock_ + config_.bannerRefresh;
+        if (config_.bannerFill) {
+            bb.loaded = true;
+            Banner.OnAdLoadedEvent.Fire(id, AdInfo{id, "Simulated", 0.001});
+        } else {
+            Banner.OnAdLoadFailedEvent.Fire(id, AdErrorInfo{204, "No fill"});
+        }
+    });
+}
+
+void DesktopAds::ShowBanner(const std::string& adUnitId) {
+    auto it = banners_.find(adUnitId);
+    if (it == banners_.end()) {
+        Log::Warn("ads: show of a banner never created: " + adUnitId);
+        return;
+    }
+    it->second.shown = true;
+}
+
+void DesktopAds::HideBanner(const std::string& adUnitId) {
+    auto it = banners_.find(adUnitId);
+    if (it != banners_.end()) it->second.shown = false;
+}
+
+bool DesktopAds::BannerVisible() const {
+    for (auto& [id, b] : banners_)
+        if (b.loaded && b.shown) return true;
+    return false;
+}
+
+void DesktopAds::LoadInterstitial(const std::string& adUnitId) {
+    State& s = interstitials_[adUnitId];
+    if (s != State::None || showing_ == adUnitId) return;
+    s = State::Loading;
+    After(config_.loadDelay, [this, adUnitId] {
+        bool fill = config_.interstitialFill && interstitialLoads_ >= config_.failFirst;
+        ++interstitialLoads_;
+        if (fill) {
+            interstitials_[adUnitId] = State::Ready;
+            Interstitial.OnAdLoadedEvent.Fire(adUnitId, AdInfo{adUnitId, "Simulated", 0.01});
+        } else {
+            interstitials_[adUnitId] = State::None;
+            Interstitial.OnAdLoadFailedEvent.Fire(adUnitId, AdErrorInfo{204, "No fill"});
+        }
+    });
+}
+
+bool DesktopAds::IsInterstitialReady(const std::string& adUnitId) {
+    auto it = interstitials_.find(adUnitId);
+    return it != interstitials_.end() && it->second == State::Ready;
+}
+
+void DesktopAds::ShowInterstitial(const std::string& adUnitId) {
+    if (!IsInterstitialReady(adUnitId) || !showing_.empty()) {
+        Interstitial.OnAdDisplayFailedEvent.Fire(adUnitId, AdErrorInfo{-1, "not ready"}, AdInfo{adUnitId, "Simulated", 0});
+        return;
+    }
+    interstitials_[adUnitId] = State::None;
+    showing_ = adUnitId;
+    Interstitial.OnAdDisplayedEvent.Fire(adUnitId, AdInfo{adUnitId, "Simulated", 0.01});
+}
+
+void DesktopAds::Update() {
+    clock_ += Time::deltaTime;
+    // Due actions may schedule others: take them out first.
+    std::vector<Later> due;
+    std::erase_if(later_, [&](Later& l) {
+        if (l.due > clock_ + 1e-9) return false;
+        due.push_back(std::move(l));
+        return true;
+    });
+    for (auto& l : due) l.fn();
+    for (auto& [id, b] : banners_)
+        if (b.loaded && b.shown && !b.loading && clock_ >= b.nextRefresh) LoadBanner(id);
+}
+
+void DesktopAds::OnGui(Gui& gui) {
+    for (auto& [id, b] : banners_)
+        if (b.loaded && b.shown) gui.DrawTexture(BannerRect(b.position), "Sprites/ads/banner");
+    if (!showing_.empty()) {
+        gui.DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, "Sprites/ads/interstitial");
+        gui.DrawTexture(CloseRect(), "Sprites/ads/close");
+    }
+}
+
+bool DesktopAds::HandleTap(int x, int y) {
+    if (showing_.empty()) return false;
+    std::string id = showing_;
+    // The close button's target is a little larger than its picture, as fingers are.
+    IRect r = CloseRect();
+    IRect target{r.x - 20, r.y - 20, r.w + 40, r.h + 40};
+    if (target.Contains(x, y)) {
+        showing_.clear();
+        Interstitial.OnAdHiddenEvent.Fire(id, AdInfo{id, "Simulated", 0.01});
+    } else {
+        Interstitial.OnAdClickedEvent.Fire(id, AdInfo{id, "Simulated", 0.01});
+    }
+    return true;
+}
+
+// ---- push ----
+
+void DesktopPush::Initialize(const std::string& appId) {
+    initialized_ = true;
+    Log::Info("push: client initialised for app " + appId);
+}
+
+// ---- permissions ----
+
+bool DesktopPermissions::HasUserAuthorizedPermission(const std::string&) { return granted_; }
+
+void DesktopPermissions::RequestUserPermission(const std::string& permission, Callback granted, Callback denied,
+                                               Callback) {
+    pending_.push_back({permission, std::move(granted), std::move(denied)});
+}
+
+void DesktopPermissions::Update() {
+    auto list = std::move(pending_);
+    pending_.clear();
+    for (auto& p : list) {
+        if (granted_) {
+            if (p.granted) p.granted(p.permission);
+        } else if (p.denied) {
+            p.denied(p.permission);
+        }
+    }
+}
+
+// ---- gallery and toasts ----
+
+namespace {
+bool SafeName(const std::string& s) {
+    if (s.empty() || s.size() > 120 || s == "." || s == "..") return false;
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
+    return s[0] != '.';
+}
+
+// Writes `data` to a temporary file in `dir`, synced; returns its path or "" (errno kept).
+std::string WriteTemp(const std::string& dir, const std::vector<uint8_t>& data, std::string* error) {
+    std::string tmpl = storage::Join(dir, ".zelvorin-save-XXXXXX");
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = mkstemp(buf.data());
+    if (fd < 0) {
+        *error = "cannot create a file in " + dir + ": " + std::strerror(errno);
+        return "";
+    }
+    std::string path = buf.data();
+    size_t off = 0;
+    while (off < data.size()) {
+        ssize_t w = write(fd, data.data() + off, data.size() - off);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            *error = "cannot write " + path + ": " + std::strerror(errno);
+            close(fd);
+            unlink(path.c_str());
+            return "";
+        }
+        off += static_cast<size_t>(w);
+    }
+    if (fsync(fd) != 0) {
+        *error = "cannot sync " + path + ": " + std::strerror(errno);
+        close(fd);
+        unlink(path.c_str());
+        return "";
+    }
+    close(fd);
+    chmod(path.c_str(), 0644);
+    return path;
+}
+}  // namespace
+
+GalleryHelper::SaveResult DesktopGallery::SaveImageToGallery(const RgbImage& image, const std::string& title,
+                                                             const std::string& album, Format format) {
+    auto refuse = [&](const std::string& why) {
+        Log::Error("picture not saved: " + why);
+        ShowToast(kSaveFailedToast, ToastLength::Short);
+        return SaveResult{false, "", why};
+    };
+    if (!SafeName(title)) return refuse("the title '" + title + "' cannot name a file");
+    if (!SafeName(album)) return refuse("the album '" + album + "' cannot name a folder");
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3)
+        return refuse("the picture is empty or malformed");
+    std::vector<uint8_t> bytes;
+    std::string err;
+    bool encoded = format == Format::JPEG ? EncodeJpeg(image, 92, bytes, &err) : EncodePng(image, bytes, &err);
+    if (!encoded) return refuse("cannot encode the picture: " + err);
+    std::string dir = storage::Join(storage::PicturesDir(), album);
+    if (auto r = storage::MakeDirs(dir); !r) return refuse(r.error);
+    std::string tmp = WriteTemp(dir, bytes, &err);
+    if (tmp.empty()) return refuse(err);
+    const char* ext = format == Format::JPEG ? ".jpg" : ".png";
+    // link() puts the finished file under its name only if that name is free, so an existing picture is
+    // never replaced; a taken name gets a number.
+    std::string file;
+    for (int n = 1; n < 1000 && file.empty(); ++n) {
+        std::string candidate = storage::Join(dir, title + (n == 1 ? "" : "-" + std::to_string(n)) + ext);
+        if (link(tmp.c_str(), candidate.c_str()) == 0) file = candidate;
+        else if (errno != EEXIST) {
+            err = "cannot name " + candidate + ": " + std::strerror(errno);
+            break;
+        }
+    }
+    unlink(tmp.c_str());
+    if (file.empty()) return refuse(err.empty() ? "no free file name for " + title : err);
+    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        fsync(dfd);
+        close(dfd);
+    }
+    Log::Info("picture saved: " + file);
+    return SaveResult{true, file, ""};
+}
+
+void DesktopGallery::ShowToast(const std::string& text, ToastLength length) {
+    toasts_.push_back({text, length == ToastLength::Short ? 2.0 : 3.5});
+}
+
+void DesktopGallery::Update() {
+    if (toasts_.empty()) return;
+    toasts_.front().left -= Time::deltaTime;
+    if (toasts_.front().left <= 1e-9) toasts_.erase(toasts_.begin());
+}
+
+void DesktopGallery::OnGui(Gui& gui) {
+    if (toasts_.empty()) return;
+    IRect r = ToastRect();
+    gui.DrawTexture(r, "Sprites/ui/toast-bg");
+    gui.DrawText({r.x + 30, r.y + 10, r.w - 60, r.h - 20}, toasts_.front().text, 40, Color{1, 1, 1, 1});
+}
+
+}  // namespace zel

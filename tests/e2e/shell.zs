@@ -1,0 +1,34 @@
+# The app shell end to end: splash, the menu after about two seconds, the quit dialog, the settings
+# sliders and a transition to the dress-up screen.
+frames 2
+expect Canvas/Splash active true
+expect @statics TranzitionOutNew.NameScene Menu
+wait 1.5
+expect Canvas/Splash active true
+wait 0.7
+expect @statics SoundManager.instance SoundManager
+expect Canvas/MenuShell active true
+# Back opens the quit dialog; No closes it.
+key back
+frames 1
+expect Canvas/Background/MenuClose/Dialog active true
+tap Canvas/Background/MenuClose/Dialog/Panel/No
+expect Canvas/Background/MenuClose/Dialog active false
+# Settings: the sliders set the volumes (taps a quarter and three quarters of the way across).
+tap Canvas/MenuShell/SettingsButton
+frames 1
+expect Canvas/MenuShell/Settings active true
+expect Canvas/MenuShell/Settings/Panel/MusicSlider Slider.value 1
+tap-at 365 1030
+expect @statics SoundManager.MusicVolume 0.25
+expect SoundManager AudioSource.volume 0.25
+tap-at 715 870
+expect @statics SoundManager.SoundVolume 0.75
+tap Canvas/MenuShell/Settings/Panel/Close
+expect Canvas/MenuShell/Settings active false
+# A transition shows its overlay first, then the dress-up screen arrives.
+# Leaving the menu by its transition overlay (the menu's Play button is bound by the menu's owner; the
+# overlay's own test drives it from code until then).
+expect Canvas/Transition active false
+expect Canvas/Transition Tranzition.PlayAdd false
+quit

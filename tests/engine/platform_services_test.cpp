@@ -1,0 +1,219 @@
+// Desktop platform services: the address guard and opener, the simulated ad network, the gallery and
+// toasts, and the permission setting.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Permissions.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/platform/desktop/DesktopServices.h"
+#include "engine/render/Gui.h"
+#include "support/GameTest.h"
+
+namespace zel {
+namespace {
+
+class PlatformTest : public test::GameTest {};
+
+TEST_F(PlatformTest, OnlyWellFormedWebAddressesPassTheGuard) {
+    struct Case {
+        const char* address;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"https://play.google.com/store/apps/details?id=com.zelvorin.dressup", true},
+        {"http://zelvorin.example/privacy", true},
+        {"HTTPS://zelvorin.example", true},
+        {"https://x.example/a?b=c%20d&e=f;g", true},
+        {"", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"-https://x.example", false},
+        {"--help", false},
+        {"ftp://x.example", false},
+        {"https://", false},
+        {"https://x.example/a b", false},
+        {"https://x.example/\nrm", false},
+        {"https://x.example/\x7f", false},
+        {"https://x.example/`id`", false},
+        {"https://x.example/$(id)|sh", false},
+        {"https://user@evil.example", false},
+        {"https://x.example/%zz", false},
+        {"https://x.example/\xc3\xa9", false},
+    };
+    for (auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(CheckWebAddress(c.address, &why), c.ok) << "'" << c.address << "' " << why;
+    }
+    EXPECT_EQ(PercentEncode("Zelvorin Studio & Co;x=1\n"), "Zelvorin%20Studio%20%26%20Co%3Bx%3D1%0A");
+}
+
+TEST_F(PlatformTest, OpenerGetsTheAddressAsOneArgumentAndIsReaped) {
+    std::string out = tmp + "/args.txt";
+    std::string script = tmp + "/opener.sh";
+    test::WriteText(script, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + out + "'\n");
+    chmod(script.c_str(), 0755);
+    std::string address = "https://x.example/a?b=c;d&e=$HOME";
+    ASSERT_TRUE(SpawnOpener(script, address));
+    for (int i = 0; i < 200 && PendingOpeners() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ReapOpeners();
+    }
+    EXPECT_EQ(PendingOpeners(), 0);
+    EXPECT_EQ(test::ReadText(out), "1|" + address);
+    // A refused address starts nothing.
+    EXPECT_FALSE(SpawnOpener(script, "file:///etc/passwd"));
+    EXPECT_EQ(PendingOpeners(), 0);
+}
+
+TEST_F(PlatformTest, AMissingOpenerIsLoggedNotFatal) {
+    EXPECT_FALSE(SpawnOpener(tmp + "/no-such-opener", "https://x.example"));
+    EXPECT_TRUE(Log::CapturedContains("could not start"));
+    EXPECT_EQ(PendingOpeners(), 0);
+}
+
+class SimulatedAds : public PlatformTest {
+protected:
+    void Run(DesktopAds& ads, double seconds) {
+        Time::deltaTime = 0.1f;
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) ads.Update();
+    }
+};
+
+TEST_F(SimulatedAds, FillsAndFailuresFollowTheSettings) {
+    DesktopAds::Config c = DesktopAds::Config::FromSettings(
+        nlohmann::json{{"init_delay", 0.5}, {"load_delay", 1.0}, {"fail_first", 2}});
+    DesktopAds ads(c);
+    std::vector<std::string> events;
+    ads.OnSdkInitializedEvent.Add([&] { events.push_back("init"); });
+    ads.Interstitial.OnAdLoadedEvent.Add([&](const std::string&, const AdInfo&) { events.push_back("loaded"); });
+    ads.Interstitial.OnAdLoadFailedEvent.Add([&](const std::string&, const AdErrorInfo&) { events.push_back("failed"); });
+    ads.InitializeSdk();
+    Run(ads, 0.4);
+    EXPECT_TRUE(events.empty());
+    Run(ads, 0.2);
+    EXPECT_EQ(events, std::vector<std::string>{"init"});
+    for (int i = 0; i < 3; ++i) {
+        ads.LoadInterstitial("I");
+        Run(ads, 1.05);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"init", "failed", "failed", "loaded"}));
+    EXPECT_TRUE(ads.IsInterstitialReady("I"));
+
+    DesktopAds empty(DesktopAds::Config::FromSettings(nlohmann::json{{"banner_fill", false}, {"load_delay", 0.0}}));
+    int failed = 0;
+    empty.Banner.OnAdLoadFailedEvent.Add([&](const std::string&, const AdErrorInfo&) { ++failed; });
+    empty.CreateBanner("B", BannerPosition::BottomCenter);
+    empty.ShowBanner("B");
+    Run(empty, 0.1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(empty.BannerVisible());
+}
+
+TEST_F(SimulatedAds, DrawsTheBannerAndAFullScreenAdvertThatTheCloseButtonDismisses) {
+    DesktopAds ads(DesktopAds::Config::FromSettings(nlohmann::json{{"load_delay", 0.0}}));
+    std::vector<std::string> events;
+    ads.Interstitial.OnAdClickedEvent.Add([&](const std::string&, const AdInfo&) { events.push_back("clicked"); });
+    ads.Interstitial.OnAdHiddenEvent.Add([&](const std::string&, const AdInfo&) { events.push_back("hidden"); });
+    ads.CreateBanner("B", BannerPosition::BottomCenter);
+    ads.ShowBanner("B");
+    ads.LoadInterstitial("I");
+    Run(ads, 0.1);
+    Gui gui;
+    ads.OnGui(gui);
+    ASSERT_EQ(gui.Items().size(), 1u);
+    EXPECT_EQ(gui.Items()[0].sprite, "Sprites/ads/banner");
+    EXPECT_EQ(gui.Items()[0].rect, (IRect{60, 1920 - 150, 960, 150}));
+    EXPECT_FALSE(ads.HandleTap(540, 960));
+
+    ads.ShowInterstitial("I");
+    gui.Clear();
+    ads.OnGui(gui);
+    ASSERT_EQ(gui.Items().size(), 3u);
+    EXPECT_EQ(gui.Items()[1].sprite, "Sprites/ads/interstitial");
+    EXPECT_EQ(gui.Items()[2].sprite, "Sprites/ads/close");
+    EXPECT_TRUE(ads.HandleTap(540, 960));
+    IRect close = DesktopAds::CloseRect();
+    EXPECT_TRUE(ads.HandleTap(close.x + close.w / 2, close.y + close.h / 2));
+    EXPECT_EQ(events, (std::vector<std::string>{"clicked", "hidden"}));
+    EXPECT_FALSE(ads.InterstitialShowing());
+    EXPECT_FALSE(ads.IsInterstitialReady("I"));
+}
+
+RgbImage Picture() {
+    RgbImage img;
+    img.width = 8;
+    img.height = 6;
+    img.pixels.assign(8 * 6 * 3, 200);
+    return img;
+}
+
+TEST_F(PlatformTest, GallerySavesIntoTheAlbumNeverOverwritingAndShowsAToastOnRefusal) {
+    DesktopGallery g;
+    std::string err;
+    std::vector<uint8_t> probe;
+    if (!EncodeJpeg(Picture(), 90, probe, &err)) GTEST_SKIP() << "JPEG encoder not available yet: " << err;
+    auto a = g.SaveImageToGallery(Picture(), "Zelvorin-26-12-23-17-00-00", "Zelvorin", GalleryHelper::Format::JPEG);
+    auto b = g.SaveImageToGallery(Picture(), "Zelvorin-26-12-23-17-00-00", "Zelvorin", GalleryHelper::Format::JPEG);
+    ASSERT_TRUE(a.ok) << a.error;
+    ASSERT_TRUE(b.ok) << b.error;
+    EXPECT_EQ(a.file, picturesDir + "/Zelvorin/Zelvorin-26-12-23-17-00-00.jpg");
+    EXPECT_EQ(b.file, picturesDir + "/Zelvorin/Zelvorin-26-12-23-17-00-00-2.jpg");
+    std::string first = test::ReadText(a.file);
+    EXPECT_EQ(first.substr(0, 2), "\xff\xd8");
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(picturesDir + "/Zelvorin")) files += e.is_regular_file();
+    EXPECT_EQ(files, 2) << "no temporary file is left behind";
+}
+
+TEST_F(PlatformTest, RefusedSaveLogsWhyAndShowsAToastForAboutTwoSeconds) {
+    DesktopGallery g;
+    for (const char* bad : {"../escape", "a/b", "", ".hidden"}) {
+        auto r = g.SaveImageToGallery(Picture(), bad, "Zelvorin", GalleryHelper::Format::PNG);
+        EXPECT_FALSE(r.ok) << bad;
+    }
+    EXPECT_TRUE(Log::CapturedContains("picture not saved"));
+    EXPECT_FALSE(std::filesystem::exists(tmp + "/escape.png"));
+    DesktopGallery t;
+    t.ShowToast("Saved", GalleryHelper::ToastLength::Short);
+    Time::deltaTime = 1.0f / 24.0f;
+    for (int i = 0; i < 47; ++i) t.Update();
+    EXPECT_EQ(t.CurrentToast(), "Saved");
+    Gui gui;
+    t.OnGui(gui);
+    ASSERT_EQ(gui.Items().size(), 2u);
+    EXPECT_EQ(gui.Items()[0].sprite, "Sprites/ui/toast-bg");
+    EXPECT_EQ(gui.Items()[1].text, "Saved");
+    t.Update();
+    t.Update();
+    EXPECT_EQ(t.CurrentToast(), "");
+}
+
+TEST_F(PlatformTest, WriteStoragePermissionIsGrantedUnlessTheSettingsDenyIt) {
+    for (const char* value : {"granted", "denied"}) {
+        auto s = Application::Settings();
+        s["permission_write_storage"] = value;
+        Application::SetSettings(s);
+        GetServices().Clear();
+        InstallDesktopPlatform();
+        bool want = std::string(value) == "granted";
+        EXPECT_EQ(GetServices().permissions->HasUserAuthorizedPermission(kWriteExternalStorage), want);
+        int granted = 0, denied = 0;
+        GetServices().permissions->RequestUserPermission(
+            kWriteExternalStorage, [&](const std::string&) { ++granted; }, [&](const std::string&) { ++denied; }, nullptr);
+        EXPECT_EQ(granted + denied, 0) << "the answer comes on a later frame";
+        Step();
+        EXPECT_EQ(granted, want ? 1 : 0);
+        EXPECT_EQ(denied, want ? 0 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace zel

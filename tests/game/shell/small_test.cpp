@@ -1,0 +1,132 @@
+// The small screen components: speech bubble and reset rule, the hint sequence, the screen shape, the
+// banner strip and the version label.
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/platform/App.h"
+#include "engine/platform/fake/FakeServices.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Animator.h"
+#include "game/shell/CanvasScript.h"
+#include "game/shell/Message.h"
+#include "game/wardrobe/CharacterInit.h"
+#include "support/GameTest.h"
+
+namespace zel::game {
+namespace {
+
+class SmallTest : public test::GameTest {};
+
+const char* kBubbleScene = R"({"nodes": [
+  {"name": "W", "components": [{"type": "CharacterInit"}]},
+  {"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
+    {"name": "Reset", "size": [160, 160], "components": [{"type": "Button"}]},
+    {"include": "prefabs/DressupShell.json"}]}]})";
+
+TEST_F(SmallTest, ResetButtonShowsOnlyForAPoseOrClothingNotForDecor) {
+    struct Case {
+        int column, value;
+        bool shown;
+    };
+    const Case cases[] = {{-1, 0, false}, {0, 1, true}, {3, 5, true}, {11, 2, true}, {12, 3, false}, {15, 1, false}};
+    for (auto& c : cases) {
+        LoadText(kBubbleScene);
+        Step();
+        if (c.column >= 0) CharacterInit::Current().IDP[0][c.column] = c.value;
+        C<Message>("Canvas/DressupShell/Bubble")->ShowMessage();
+        EXPECT_EQ(N("Canvas/Reset")->ActiveSelf(), c.shown) << "column " << c.column;
+    }
+}
+
+TEST_F(SmallTest, BubbleShowsTheCurrentGirlAndPlaysItsAnimation) {
+    LoadText(kBubbleScene);
+    CharacterInit::CC = 3;
+    Step();
+    EXPECT_EQ(C<Image>("Canvas/DressupShell/Bubble")->Sprite(), "Sprites/butoane&co/norisorZod");
+    EXPECT_EQ(C<Animator>("Canvas/DressupShell/Bubble")->Current(), "Text");
+}
+
+TEST_F(SmallTest, HintsFollowEachOtherAfterTimerAndTheClosingPause) {
+    LoadText(kBubbleScene);
+    Step();  // the scene starts here, at 1/24 s
+    auto shown = [&](int i) { return N("Canvas/DressupShell/Hints/Hint" + std::to_string(i))->ActiveSelf(); };
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2));
+    Wait(3.0);
+    EXPECT_EQ(C<Animator>("Canvas/DressupShell/Hints/Hint1")->Current(), "TextClose");
+    Wait(0.7);
+    EXPECT_TRUE(shown(1));
+    Wait(0.15);  // 3.8 s after the start
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(2));
+    Wait(3.7);
+    EXPECT_TRUE(shown(2));
+    Wait(0.15);  // 7.6 s
+    EXPECT_FALSE(shown(2));
+    EXPECT_TRUE(shown(3));
+    Wait(20);
+    EXPECT_TRUE(shown(3));
+}
+
+TEST_F(SmallTest, ScreenShapeClasses) {
+    struct Case {
+        int w, h;
+        AspectRatios want;
+    };
+    const Case cases[] = {{1080, 1920, AspectRatios::Normal}, {540, 960, AspectRatios::Normal},
+                          {1080, 2340, AspectRatios::High}, {1536, 2048, AspectRatios::Wide}};
+    for (auto& c : cases) {
+        Screen::windowWidth = c.w;
+        Screen::windowHeight = c.h;
+        Load("Start");
+        EXPECT_EQ(CanvasScript::AspectRatio, c.want) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(SmallTest, BannerStripFollowsTheBanner) {
+    Load("Start");
+    Step();
+    FakeAds* ads = FakeAdsInstalled();
+    EXPECT_FALSE(CanvasScript::showGui);
+    ads->FinishInit();
+    ads->FireBannerLoaded(Application::Setting("banner_ad_unit"));
+    Step();
+    EXPECT_TRUE(CanvasScript::showGui);
+    EXPECT_FLOAT_EQ(CanvasScript::BannerHeight, 150.0f);
+    bool drawn = false;
+    for (auto& item : engine->LastGui().Items())
+        if (item.sprite == "Sprites/ui/banner-bg") drawn = item.rect == IRect{0, 1920 - 150, 1080, 150};
+    EXPECT_TRUE(drawn);
+    Back();  // the quit dialog hides the banner, and the strip goes with it
+    Step();
+    EXPECT_FALSE(CanvasScript::showGui);
+    EXPECT_FLOAT_EQ(CanvasScript::BannerHeight, 0.0f);
+}
+
+TEST_F(SmallTest, StripWithoutAPictureLogsOnlyWhileShown) {
+    LoadText(R"({"nodes": [{"name": "Main Camera", "components": [{"type": "Camera"}, {"type": "CanvasScript"}]}]})");
+    Step(3);
+    EXPECT_FALSE(Log::CapturedContains("Assign a Texture in the inspector."));
+    FakeAdsInstalled()->bannerCreated = FakeAdsInstalled()->bannerShown = true;
+    Step();
+    EXPECT_TRUE(Log::CapturedContains("Assign a Texture in the inspector."));
+}
+
+TEST_F(SmallTest, VersionLabelInDebugAndRelease) {
+    const char* scene = R"({"nodes": [{"name": "V", "components": [{"type": "Text"}, {"type": "VersionUpdate"}]}]})";
+    bool debug = Application::IsDebugBuild();
+    Application::SetDebugBuild(true);
+    LoadText(scene);
+    Step();
+    EXPECT_EQ(C<Text>("V")->GetText(), "V:" + Application::Version());
+    EXPECT_TRUE(N("V")->ActiveSelf());
+    Application::SetDebugBuild(false);
+    LoadText(scene);
+    Step();
+    EXPECT_FALSE(N("V")->ActiveSelf());
+    EXPECT_EQ(C<Text>("V")->GetText(), "");
+    Application::SetDebugBuild(debug);
+}
+
+}  // namespace
+}  // namespace zel::game
