@@ -40,8 +40,12 @@ void LoadRevista::LoadPhotos() {
     for (int k = 0; k < 3; ++k) {
         Node* tile = static_cast<size_t>(k) < Contents.size() ? Contents[static_cast<size_t>(k)] : nullptr;
         DrawTile(tile, k + 1, cc);
-        if (static_cast<size_t>(k) < Numbers.size() && Numbers[static_cast<size_t>(k)])
-            Numbers[static_cast<size_t>(k)]->SetActive(!rec || rec->IDP[k + 1][0] == 0);
+        // With a placeholder, an empty slot shows its number instead of its tile.
+        if (static_cast<size_t>(k) < Numbers.size() && Numbers[static_cast<size_t>(k)]) {
+            const bool empty = !rec || rec->IDP[k + 1][0] == 0;
+            Numbers[static_cast<size_t>(k)]->SetActive(empty);
+            if (tile) tile->SetActive(!empty);
+        }
     }
 }
 

@@ -21,7 +21,7 @@ public:
     Button* BTitlu = nullptr;
     Button* BSubtitlu = nullptr;
     Button* BFiltre = nullptr;
-    // Optional placeholders shown over the tiles of empty slots, one per slot.
+    // Optional placeholders, one per slot: shown instead of the tile of an empty slot.
     std::vector<Node*> Numbers;
 
     void ChangeCoperta();

@@ -1,5 +1,6 @@
 #include "game/magazine/LoadReviste.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -29,6 +30,25 @@ void Layer(Image* img, int value, const std::string& stem) {
     }
 }
 
+// Moves the screen-content node holding `n` to the end of the content, just before the transition overlay
+// (and the dialogs after it), so the open shelf draws over everything else the screen shows and takes
+// its taps. The other nodes keep their order.
+void BringContentToFront(Node* n) {
+    for (; n && n->Parent(); n = n->Parent()) {
+        Node* parent = n->Parent();
+        Node* overlay = parent->ChildByName("Transition");
+        if (!overlay) continue;
+        const int at = overlay->IndexInParent();
+        if (n->IndexInParent() >= at - 1) return;
+        auto moved = parent->DetachChild(n);
+        std::vector<std::unique_ptr<Node>> after;
+        while (parent->ChildCount() > at - 1) after.push_back(parent->DetachChild(parent->Child(at - 1)));
+        parent->AddChild(std::move(moved));
+        for (auto& a : after) parent->AddChild(std::move(a));
+        return;
+    }
+}
+
 }  // namespace
 
 int LoadReviste::DrawnValue(const Serilizer2& record, int index) {
@@ -54,7 +74,10 @@ Node* LoadReviste::Panel() const {
 void LoadReviste::ShowPanel() {
     // Without a cover there is nothing to open (an archive with an empty list included).
     if (Count() == 0) return;
-    if (Node* p = Panel()) p->SetActive(true);
+    if (Node* p = Panel()) {
+        BringContentToFront(p);
+        p->SetActive(true);
+    }
 }
 
 void LoadReviste::HidePanel() {

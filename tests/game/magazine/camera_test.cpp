@@ -8,6 +8,7 @@
 #include "game/magazine/CaptureScreen.h"
 #include "game/magazine/GalleryTitle.h"
 #include "game/magazine/ScreenShot.h"
+#include "game/services/Adcontrol.h"
 #include "game/shell/SoundManager.h"
 #include "support/GameTest.h"
 
@@ -32,6 +33,7 @@ const char* kCameraScene = R"({"nodes": [
       {"type": "Image", "sprite": "Sprites/ui/btn-camera"}, {"type": "Button"},
       {"type": "CaptureScreen", "CameraFlash": "Canvas/Flash", "hiders": ["Canvas/Hider1", "Canvas/Hider2"]}]},
     {"name": "Banner", "tag": "Banner", "position": [0, 700], "children": [{"name": "Left"}, {"name": "Right"}]},
+    {"name": "Ads", "components": [{"type": "Adcontrol"}]},
     {"name": "Flash", "active": false, "size": [1080, 1920], "components": [
       {"type": "Image", "sprite": "Sprites/efecte/flash", "raycastTarget": false},
       {"type": "Animator", "states": {"Flash": {"duration": 0.3, "tracks": {"alpha": [[0, 1], [0.3, 0]]}}}}]}
@@ -46,7 +48,16 @@ protected:
         Step();
         perm = FakePermissionsInstalled();
         gallery = FakeGalleryInstalled();
+        ads = FakeAdsInstalled();
+        StartAds();
     }
+    // The ad controller ready with its banner on screen.
+    void StartAds() {
+        ads->FinishInit();
+        Adcontrol::instace->showBanner();
+        ASSERT_TRUE(ads->bannerShown);
+    }
+    bool Banner() { return ads->bannerShown; }
     // Hider images switched on, as the player sees them.
     bool HidersShown() { return C<Image>("Canvas/Hider1")->IsEnabled() && C<Image>("Canvas/Hider2")->IsEnabled(); }
     bool HidersHidden() { return !C<Image>("Canvas/Hider1")->IsEnabled() && !C<Image>("Canvas/Hider2")->IsEnabled(); }
@@ -66,16 +77,20 @@ protected:
     }
     FakePermissions* perm = nullptr;
     FakeGallery* gallery = nullptr;
+    FakeAds* ads = nullptr;
 };
 
 TEST_F(CameraTest, FeedbackHidesTheInterfaceForThreeFramesThenFlashesWithTheShutter) {
     Tap("Canvas/Camera");  // frame 1: hidden at once
     EXPECT_TRUE(HidersHidden());
+    EXPECT_FALSE(Banner());
     EXPECT_FALSE(Flashed());
     Step();  // frame 2
     EXPECT_TRUE(HidersHidden());
+    EXPECT_FALSE(Banner());
     Step();  // frame 3: back at the end of the third drawn frame
     EXPECT_TRUE(HidersShown());
+    EXPECT_TRUE(Banner());
     EXPECT_TRUE(Flashed());
     EXPECT_EQ(Shutters(), 1);
     EXPECT_EQ(perm->requests, 0);
@@ -95,15 +110,18 @@ TEST_F(CameraTest, FeedbackAsksForThePermissionFirst) {
         perm->granted = false;
         perm->grantOnRequest = c.grantOnRequest;
         perm->requests = 0;
+        StartAds();
         Tap("Canvas/Camera");
         EXPECT_EQ(perm->requests, 1);
         EXPECT_TRUE(HidersShown()) << "nothing is hidden while the question is open";
+        EXPECT_TRUE(Banner());
         Wait(0.1);
         EXPECT_EQ(HidersHidden(), c.runs);
         Wait(0.5);
         EXPECT_TRUE(HidersShown());
         EXPECT_EQ(Flashed(), c.runs);
         EXPECT_EQ(Shutters(), c.runs ? 1 : 0);
+        EXPECT_TRUE(Banner());
     }
     // A later tap once the permission is there runs the whole flow without asking again.
     perm->granted = true;
@@ -144,6 +162,7 @@ TEST_F(CameraTest, GalleryPictureIsTakenWithTheCoverPosedAndTheInterfaceHidden) 
     Node* cover = N("Canvas/Cover");
     Tap("Canvas/Gallery");  // the frame that is captured
     EXPECT_TRUE(HidersHidden());
+    EXPECT_FALSE(Banner());
     EXPECT_EQ(cover->Size(), (Vec2{600, 600}));
     EXPECT_EQ(cover->LocalPosition(), (Vec3{0, 0, 0}));
     EXPECT_TRUE(gallery->saved.empty());
@@ -161,9 +180,11 @@ TEST_F(CameraTest, GalleryPictureIsTakenWithTheCoverPosedAndTheInterfaceHidden) 
 
     Wait(1.3);
     EXPECT_TRUE(HidersHidden());
+    EXPECT_FALSE(Banner());
     EXPECT_EQ(cover->Size(), (Vec2{600, 600}));
     Wait(0.25);  // 1.5 s after the tap everything is back
     EXPECT_TRUE(HidersShown());
+    EXPECT_TRUE(Banner());
     EXPECT_EQ(cover->Size(), (Vec2{700, 910}));
     EXPECT_EQ(cover->LocalPosition(), (Vec3{0, 400, 0}));
     EXPECT_FALSE(Flashed()) << "the gallery flow has no flash";
@@ -206,11 +227,13 @@ TEST_F(CameraTest, SavingTheScreenAsItIsMovesNothing) {
 TEST_F(CameraTest, ShutterEffectHidesForTwoFramesWithTheBannerChildren) {
     Tap("Canvas/Capture");  // frame 1
     EXPECT_TRUE(HidersHidden());
+    EXPECT_FALSE(Banner());
     EXPECT_TRUE(BannerChildrenHidden());
     EXPECT_TRUE(N("Canvas/Banner")->ActiveSelf());
     EXPECT_FALSE(Flashed());
     Step();  // frame 2: back at its end
     EXPECT_TRUE(HidersShown());
+    EXPECT_TRUE(Banner());
     EXPECT_TRUE(BannerChildrenShown());
     EXPECT_TRUE(Flashed());
     EXPECT_EQ(Shutters(), 0);
@@ -228,6 +251,7 @@ TEST_F(CameraTest, ShutterEffectWithoutThePermissionLeavesTheBannerChildrenHidde
     EXPECT_TRUE(HidersShown());
     Step(5);
     EXPECT_TRUE(BannerChildrenHidden());
+    EXPECT_FALSE(Banner()) << "nothing in this flow shows the advert again";
     EXPECT_FALSE(Flashed());
 
     ASSERT_TRUE(perm->granted);
@@ -236,6 +260,7 @@ TEST_F(CameraTest, ShutterEffectWithoutThePermissionLeavesTheBannerChildrenHidde
     EXPECT_TRUE(HidersHidden());
     Step();
     EXPECT_TRUE(BannerChildrenShown());
+    EXPECT_TRUE(Banner());
     EXPECT_TRUE(HidersShown());
     EXPECT_TRUE(Flashed());
 }
@@ -255,6 +280,7 @@ TEST_F(CameraTest, ShutterEffectRunsInASceneWithoutABannerAndLogsTwice) {
         s.replace(s.find(banner), banner.size(), c.banner);
         LoadText(s);
         Step();
+        StartAds();
         Log::ClearCaptured();
         Tap("Canvas/Capture");
         EXPECT_TRUE(HidersHidden());
