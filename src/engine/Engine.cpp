@@ -181,6 +181,7 @@ void Engine::Step(float dt) {
         Screen::windowWidth = w;
         Screen::windowHeight = h;
     }
+    world_->BeginFrame();
     DispatchInput();
     for (auto& l : GetServices().layers) l->Update();
     world_->ProcessSceneLoad();

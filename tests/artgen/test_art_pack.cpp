@@ -137,8 +137,11 @@ std::set<std::string> scene_paths() {
         std::stringstream ss;
         ss << f.rdbuf();
         std::string text = ss.str();
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-            out.insert((*it)[1].str());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it) {
+            // A repeated node names its pictures with the copy's number: check the first copy's.
+            std::string path = std::regex_replace((*it)[1].str(), std::regex("\\{i0\\}"), "0");
+            out.insert(std::regex_replace(path, std::regex("\\{i\\}"), "1"));
+        }
     }
     return out;
 }

@@ -12,12 +12,14 @@ expect Canvas/MenuShell active true
 key back
 frames 1
 expect Canvas/Background/MenuClose/Dialog active true
+screenshot shell-quit.png
 tap Canvas/Background/MenuClose/Dialog/Panel/No
 expect Canvas/Background/MenuClose/Dialog active false
 # Settings: the sliders set the volumes (taps a quarter and three quarters of the way across).
 tap Canvas/MenuShell/SettingsButton
 frames 1
 expect Canvas/MenuShell/Settings active true
+screenshot shell-settings.png
 expect Canvas/MenuShell/Settings/Panel/MusicSlider Slider.value 1
 tap-at 365 1030
 expect @statics SoundManager.MusicVolume 0.25

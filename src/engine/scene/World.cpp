@@ -225,8 +225,15 @@ void World::DontDestroyOnLoad(Node* node) {
     node->SetSurvivesSceneChange(true);
 }
 
-void World::RunStarts() {
+void World::BeginFrame() {
     frameStartPhase_ = ++phase_;
+    frameBegun_ = true;
+}
+
+void World::RunStarts() {
+    if (!frameBegun_) frameStartPhase_ = ++phase_;
+    else ++phase_;
+    frameBegun_ = false;
     auto list = unstarted_;
     for (Component* c : list) {
         if (c->started_) continue;

@@ -55,7 +55,9 @@ public:
     void ForEachNode(const std::function<void(Node*)>& fn) const;  // depth-first, children in order
     void DontDestroyOnLoad(Node* node);
 
-    // Frame phases (called by the engine in this order).
+    // Frame phases (called by the engine in this order). BeginFrame comes before input, so that a task or
+    // delayed call started by a tap (or a platform event) waits for the next frame like any other.
+    void BeginFrame();
     void ProcessSceneLoad();
     void RunStarts();
     void RunUpdates();
@@ -113,6 +115,7 @@ private:
     void CleanupTasks();
     int64_t phase_ = 1;
     int64_t frameStartPhase_ = 0;
+    bool frameBegun_ = false;
     int running_ = 0;
     int64_t frame_ = 0;
 };
