@@ -86,10 +86,14 @@ Task ScreenShot::TakeScreenshot(int width, int height) {
     co_await WaitForEndOfFrame{};
     const std::string title = GalleryTitle(LocalClock::Now());
     auto* gallery = GetServices().gallery;
-    std::string error;
-    if (!captured) error = "the screen could not be read";
-    else if (!gallery) error = "there is no gallery on this platform";
-    if (error.empty()) {
+    // A picture that did not reach the gallery is never announced as saved. A refusal is the helper's to
+    // report to the player; a screen that could not be read is reported here.
+    if (!gallery) {
+        Log::Error("picture '" + title + "' not saved: there is no gallery on this platform");
+    } else if (!captured) {
+        Log::Error("picture '" + title + "' not saved to the gallery: the screen could not be read");
+        gallery->ShowToast(title + " could not be saved to gallery", GalleryHelper::ToastLength::Short);
+    } else {
         auto result = gallery->SaveImageToGallery(picture, title, kGalleryAlbum, GalleryHelper::Format::JPEG);
         if (result.ok) {
             ++saved_;
@@ -97,13 +101,8 @@ Task ScreenShot::TakeScreenshot(int width, int height) {
             lastFile_ = result.file;
             gallery->ShowToast(title + kGallerySavedSuffix, GalleryHelper::ToastLength::Short);
         } else {
-            error = result.error.empty() ? "the gallery refused the picture" : result.error;
+            Log::Error("picture '" + title + "' not saved to the gallery: " + result.error);
         }
-    }
-    // A picture that did not reach the gallery is never announced as saved.
-    if (!error.empty()) {
-        Log::Error("picture '" + title + "' not saved to the gallery: " + error);
-        if (gallery) gallery->ShowToast(title + " could not be saved to gallery", GalleryHelper::ToastLength::Short);
     }
     if (canvas) canvas->SetActive(true);
 }
