@@ -102,10 +102,14 @@ Node* HitTest(World& world, Resources& res, int x, int y) {
     Node* hit = nullptr;
     std::function<void(Node*)> walk = [&](Node* n) {
         if (!n->ActiveSelf() || n->PendingDestroy()) return;
+        // A node with an image is hit through it: a switched-off image lets the finger through, even when the
+        // node carries a button. An image with no picture still catches within its given size (a plain hit
+        // area). A button, slider or scrollbar with no image is hit by its rectangle.
         bool target = false;
-        if (auto* img = n->GetComponent<Image>(); img && img->IsEnabled() && img->raycastTarget && img->HasSprite())
+        if (auto* img = n->GetComponent<Image>())
+            target = img->IsEnabled() && img->raycastTarget && (img->HasSprite() || (n->Size().x > 0 && n->Size().y > 0));
+        else if (n->GetComponent<Button>() || n->GetComponent<Slider>() || n->GetComponent<Scrollbar>())
             target = true;
-        if (n->GetComponent<Button>() || n->GetComponent<Slider>() || n->GetComponent<Scrollbar>()) target = true;
         if (target && CanvasRect(n, &res).Contains(x, y)) hit = n;
         for (auto& c : n->Children()) walk(c.get());
     };

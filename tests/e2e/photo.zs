@@ -74,3 +74,11 @@ expect Canvas/Next Image.enabled true
 expect @statics PhotosLoad.CurrentPhoto 3
 screenshot photo-again.png
 dump photo.json
+
+# Next opens the cover editor; the three photos stay in the slots for it.
+tap Canvas/Next
+wait 1.5
+expect Canvas/Backdrop Image.sprite Sprites/ui/bg-cover
+expect @wardrobe Caracter.0.IDP.1.12 1
+expect @wardrobe Caracter.0.IDP.2.14 2
+expect @wardrobe Caracter.0.IDP.3.15 1

@@ -225,10 +225,36 @@ TEST_F(PhotosLoadTest, TheFlashFadesOutByItselfAndLetsTapsThrough) {
     ExpectRoll({true, true, true});
 }
 
+TEST_F(PhotosLoadTest, BackGoesToDressUpAndNextToTheCoverEditorOnlyWithAFullRoll) {
+    Enter();
+    // Next is hidden and ignores the finger until the roll is full.
+    Tap("Canvas/Next");
+    Wait(1.5);
+    EXPECT_EQ(world().SceneName(), "Photo");
+    for (int i = 0; i < 3; ++i) Tap("Canvas/TakePhoto");
+    Tap("Canvas/Next");
+    Wait(1.5);
+    EXPECT_EQ(world().SceneName(), "Cover");
+    // The photos stay in the slots for the cover editor.
+    for (int s = 1; s <= 3; ++s) EXPECT_NE(Cell(s, 0), 0) << s;
+
+    Enter();
+    Tap("Canvas/Back");
+    Wait(1.5);
+    EXPECT_EQ(world().SceneName(), "Dressup");
+}
+
 TEST_F(PhotosLoadTest, EnteringPlaysThePodiumMelody) {
-    EXPECT_FALSE(SoundManager::PodiumMusic());
+    // Coming from the dress-up screen, whose sound manager lives on with the normal melody.
+    Load("Dressup");
+    Step(2);
+    ASSERT_NE(SoundManager::musicSource, nullptr);
+    EXPECT_EQ(SoundManager::musicSource->Clip(), "Sounds/melodie-principala");
     Enter();
     EXPECT_TRUE(SoundManager::PodiumMusic());
+    ASSERT_NE(SoundManager::musicSource, nullptr);
+    EXPECT_EQ(SoundManager::musicSource->Clip(), "Sounds/melodie-podium");
+    EXPECT_TRUE(SoundManager::musicSource->IsPlaying());
 }
 
 TEST_F(PhotosLoadTest, BadSlotNumbersAndMissingRecordsAreReportedNotFatal) {

@@ -1,0 +1,122 @@
+// The dress-up screen's costs on the headless software canvas, each against a baseline measured in the
+// same run: a tap on an item button to its redrawn frame, with the picture not yet loaded and with it
+// cached, against a tap that changes no picture; the screen's full redraw and its idle frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/SampleDemo.h"
+#include "engine/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "game/GameRegistry.h"
+#include "game/dressup/SelectMenuScript.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 24.0f;
+const std::string kStrip = "Canvas/ItemPanel/StripBox/Strip/";
+
+struct Screen {
+    std::unique_ptr<zel::Engine> engine;
+    Screen() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        zel::Log::SetConsole(false);
+        auto& reg = zel::ComponentRegistry::Global();
+        zel::game::RegisterAll(reg);
+        zel::app::RegisterSample(reg);
+        reg.ResetAllStatics();
+        zel::EngineOptions opt;
+        opt.video = zel::EngineOptions::Video::Headless;
+        opt.assetRoot = ZEL_ASSET_ROOT;
+        opt.dataDir = "/tmp/zel-bench-data";
+        engine = std::make_unique<zel::Engine>(reg, opt);
+        engine->GetWorld().LoadBuildList();
+        engine->GetWorld().LoadSceneImmediate("Dressup");
+        // Settle: first frames drawn, the dress tab chosen, no sparkle still flying.
+        Frames(4);
+        zel::game::SelectMenuScript::CurrentMenu = 3;
+        Frames(48);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine->Step(kDt);
+    }
+    // A finger tap at the centre of a node, and the frame that answers it.
+    void Tap(const std::string& path) {
+        zel::Node* n = engine->GetWorld().FindAny(path);
+        zel::IRect r = zel::CanvasRect(n, &engine->GetResources());
+        zel::Input::QueueTap(r.x + r.w / 2, r.y + r.h / 2);
+        engine->Step(kDt);
+    }
+    // Out of the timing: the item buttons' cooldown runs out and the sparkles land.
+    void Settle(benchmark::State& state) {
+        state.PauseTiming();
+        Frames(24);
+        state.ResumeTiming();
+    }
+};
+
+// Baseline: a tap on the backdrop, which reaches no button and changes no picture.
+void BM_Baseline_TapChangingNothing(benchmark::State& state) {
+    Screen s;
+    for (auto _ : state) {
+        s.Tap("Canvas/Backdrop");
+        s.Settle(state);
+    }
+}
+BENCHMARK(BM_Baseline_TapChangingNothing)->Unit(benchmark::kMillisecond);
+
+// Dresses 5 and 6 taken in turn: each tap puts a dress on, with both pictures already decoded.
+void BM_TapItemCached(benchmark::State& state) {
+    Screen s;
+    s.Tap(kStrip + "Item6");
+    s.Frames(24);
+    int k = 0;
+    for (auto _ : state) {
+        s.Tap(kStrip + (k++ % 2 ? "Item6" : "Item5"));
+        s.Settle(state);
+    }
+}
+BENCHMARK(BM_TapItemCached)->Unit(benchmark::kMillisecond);
+
+// The same taps with the picture cache emptied before each: the dress is decoded from its file.
+void BM_TapItemNotYetLoaded(benchmark::State& state) {
+    Screen s;
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.engine->GetResources().ClearCache();
+        s.engine->GetRenderer().Invalidate();
+        s.Frames(1);
+        state.ResumeTiming();
+        s.Tap(kStrip + (k++ % 2 ? "Item6" : "Item5"));
+        s.Settle(state);
+    }
+}
+BENCHMARK(BM_TapItemNotYetLoaded)->Unit(benchmark::kMillisecond);
+
+// The whole dress-up screen drawn again, and the idle frame after it (nothing visible changed).
+void BM_DressupFullRedraw(benchmark::State& state) {
+    Screen s;
+    for (auto _ : state) {
+        s.engine->GetRenderer().Invalidate();
+        s.engine->Step(kDt);
+    }
+}
+BENCHMARK(BM_DressupFullRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_DressupIdleFrame(benchmark::State& state) {
+    Screen s;
+    for (auto _ : state) s.engine->Step(kDt);
+    state.counters["pixels_last"] = static_cast<double>(s.engine->GetRenderer().Stats().pixelsDrawn);
+}
+BENCHMARK(BM_DressupIdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
