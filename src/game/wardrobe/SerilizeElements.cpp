@@ -53,8 +53,8 @@ storage::Result SerilizeElements::AddElement() {
         return storage::Result{false, std::move(why)};
     };
     const int cc = CharacterInit::CC;
-    if (cc < 0 || cc > 4 || !CharacterInit::Personaje || !CharacterInit::Personaje->Caracter[static_cast<size_t>(cc)])
-        return fail("there is no current girl's record to store");
+    TCharacter* girl = CharacterInit::FindCurrent();
+    if (!girl) return fail("there is no current girl's record to store");
 
     Serilizer2 record;
     std::string readError;
@@ -79,9 +79,8 @@ storage::Result SerilizeElements::AddElement() {
         Log::Warn("magazine archive unreadable (" + readError + "); moved to '" + DataPath + kBadSuffix + "'");
     }
 
-    TCharacter& girl = CharacterInit::Current();
-    girl.IDR[20] = cc;
-    record.Vec.assign(girl.IDR, girl.IDR + Serilizer2::kValues);
+    girl->IDR[20] = cc;
+    record.Vec.assign(girl->IDR, girl->IDR + Serilizer2::kValues);
 
     // Work on a copy: a failed write leaves Seriz as the archive that is really on disk.
     Serilizer next = Seriz;

@@ -286,6 +286,13 @@ TEST_F(ArchiveTest, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
     EXPECT_FALSE(fs::exists(path + ".bad"));
 }
 
+TEST_F(ArchiveTest, AnAddBeforeTheRecordsAreFilledStoresNothing) {
+    WriteText(path, ArchiveOf(2));
+    CharacterInit::ResetStatics();
+    EXPECT_FALSE(store()->AddElement());
+    EXPECT_EQ(ReadText(path), ArchiveOf(2));
+}
+
 TEST_F(ArchiveTest, StaleTemporaryFilesOfAnInterruptedWriteAreClearedWhenTheSceneStarts) {
     WriteText(path + ".tmp-999-3", "{\"Poze\":[");
     WriteText(storage::Join(dataDir, "other.json"), "{}");
