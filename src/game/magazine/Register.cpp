@@ -1,5 +1,15 @@
 #include "game/magazine/Register.h"
 
+#include "game/magazine/CaptureScreen.h"
+#include "game/magazine/LoadRevista.h"
+#include "game/magazine/LoadReviste.h"
+#include "game/magazine/ScreenShot.h"
+
 namespace zel::game {
-void RegisterMagazine(ComponentRegistry&) {}
+void RegisterMagazine(ComponentRegistry& r) {
+    r.Register<ScreenShot>();
+    r.Register<CaptureScreen>();
+    r.Register<LoadRevista>();
+    r.Register<LoadReviste>();
+}
 }  // namespace zel::game

@@ -2,10 +2,12 @@
 
 #include "engine/scene/Dump.h"
 #include "game/wardrobe/CharacterInit.h"
+#include "game/wardrobe/SerilizeElements.h"
 
 namespace zel::game {
 void RegisterWardrobe(ComponentRegistry& r) {
     r.Register<CharacterInit>();
+    r.Register<SerilizeElements>();
     AddDumpSection("wardrobe", [] { return CharacterInit::DumpWardrobe(); });
 }
 }  // namespace zel::game

@@ -1,0 +1,171 @@
+// The magazine: an add to and a load of an archive of 11 covers, against the raw JSON work and the raw
+// atomic file write of the same text; a capture of the cover screen plus the gallery's JPEG encoding of
+// the 1080x1920 frame, against the capture alone (target: under 41 ms, one frame at 24 fps).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/SampleDemo.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Storage.h"
+#include "game/GameRegistry.h"
+#include "game/wardrobe/CharacterInit.h"
+#include "game/wardrobe/SerilizeElements.h"
+
+namespace {
+
+using namespace zel;
+
+// A data folder holding an archive of 11 full covers, and the girls' records.
+struct Archive {
+    std::string dir = "/tmp/zel-bench-magazine";
+    std::string path;
+    std::string text;
+
+    Archive() {
+        Log::SetConsole(false);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        storage::SetDataDir(dir);
+        path = storage::Join(dir, "Saves.json");
+        game::Serilizer s;
+        for (int k = 0; k < 11; ++k) {
+            game::Serilizer2 r;
+            for (int i = 0; i < 21; ++i) r.Vec[size_t(i)] = (k + i) % 9;
+            s.Poze.push_back(r);
+        }
+        text = game::ArchiveText(s);
+        storage::AtomicWrite(path, text);
+        for (int i = 0; i < 5; ++i) game::CharacterInit::ResetChar(i);
+        for (int i = 0; i < 20; ++i) game::CharacterInit::Current().IDR[i] = i % 8;
+    }
+};
+
+Archive& TheArchive() {
+    static Archive a;
+    return a;
+}
+
+void BM_Baseline_JsonParseAndDump(benchmark::State& state) {
+    Archive& a = TheArchive();
+    for (auto _ : state) {
+        auto j = nlohmann::json::parse(a.text);
+        std::string out = j.dump();
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_Baseline_JsonParseAndDump)->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline_AtomicWriteOfTheSameText(benchmark::State& state) {
+    Archive& a = TheArchive();
+    for (auto _ : state) {
+        auto r = storage::AtomicWrite(a.path, a.text);
+        benchmark::DoNotOptimize(r.ok);
+    }
+}
+BENCHMARK(BM_Baseline_AtomicWriteOfTheSameText)->Unit(benchmark::kMicrosecond);
+
+// Read, parse, drop the oldest, append, write atomically: the archive stays at 11 covers.
+void BM_ArchiveAddToEleven(benchmark::State& state) {
+    Archive& a = TheArchive();
+    storage::AtomicWrite(a.path, a.text);
+    game::SerilizeElements store;
+    for (auto _ : state) {
+        auto r = store.AddElement();
+        benchmark::DoNotOptimize(r.ok);
+    }
+    state.counters["covers"] = double(game::SerilizeElements::LoadData()->Poze.size());
+}
+BENCHMARK(BM_ArchiveAddToEleven)->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline_ReadAndJsonParse(benchmark::State& state) {
+    Archive& a = TheArchive();
+    storage::AtomicWrite(a.path, a.text);
+    for (auto _ : state) {
+        auto t = storage::ReadFile(a.path);
+        auto j = nlohmann::json::parse(*t);
+        benchmark::DoNotOptimize(j.size());
+    }
+}
+BENCHMARK(BM_Baseline_ReadAndJsonParse)->Unit(benchmark::kMicrosecond);
+
+void BM_ArchiveLoadEleven(benchmark::State& state) {
+    Archive& a = TheArchive();
+    storage::AtomicWrite(a.path, a.text);
+    for (auto _ : state) {
+        auto s = game::SerilizeElements::LoadData();
+        benchmark::DoNotOptimize(s->Poze.size());
+    }
+}
+BENCHMARK(BM_ArchiveLoadEleven)->Unit(benchmark::kMicrosecond);
+
+// The cover screen drawn headless with a photo placed and every overlay on.
+struct CoverScreen {
+    std::unique_ptr<Engine> engine;
+    CoverScreen() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Log::SetConsole(false);
+        auto& reg = ComponentRegistry::Global();
+        game::RegisterAll(reg);
+        app::RegisterSample(reg);
+        EngineOptions opt;
+        opt.video = EngineOptions::Video::Headless;
+        opt.assetRoot = ZEL_ASSET_ROOT;
+        opt.dataDir = TheArchive().dir;
+        engine = std::make_unique<Engine>(reg, opt);
+        engine->GetWorld().LoadBuildList();
+        for (int i = 0; i < 5; ++i) game::CharacterInit::ResetChar(i);
+        int row[16] = {1, 3, 2, 4, 0, 0, 0, 0, 2, 5, 6, 1, 3, 2, 4, 5};
+        for (int i = 0; i < 16; ++i) game::CharacterInit::Current().IDP[1][i] = row[i];
+        engine->GetWorld().LoadSceneImmediate("Cover");
+        Step();
+        auto* cover = engine->GetWorld().Find("Canvas/Revista");
+        auto* type = ComponentRegistry::Global().Find("LoadRevista");
+        Component* c = cover->GetComponentByTypeName("LoadRevista");
+        type->FindOp("ChangePhotoRevista")->call(c, Arg{1});
+        for (const char* op : {"ChangeCoperta", "ChangeTitlu", "ChangeSubtitlu", "ChangeFiltru"}) type->FindOp(op)->call(c, Arg{});
+        Step();
+    }
+    void Step() { engine->Step(1.0f / 24.0f); }
+};
+
+CoverScreen& TheCover() {
+    static CoverScreen s;
+    return s;
+}
+
+void BM_Baseline_CaptureOnly(benchmark::State& state) {
+    CoverScreen& s = TheCover();
+    RgbImage frame;
+    for (auto _ : state) {
+        s.engine->GetRenderer().Capture({0, 0, kCanvasWidth, kCanvasHeight}, frame);
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+}
+BENCHMARK(BM_Baseline_CaptureOnly)->Unit(benchmark::kMillisecond);
+
+// What a gallery save costs before the file is written: the capture and the JPEG at the gallery's quality.
+void BM_CaptureAndJpegOfTheCoverScreen(benchmark::State& state) {
+    CoverScreen& s = TheCover();
+    RgbImage frame;
+    std::vector<uint8_t> jpeg;
+    for (auto _ : state) {
+        s.engine->GetRenderer().Capture({0, 0, kCanvasWidth, kCanvasHeight}, frame);
+        EncodeJpeg(frame, 92, jpeg, nullptr);
+        benchmark::DoNotOptimize(jpeg.data());
+    }
+    state.counters["jpeg_kb"] = double(jpeg.size()) / 1024.0;
+    state.counters["target_ms"] = 41;
+}
+BENCHMARK(BM_CaptureAndJpegOfTheCoverScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

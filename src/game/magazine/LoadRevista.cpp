@@ -1,0 +1,130 @@
+#include "game/magazine/LoadRevista.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "game/dressup/LoadCharacterDressup.h"
+#include "game/photoshoot/LoadPodium.h"
+#include "game/shell/SoundManager.h"
+#include "game/wardrobe/CharacterInit.h"
+
+namespace zel::game {
+
+namespace {
+
+// Draws row `row` of girl `cc` on a podium node and on the girl at its child 4.
+void DrawTile(Node* tile, int row, int cc) {
+    if (!tile) return;
+    if (auto* podium = tile->GetComponent<LoadPodium>()) podium->LoadPodiumS(row, cc);
+    if (Node* girl = tile->Child(4))
+        if (auto* dress = girl->GetComponent<LoadCharacterDressup>()) dress->LoadAllSelected(row, cc);
+}
+
+Image* ImageOf(Node* n) { return n ? n->GetComponent<Image>() : nullptr; }
+
+}  // namespace
+
+void LoadRevista::Awake() { SoundManager::PlayNormalSong(); }
+
+void LoadRevista::Start() {
+    LoadPhotos();
+    // Every visit starts from an empty cover; the girl index of the last stored cover stays.
+    if (TCharacter* rec = CharacterInit::FindCurrent())
+        for (int i = 0; i < 20; ++i) rec->IDR[i] = 0;
+}
+
+void LoadRevista::LoadPhotos() {
+    const int cc = CharacterInit::CC;
+    TCharacter* rec = CharacterInit::FindCurrent();
+    for (int k = 0; k < 3; ++k) {
+        Node* tile = static_cast<size_t>(k) < Contents.size() ? Contents[static_cast<size_t>(k)] : nullptr;
+        DrawTile(tile, k + 1, cc);
+        // With a placeholder, an empty slot shows its number instead of its tile.
+        if (static_cast<size_t>(k) < Numbers.size() && Numbers[static_cast<size_t>(k)]) {
+            const bool empty = !rec || rec->IDP[k + 1][0] == 0;
+            Numbers[static_cast<size_t>(k)]->SetActive(empty);
+            if (tile) tile->SetActive(!empty);
+        }
+    }
+}
+
+void LoadRevista::Cycle(const Overlay& o) {
+    TCharacter* rec = CharacterInit::FindCurrent();
+    if (!rec) {
+        Log::Error("LoadRevista: the wardrobe records are not filled yet");
+        return;
+    }
+    int& cell = rec->IDR[o.cell];
+    cell = cell + 1 > kMaxOverlay ? 0 : cell + 1;
+    // A value already outside 0-8 (never written by this screen) starts the cycle again.
+    if (cell < 0) cell = 0;
+    if (Image* img = ImageOf(GetNode()->Child(o.child))) {
+        if (cell != 0) {
+            img->SetEnabled(true);
+            img->SetSprite(o.stem + std::to_string(cell));
+        } else {
+            img->SetEnabled(false);
+        }
+    }
+    if (Button* b = this->*o.button)
+        if (auto* img = b->GetComponent<Image>()) img->SetSprite(cell != 0 ? o.on : o.off);
+}
+
+void LoadRevista::ChangeCoperta() {
+    Cycle({16, 1, "Sprites/revista/rame/ramaRevista", &LoadRevista::BCoperta, "Sprites/butoane&co/btnFrameRevistaOn",
+           "Sprites/butoane&co/btnFrameRevistaOff"});
+}
+void LoadRevista::ChangeTitlu() {
+    Cycle({17, 4, "Sprites/revista/titluri/titlu", &LoadRevista::BTitlu, "Sprites/butoane&co/btnTitluriOn",
+           "Sprites/butoane&co/btnTitluriOff"});
+}
+void LoadRevista::ChangeSubtitlu() {
+    Cycle({18, 3, "Sprites/revista/subtitlu/subtitlu", &LoadRevista::BSubtitlu, "Sprites/butoane&co/btnSubtitluriOn",
+           "Sprites/butoane&co/btnSubtitluriOff"});
+}
+void LoadRevista::ChangeFiltru() {
+    Cycle({19, 2, "Sprites/revista/filtre/filtru", &LoadRevista::BFiltre, "Sprites/butoane&co/btnFiltreOn",
+           "Sprites/butoane&co/btnFiltreOff"});
+}
+
+void LoadRevista::ChangePhotoRevista(int ID) {
+    if (ID < 1 || ID > 3) {
+        Log::Error("LoadRevista: no photo slot " + std::to_string(ID) + " (1-3)");
+        return;
+    }
+    const int cc = CharacterInit::CC;
+    TCharacter* rec = CharacterInit::FindCurrent();
+    if (!rec) {
+        Log::Error("LoadRevista: the wardrobe records are not filled yet");
+        return;
+    }
+    // An empty slot has no photo to place (its row may still hold an old, deleted photo).
+    if (rec->IDP[ID][0] == 0) return;
+    Node* cover = GetNode();
+    if (auto* own = cover->GetComponent<Image>()) own->SetEnabled(false);
+    if (Image* hint = ImageOf(cover->Child(5))) hint->SetEnabled(false);
+    if (Node* photo = cover->Child(0)) {
+        photo->SetActive(true);
+        DrawTile(photo, ID, cc);
+    }
+    for (int i = 0; i < 16; ++i) rec->IDR[i] = rec->IDP[ID][i];
+}
+
+void LoadRevista::Describe(TypeBuilder<LoadRevista>& t) {
+    t.Field("Contents", &LoadRevista::Contents)
+        .Field("BCoperta", &LoadRevista::BCoperta)
+        .Field("BTitlu", &LoadRevista::BTitlu)
+        .Field("BSubtitlu", &LoadRevista::BSubtitlu)
+        .Field("BFiltre", &LoadRevista::BFiltre)
+        .Field("Numbers", &LoadRevista::Numbers)
+        .Op("ChangeCoperta", &LoadRevista::ChangeCoperta)
+        .Op("ChangeTitlu", &LoadRevista::ChangeTitlu)
+        .Op("ChangeSubtitlu", &LoadRevista::ChangeSubtitlu)
+        .Op("ChangeFiltru", &LoadRevista::ChangeFiltru)
+        .Op("ChangePhotoRevista", &LoadRevista::ChangePhotoRevista)
+        .Static("SelectedPhoto", &LoadRevista::SelectedPhoto)
+        .ResetStatics(&LoadRevista::ResetStatics);
+}
+
+}  // namespace zel::game

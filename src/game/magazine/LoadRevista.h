@@ -1,0 +1,54 @@
+#pragma once
+// The cover editor (cover screen): sits on the cover node. Draws the current girl's three photo tiles,
+// places a tapped photo on the cover and cycles the cover's frame, title, subtitle and filter, all kept
+// in the girl's cover record (IDR 0-15 the photo, 16-19 the overlays). Cover node children: 0 the cover
+// photo (a podium with the girl at its child 4), 1 frame, 2 filter, 3 subtitle, 4 title, 5 empty-cover hint.
+#include <vector>
+
+#include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+
+namespace zel::game {
+
+class LoadRevista : public Component {
+    ZEL_COMPONENT(LoadRevista)
+public:
+    static constexpr int kMaxOverlay = 8;
+
+    // The photo tiles of slots 1, 2, 3 (podium nodes whose child 4 is a girl).
+    std::vector<Node*> Contents = std::vector<Node*>(3, nullptr);
+    Button* BCoperta = nullptr;
+    Button* BTitlu = nullptr;
+    Button* BSubtitlu = nullptr;
+    Button* BFiltre = nullptr;
+    // Optional placeholders, one per slot: shown instead of the tile of an empty slot.
+    std::vector<Node*> Numbers;
+
+    void ChangeCoperta();
+    void ChangeTitlu();
+    void ChangeSubtitlu();
+    void ChangeFiltru();
+    // Places photo slot ID (1-3) on the cover; the overlays stay as they are.
+    void ChangePhotoRevista(int ID);
+
+    void Awake() override;
+    void Start() override;
+    static void Describe(TypeBuilder<LoadRevista>& t);
+    static void ResetStatics() { SelectedPhoto = 0; }
+
+private:
+    static inline int SelectedPhoto = 0;
+    void LoadPhotos();
+    // One overlay: its IDR cell, the cover child it draws on, its picture stem, its button and pictures.
+    struct Overlay {
+        int cell;
+        int child;
+        const char* stem;
+        Button* LoadRevista::*button;
+        const char* on;
+        const char* off;
+    };
+    void Cycle(const Overlay& o);
+};
+
+}  // namespace zel::game

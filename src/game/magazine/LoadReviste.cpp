@@ -1,0 +1,200 @@
+#include "game/magazine/LoadReviste.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Storage.h"
+#include "game/wardrobe/SerilizeElements.h"
+
+namespace zel::game {
+
+namespace {
+
+const std::string kDressup = "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/";
+
+// Highest value each of the 21 cells can hold (0 pose, 1-11 clothing, 12-15 decor, 16-19 overlays,
+// 20 character index); the twelve items of a category strip.
+constexpr int kMaxValue[Serilizer2::kValues] = {2,  12, 12, 12, 12, 12, 12, 12, 12, 12, 12,
+                                                12, 6,  6,  6,  6,  8,  8,  8,  8,  4};
+
+// A layer with a value shows the stem's design of that number; without one it is switched off and keeps
+// its picture.
+void Layer(Image* img, int value, const std::string& stem) {
+    if (!img) return;
+    if (value != 0) {
+        img->SetEnabled(true);
+        img->SetSprite(stem + std::to_string(value));
+    } else {
+        img->SetEnabled(false);
+    }
+}
+
+// Moves the screen-content node holding `n` to the end of the content, just before the transition overlay
+// (and the dialogs after it), so the open shelf draws over everything else the screen shows and takes
+// its taps. The other nodes keep their order.
+void BringContentToFront(Node* n) {
+    for (; n && n->Parent(); n = n->Parent()) {
+        Node* parent = n->Parent();
+        Node* overlay = parent->ChildByName("Transition");
+        if (!overlay) continue;
+        const int at = overlay->IndexInParent();
+        if (n->IndexInParent() >= at - 1) return;
+        auto moved = parent->DetachChild(n);
+        std::vector<std::unique_ptr<Node>> after;
+        while (parent->ChildCount() > at - 1) after.push_back(parent->DetachChild(parent->Child(at - 1)));
+        parent->AddChild(std::move(moved));
+        for (auto& a : after) parent->AddChild(std::move(a));
+        return;
+    }
+}
+
+}  // namespace
+
+int LoadReviste::DrawnValue(const Serilizer2& record, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= record.Vec.size()) return 0;
+    int v = record.Vec[static_cast<size_t>(index)];
+    return v < 0 || v > kMaxValue[index] ? 0 : v;
+}
+
+void LoadReviste::Awake() {
+    S = SerilizeElements::LoadData();
+    if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
+    if (Next) Next->AddListener([this] { NextItem(); });
+    if (Prev) Prev->AddListener([this] { PrevItem(); });
+    if (Delete) Delete->AddListener([this] { DeleteCharacter(); });
+}
+
+Node* LoadReviste::Panel() const {
+    Node* n = Personaj;
+    for (int i = 0; i < 3 && n; ++i) n = n->Parent();
+    return n;
+}
+
+void LoadReviste::ShowPanel() {
+    // Without a cover there is nothing to open (an archive with an empty list included).
+    if (Count() == 0) return;
+    if (Node* p = Panel()) {
+        BringContentToFront(p);
+        p->SetActive(true);
+    }
+}
+
+void LoadReviste::HidePanel() {
+    if (Node* p = Panel()) p->SetActive(false);
+}
+
+void LoadReviste::SetNavigationShown(bool shown) {
+    if (Prev) Prev->GetNode()->SetActive(shown);
+    if (Next) Next->GetNode()->SetActive(shown);
+}
+
+void LoadReviste::Initialize() {
+    const int n = Count();
+    // No archive, or one without covers: nothing to show, NrCurent kept.
+    if (n == 0) return;
+    ShowRevista(S->Poze[static_cast<size_t>(n - 1)]);
+    NrCurent = n - 1;
+    SetNavigationShown(n != 1);
+}
+
+void LoadReviste::NextItem() {
+    const int n = Count();
+    if (n == 0) return;
+    NrCurent = (NrCurent < 0 || NrCurent >= n - 1) ? 0 : NrCurent + 1;
+    ShowRevista(S->Poze[static_cast<size_t>(NrCurent)]);
+}
+
+void LoadReviste::PrevItem() {
+    const int n = Count();
+    if (n == 0) return;
+    NrCurent = (NrCurent <= 0 || NrCurent > n - 1) ? n - 1 : NrCurent - 1;
+    ShowRevista(S->Poze[static_cast<size_t>(NrCurent)]);
+}
+
+void LoadReviste::DeleteCharacter() {
+    const int n = Count();
+    if (n == 0 || NrCurent < 0 || NrCurent >= n) return;
+    // A file that has become unreadable since it was read stops the removal here, nothing else changed.
+    if (!SerilizeElements::DeleteElement(NrCurent)) return;
+    if (n < 2) {
+        storage::Result r = storage::Remove(SerilizeElements::ArchivePath());
+        if (!r) Log::Error("shelf: " + r.error);
+        if (auto* open = GetComponent<Button>()) open->interactable = false;
+        if (Node* p = Panel()) p->SetActive(false);
+        return;
+    }
+    S = SerilizeElements::LoadData();
+    if (Count() == 0) return;
+    ShowRevista(S->Poze[0]);
+    NrCurent = 0;
+    if (Count() == 1) SetNavigationShown(false);
+}
+
+void LoadReviste::ShowRevista(const Serilizer2& Nre) {
+    auto v = [&Nre](int i) { return DrawnValue(Nre, i); };
+    auto layer = [this](size_t i) { return i < Imagini.size() ? Imagini[i] : nullptr; };
+    const std::string girl = std::to_string(v(20) + 1);
+
+    if (Personaj) {
+        Vec3 s = Personaj->LocalScale();
+        Personaj->SetLocalScale({v(0) == 2 ? -1.0f : 1.0f, s.y, 0.0f});
+        if (Node* body = Personaj->Child(0))
+            if (auto* img = body->GetComponent<Image>()) img->SetSprite(kDressup + "pers" + girl);
+    }
+    // Hair: the girl's own hair when none was chosen; the layer is never switched here.
+    if (Image* hair = layer(0))
+        hair->SetSprite(v(1) == 0 ? kDressup + "coafuri/pers" + girl + "-coafura0"
+                                  : kDressup + "coafuri/E-coafura" + std::to_string(v(1)));
+    // One lower garment at most: the dress first, the shorts last.
+    if (Image* garment = layer(4)) {
+        struct Choice {
+            int cell;
+            const char* stem;
+        };
+        const Choice order[] = {{3, "rochii/E-rochie"}, {5, "fuste/E-fusta"}, {6, "pantaloni/E-pantaloni"},
+                                {7, "pantalonasi/E-pantalonasi"}};
+        bool shown = false;
+        for (const Choice& c : order) {
+            if (v(c.cell) == 0) continue;
+            Layer(garment, v(c.cell), kDressup + c.stem);
+            shown = true;
+            break;
+        }
+        if (!shown) garment->SetEnabled(false);
+    }
+    Layer(layer(5), v(4), kDressup + "bluze/E-bluza");
+    Layer(layer(3), v(8), kDressup + "colanti/E-colanti");
+    Layer(layer(1), v(9), kDressup + "pantofi/E-pantofi");
+    Layer(layer(2), v(10), kDressup + "posete/E-poseta");
+    Layer(layer(6), v(2), kDressup + "coliere/E-colier");
+    Layer(layer(7), v(11), kDressup + "coronite/E-coronita");
+    // Walls and floor always have a picture, 0 included.
+    if (Image* walls = layer(8)) walls->SetSprite("Sprites/decorat/pereti/pereti" + std::to_string(v(12)));
+    if (Image* floor = layer(9)) floor->SetSprite("Sprites/decorat/podele/podea" + std::to_string(v(13)));
+    Layer(layer(10), v(14), "Sprites/decorat/lumini/lumini");
+    Layer(layer(11), v(15), "Sprites/decorat/confetti/confetti");
+    Layer(layer(12), v(16), "Sprites/revista/rame/ramaRevista");
+    Layer(layer(15), v(17), "Sprites/revista/titluri/titlu");
+    Layer(layer(14), v(18), "Sprites/revista/subtitlu/subtitlu");
+    Layer(layer(13), v(19), "Sprites/revista/filtre/filtru");
+}
+
+void LoadReviste::Describe(TypeBuilder<LoadReviste>& t) {
+    t.Field("Personaj", &LoadReviste::Personaj)
+        .Field("Imagini", &LoadReviste::Imagini)
+        .Field("Prev", &LoadReviste::Prev)
+        .Field("Next", &LoadReviste::Next)
+        .Field("Delete", &LoadReviste::Delete)
+        .Op("Initialize", &LoadReviste::Initialize)
+        .Op("NextItem", &LoadReviste::NextItem)
+        .Op("PrevItem", &LoadReviste::PrevItem)
+        .Op("DeleteCharacter", &LoadReviste::DeleteCharacter)
+        .Op("ShowPanel", &LoadReviste::ShowPanel)
+        .Op("HidePanel", &LoadReviste::HidePanel)
+        .StaticState("S", [] { return S ? json(*S) : json(nullptr); })
+        .Static("NrCurent", &LoadReviste::NrCurent)
+        .ResetStatics(&LoadReviste::ResetStatics);
+}
+
+}  // namespace zel::game

@@ -1,0 +1,59 @@
+#pragma once
+// The shelf of stored magazine covers on the menu screen. The component sits on the shelf's opening button
+// (interactable only when there is an archive); it draws the shown cover straight from its stored record
+// into one figure (`Personaj`) and sixteen layers (`Imagini`), steps through the covers in a ring and
+// deletes the one shown. The shelf panel is the node three levels above the figure.
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/wardrobe/Serilizer.h"
+
+namespace zel::game {
+
+class LoadReviste : public Component {
+    ZEL_COMPONENT(LoadReviste)
+public:
+    static constexpr size_t kLayers = 16;
+
+    Node* Personaj = nullptr;
+    std::vector<Image*> Imagini = std::vector<Image*>(kLayers, nullptr);
+    Button* Prev = nullptr;
+    Button* Next = nullptr;
+    Button* Delete = nullptr;
+
+    // The archive as last read (none: no archive) and the index of the cover shown (0 the oldest).
+    static inline std::optional<Serilizer> S;
+    static inline int NrCurent = 0;
+
+    // Shows the newest cover; Prev and Next only when there is more than one.
+    void Initialize();
+    void NextItem();
+    void PrevItem();
+    // Deletes the shown cover; the last one takes the file with it and closes the shelf.
+    void DeleteCharacter();
+    // Opens and closes the shelf panel (the opening button and the panel's close button).
+    void ShowPanel();
+    void HidePanel();
+
+    void Awake() override;
+    static void Describe(TypeBuilder<LoadReviste>& t);
+    static void ResetStatics() {
+        S.reset();
+        NrCurent = 0;
+    }
+
+    // The record value as the shelf draws it: a missing value or one outside its cell's range is 0.
+    static int DrawnValue(const Serilizer2& record, int index);
+
+private:
+    void ShowRevista(const Serilizer2& Nre);
+    Node* Panel() const;
+    // Covers in the archive as last read; 0 when there is none.
+    static int Count() { return S ? static_cast<int>(S->Poze.size()) : 0; }
+    void SetNavigationShown(bool shown);
+};
+
+}  // namespace zel::game

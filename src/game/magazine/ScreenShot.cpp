@@ -1,0 +1,129 @@
+#include "game/magazine/ScreenShot.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Gallery.h"
+#include "engine/platform/Services.h"
+#include "engine/ui/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "game/magazine/CameraEffects.h"
+#include "game/magazine/GalleryTitle.h"
+#include "game/services/Adcontrol.h"
+#include "game/shell/SoundManager.h"
+
+namespace zel::game {
+
+void ScreenShot::Start() {
+    if (auto* b = GetComponent<Button>()) b->AddListener([this] { TakeScreenshot(); });
+}
+
+void ScreenShot::TakeScreenshot() { StartCoroutine(STG()); }
+
+Task ScreenShot::STG() {
+    if (!camera::StorageGranted()) {
+        camera::RequestStorage();
+        co_await WaitForSeconds{0.1};
+    }
+    // A first tap without the permission only asks for it.
+    if (!camera::StorageGranted()) co_return;
+    Adcontrol::HideBannerIfAny();
+    camera::SetHidersShown(hiders, false);
+    StartCoroutine(CaptureScreen());
+}
+
+Task ScreenShot::CaptureScreen() {
+    co_await WaitForEndOfFrame{};
+    co_await WaitForEndOfFrame{};
+    co_await WaitForEndOfFrame{};
+    camera::SetHidersShown(hiders, true);
+    camera::Flash(CameraFlash);
+    // The shutter is an effect: it follows the effects switch and volume.
+    if (auto* shutter = GetComponent<AudioSource>(); shutter && SoundManager::efxSoundOn) {
+        shutter->SetVolume(SoundManager::SoundVolume);
+        shutter->Play();
+    }
+    Adcontrol::ShowBannerIfAny();
+}
+
+void ScreenShot::MakeScreenshotToGallery() { StartCoroutine(GalleryFlow()); }
+
+Task ScreenShot::GalleryFlow() {
+    Adcontrol::HideBannerIfAny();
+    if (canvas) canvas->SetActive(true);
+    camera::SetHidersShown(hiders, false);
+    // A second save while one runs (or after one was cut short) must not take the posed size as the
+    // cover's own.
+    if (Revista && !posed_) {
+        revistaSize_ = Revista->Size();
+        revistaPosition_ = Revista->LocalPosition();
+        posed_ = true;
+    }
+    if (Revista) {
+        Revista->SetSize({600, 600});
+        Revista->SetLocalPosition({0, 0, 0});
+    }
+    StartCoroutine(TakeScreenshot(Screen::width(), Screen::height()));
+    co_await WaitForSeconds{1.5};
+    camera::SetHidersShown(hiders, true);
+    if (Revista && posed_) {
+        posed_ = false;
+        Revista->SetSize(revistaSize_);
+        Revista->SetLocalPosition({revistaPosition_.x, revistaPosition_.y, 0});
+    }
+    if (canvas) canvas->SetActive(true);
+    Adcontrol::ShowBannerIfAny();
+}
+
+void ScreenShot::OnSaveScreenshotToGallery() { StartCoroutine(TakeScreenshot(Screen::width(), Screen::height())); }
+
+Task ScreenShot::TakeScreenshot(int width, int height) {
+    if (canvas) canvas->SetActive(true);
+    co_await WaitForEndOfFrame{};
+    // The frame just drawn, read before anything changes it.
+    RgbImage picture;
+    bool captured = Engine::Exists() && Engine::Get().GetRenderer().Capture(IRect{0, 0, width, height}, picture);
+    co_await WaitForEndOfFrame{};
+    const std::string title = GalleryTitle(LocalClock::Now());
+    auto* gallery = GetServices().gallery;
+    // A picture that did not reach the gallery is never announced as saved. A refusal is the helper's to
+    // report to the player; a screen that could not be read is reported here.
+    if (!gallery) {
+        Log::Error("picture '" + title + "' not saved: there is no gallery on this platform");
+    } else if (!captured) {
+        Log::Error("picture '" + title + "' not saved to the gallery: the screen could not be read");
+        gallery->ShowToast(title + " could not be saved to gallery", GalleryHelper::ToastLength::Short);
+    } else {
+        auto result = gallery->SaveImageToGallery(picture, title, kGalleryAlbum, GalleryHelper::Format::JPEG);
+        if (result.ok) {
+            ++saved_;
+            lastTitle_ = title;
+            lastFile_ = result.file;
+            gallery->ShowToast(title + kGallerySavedSuffix, GalleryHelper::ToastLength::Short);
+        } else {
+            Log::Error("picture '" + title + "' not saved to the gallery: " + result.error);
+        }
+    }
+    if (canvas) canvas->SetActive(true);
+}
+
+void ScreenShot::Describe(TypeBuilder<ScreenShot>& t) {
+    t.Field("CameraFlash", &ScreenShot::CameraFlash)
+        .Field("hiders", &ScreenShot::hiders)
+        .Field("Metod1", &ScreenShot::Metod1)
+        .Field("canvas", &ScreenShot::canvas)
+        .Field("MainCamera", &ScreenShot::MainCamera)
+        .Field("Revista", &ScreenShot::Revista)
+        .State("saved", [](const ScreenShot& s) { return json(s.saved_); })
+        .State("lastTitle", [](const ScreenShot& s) { return json(s.lastTitle_); })
+        .State("lastFile", [](const ScreenShot& s) { return json(s.lastFile_); })
+        .State("posed", [](const ScreenShot& s) { return json(s.posed_); })
+        .Op("MakeScreenshotToGallery", &ScreenShot::MakeScreenshotToGallery)
+        .Op("OnSaveScreenshotToGallery", &ScreenShot::OnSaveScreenshotToGallery)
+        .OpCustom("CaptureScreen", ArgType::None, [](ScreenShot& s, const Arg&) { s.StartCoroutine(s.CaptureScreen()); })
+        .StaticState("MediaStoreImagesMediaClass", [] { return json(MediaStoreImagesMediaClass); })
+        // The test clock of the gallery titles goes with the component that reads it.
+        .ResetStatics([] { LocalClock::Reset(); });
+}
+
+}  // namespace zel::game

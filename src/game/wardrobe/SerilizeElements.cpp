@@ -1,0 +1,148 @@
+#include "game/wardrobe/SerilizeElements.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Gallery.h"
+#include "engine/platform/Services.h"
+#include "game/wardrobe/CharacterInit.h"
+
+namespace zel::game {
+
+namespace {
+
+void Toast(const std::string& text) {
+    if (text.empty()) return;
+    if (auto* g = GetServices().gallery) g->ShowToast(text, GalleryHelper::ToastLength::Short);
+}
+
+// Temporary files of writes that a crash interrupted ("Saves.json.tmp-PID-N"): never read, only litter.
+void RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path);
+    fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    const std::string prefix = p.filename().string() + ".tmp-";
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+    }
+}
+
+}  // namespace
+
+std::string SerilizeElements::ArchivePath() { return storage::Join(storage::DataDir(), kFileName); }
+
+void SerilizeElements::Start() {
+    DataPath = ArchivePath();
+    RemoveStaleTemporaries(DataPath);
+}
+
+storage::Result SerilizeElements::Write(const std::string& path, const Serilizer& s) {
+    // The text is made before the file is touched; the old file stays whole until the new one replaces it.
+    const std::string text = ArchiveText(s);
+    storage::Result r = storage::AtomicWrite(path, text);
+    if (!r) Log::Error("magazine archive not written: " + r.error);
+    return r;
+}
+
+storage::Result SerilizeElements::AddElement() {
+    if (DataPath.empty()) DataPath = ArchivePath();
+    auto fail = [this](std::string why) {
+        Log::Error("cover not stored: " + why);
+        Toast(FailedMessage);
+        return storage::Result{false, std::move(why)};
+    };
+    const int cc = CharacterInit::CC;
+    TCharacter* girl = CharacterInit::FindCurrent();
+    if (!girl) return fail("there is no current girl's record to store");
+
+    Serilizer2 record;
+    std::string readError;
+    if (auto text = storage::ReadFile(DataPath, &readError)) {
+        Serilizer read;
+        std::string parseError;
+        if (text->empty()) {
+            // An empty file is no archive: the add goes on from Seriz, as for a missing one.
+        } else if (ParseArchive(*text, read, &parseError)) {
+            Seriz = std::move(read);
+        } else {
+            // Keep the damaged text aside before it is replaced, so nothing the player had is destroyed.
+            storage::Result kept = storage::AtomicWrite(DataPath + kBadSuffix, *text);
+            if (!kept) return fail("the damaged archive could not be kept aside: " + kept.error);
+            Log::Warn("magazine archive '" + DataPath + "' does not parse (" + parseError + "); kept as '" +
+                      DataPath + kBadSuffix + "'");
+        }
+    } else if (storage::Exists(DataPath)) {
+        // There but unreadable: move it aside whole rather than write over what could not be read.
+        storage::Result moved = storage::Rename(DataPath, DataPath + kBadSuffix);
+        if (!moved) return fail("the unreadable archive could not be moved aside: " + moved.error);
+        Log::Warn("magazine archive unreadable (" + readError + "); moved to '" + DataPath + kBadSuffix + "'");
+    }
+
+    girl->IDR[20] = cc;
+    record.Vec.assign(girl->IDR, girl->IDR + Serilizer2::kValues);
+
+    // Work on a copy: a failed write leaves Seriz as the archive that is really on disk.
+    Serilizer next = Seriz;
+    if (next.Poze.size() >= kMaxCovers) next.Poze.erase(next.Poze.begin());
+    next.Poze.push_back(std::move(record));
+    storage::Result r = Write(DataPath, next);
+    if (!r) return fail(r.error);
+    Seriz = std::move(next);
+    Toast(StoredMessage);
+    return r;
+}
+
+storage::Result SerilizeElements::SaveData(const Serilizer& S) {
+    if (DataPath.empty()) DataPath = ArchivePath();
+    return Write(DataPath, S);
+}
+
+std::optional<Serilizer> SerilizeElements::LoadData() {
+    auto text = storage::ReadFile(ArchivePath());
+    if (!text || text->empty()) return std::nullopt;
+    Serilizer s;
+    if (!ParseArchive(*text, s)) return std::nullopt;
+    return s;
+}
+
+storage::Result SerilizeElements::DeleteElement(int ID) {
+    const std::string path = ArchivePath();
+    std::string error;
+    auto text = storage::ReadFile(path, &error);
+    auto fail = [](std::string why) {
+        Log::Error("cover not deleted: " + why);
+        return storage::Result{false, std::move(why)};
+    };
+    if (!text) return fail(error);
+    if (text->empty()) return fail("the archive '" + path + "' is empty");
+    Serilizer s;
+    if (!ParseArchive(*text, s, &error)) return fail("the archive '" + path + "' does not parse: " + error);
+    if (ID < 0 || static_cast<size_t>(ID) >= s.Poze.size())
+        return fail("there is no cover " + std::to_string(ID) + " in an archive of " + std::to_string(s.Poze.size()));
+    s.Poze.erase(s.Poze.begin() + ID);
+    return Write(path, s);
+}
+
+void SerilizeElements::Describe(TypeBuilder<SerilizeElements>& t) {
+    t.Custom(
+         "Seriz",
+         [](SerilizeElements& s, const json& j, LoadContext& ctx) {
+             try {
+                 s.Seriz = j.get<Serilizer>();
+             } catch (const json::exception& e) {
+                 ctx.Fail("Seriz", std::string("expected an archive {\"Poze\":[{\"Vec\":[...]}]}: ") + e.what());
+             }
+         },
+         [](const SerilizeElements& s) { return json(s.Seriz); })
+        .Field("StoredMessage", &SerilizeElements::StoredMessage)
+        .Field("FailedMessage", &SerilizeElements::FailedMessage)
+        .State("DataPath", [](const SerilizeElements& s) { return json(s.DataPath); })
+        .Op("SaveDataAddElement", &SerilizeElements::SaveDataAddElement)
+        .StaticState("archive", [] {
+            auto s = LoadData();
+            return s ? json(*s) : json(nullptr);
+        });
+}
+
+}  // namespace zel::game

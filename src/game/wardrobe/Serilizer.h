@@ -1,0 +1,39 @@
+#pragma once
+// The magazine archive's two plain data classes and their JSON form. The archive file is one line of
+// compact JSON: {"Poze":[{"Vec":[21 integers]},...]}, oldest cover first.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace zel::game {
+
+// One stored cover: the 21 values of a girl's cover record (0 pose, 1-11 clothing, 12-15 decor,
+// 16 frame, 17 title, 18 subtitle, 19 filter, 20 character index).
+class Serilizer2 {
+public:
+    static constexpr size_t kValues = 21;
+    std::vector<int> Vec = std::vector<int>(kValues, 0);
+};
+
+// The archive: covers in the order they were added (index 0 the oldest).
+class Serilizer {
+public:
+    std::vector<Serilizer2> Poze;
+};
+
+// Writing gives exactly the compact form above.
+void to_json(nlohmann::json& j, const Serilizer2& s);
+void to_json(nlohmann::json& j, const Serilizer& s);
+// Reading is tolerant of whitespace and of members other than "Poze" and "Vec", and strict about the
+// rest: "Poze" must be a list of objects whose "Vec" is a list of whole numbers that fit 32 bits.
+// A record of other than 21 values is read as 21: missing values are 0, extra ones are dropped, so
+// every record the game holds or writes back has exactly 21 values. Throws nlohmann::json::exception.
+void from_json(const nlohmann::json& j, Serilizer2& s);
+void from_json(const nlohmann::json& j, Serilizer& s);
+
+// The archive's text (one line, no whitespace).
+std::string ArchiveText(const Serilizer& s);
+// Parses an archive's text; false (with the reason) when it is not JSON or not an archive.
+bool ParseArchive(const std::string& text, Serilizer& out, std::string* error = nullptr);
+
+}  // namespace zel::game

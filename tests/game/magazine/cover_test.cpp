@@ -1,0 +1,181 @@
+// The cover editor screen: the photo tiles, placing a photo, the four overlay cycles, storing the cover,
+// the gallery and camera buttons and the way back, all through the real screen file.
+#include <memory>
+
+#include "engine/platform/fake/FakeServices.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/magazine/LoadRevista.h"
+#include "game/shell/SoundManager.h"
+#include "game/wardrobe/CharacterInit.h"
+#include "support/GameTest.h"
+
+namespace zel::game {
+namespace {
+
+using test::ReadText;
+
+const std::string kCover = "Canvas/Revista";
+
+class CoverTest : public test::GameTest {
+protected:
+    // Girl 2 with photos in slots 1 and 2 (slot 3 empty but holding an old, deleted photo), a stored
+    // cover's overlays and girl index in her cover record.
+    void SetUp() override {
+        GameTest::SetUp();
+        for (auto& c : CharacterInit::Personaje->Caracter) c = std::make_shared<TCharacter>();
+        CharacterInit::CC = 2;
+        TCharacter& g = CharacterInit::Current();
+        int row1[16] = {1, 4, 2, 5, 0, 0, 0, 0, 3, 6, 7, 8, 2, 3, 4, 5};
+        int row2[16] = {2, 0, 0, 0, 6, 0, 9, 0, 0, 0, 0, 0, 5, 1, 0, 2};
+        int row3[16] = {0, 7, 7, 7, 0, 0, 0, 0, 0, 0, 0, 0, 6, 6, 6, 6};
+        for (int i = 0; i < 16; ++i) {
+            g.IDP[1][i] = row1[i];
+            g.IDP[2][i] = row2[i];
+            g.IDP[3][i] = row3[i];
+        }
+        for (int i = 0; i < 21; ++i) g.IDR[i] = 3;
+        // Coming from the photo screen, the podium melody plays.
+        SoundManager::PlayPodiumSong();
+        Load("Cover");
+        Step();
+    }
+    TCharacter& Girl() { return CharacterInit::Current(); }
+    Image* I(const std::string& path) { return C<Image>(path); }
+};
+
+TEST_F(CoverTest, EnteringDrawsThePhotoTilesAndStartsFromAnEmptyCover) {
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Girl().IDR[i], 0) << i;
+    EXPECT_EQ(Girl().IDR[20], 3) << "the girl index of the last stored cover stays";
+    EXPECT_EQ(I("Canvas/Photo1/Pereti")->Sprite(), "Sprites/decorat/pereti/pereti2");
+    EXPECT_EQ(I("Canvas/Photo2/Pereti")->Sprite(), "Sprites/decorat/pereti/pereti5");
+    EXPECT_LT(N("Canvas/Photo2/Girl")->LocalScale().x, 0) << "slot 2 was taken mirrored";
+    EXPECT_TRUE(N("Canvas/Photo1")->ActiveSelf());
+    EXPECT_FALSE(N("Canvas/Number1")->ActiveSelf());
+    EXPECT_FALSE(N("Canvas/Photo3")->ActiveSelf()) << "an empty slot shows its number";
+    EXPECT_TRUE(N("Canvas/Number3")->ActiveSelf());
+    // The cover's start state from the screen file.
+    EXPECT_TRUE(I(kCover)->IsEnabled());
+    EXPECT_EQ(I(kCover)->Sprite(), "Sprites/ui/cover-empty");
+    EXPECT_FALSE(N(kCover + "/Photo")->ActiveSelf());
+    EXPECT_TRUE(I(kCover + "/Hint")->IsEnabled());
+    EXPECT_FALSE(SoundManager::PodiumMusic()) << "the normal melody plays";
+}
+
+TEST_F(CoverTest, TappingAPhotoPlacesItAndKeepsTheOverlays) {
+    Tap("Canvas/Photo1");
+    EXPECT_FALSE(I(kCover)->IsEnabled());
+    EXPECT_FALSE(I(kCover + "/Hint")->IsEnabled());
+    EXPECT_TRUE(N(kCover + "/Photo")->ActiveSelf());
+    EXPECT_EQ(I(kCover + "/Photo/Pereti")->Sprite(), "Sprites/decorat/pereti/pereti2");
+    EXPECT_GT(N(kCover + "/Photo/Girl")->LocalScale().x, 0);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(Girl().IDR[i], Girl().IDP[1][i]) << i;
+
+    Tap("Canvas/BCoperta");
+    Tap("Canvas/BFiltre");
+    Tap("Canvas/BFiltre");
+    Tap("Canvas/Photo2");
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(Girl().IDR[i], Girl().IDP[2][i]) << i;
+    EXPECT_EQ(I(kCover + "/Photo/Pereti")->Sprite(), "Sprites/decorat/pereti/pereti5");
+    EXPECT_LT(N(kCover + "/Photo/Girl")->LocalScale().x, 0);
+    EXPECT_EQ(Girl().IDR[16], 1);
+    EXPECT_EQ(Girl().IDR[19], 2);
+    EXPECT_TRUE(I(kCover + "/Frame")->IsEnabled());
+
+    // The empty slot has no photo to give.
+    C<LoadRevista>(kCover)->ChangePhotoRevista(3);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(Girl().IDR[i], Girl().IDP[2][i]) << i;
+}
+
+TEST_F(CoverTest, EachOverlayCyclesThroughEightDesignsAndOff) {
+    struct Case {
+        std::string button;
+        int cell;
+        std::string child;
+        std::string stem, on, off;
+    };
+    const std::vector<Case> cases = {
+        {"Canvas/BCoperta", 16, "Frame", "Sprites/revista/rame/ramaRevista", "Sprites/butoane&co/btnFrameRevistaOn",
+         "Sprites/butoane&co/btnFrameRevistaOff"},
+        {"Canvas/BTitlu", 17, "Title", "Sprites/revista/titluri/titlu", "Sprites/butoane&co/btnTitluriOn",
+         "Sprites/butoane&co/btnTitluriOff"},
+        {"Canvas/BSubtitlu", 18, "Subtitle", "Sprites/revista/subtitlu/subtitlu", "Sprites/butoane&co/btnSubtitluriOn",
+         "Sprites/butoane&co/btnSubtitluriOff"},
+        {"Canvas/BFiltre", 19, "Filter", "Sprites/revista/filtre/filtru", "Sprites/butoane&co/btnFiltreOn",
+         "Sprites/butoane&co/btnFiltreOff"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Image* overlay = I(kCover + "/" + c.child);
+        Image* button = I(c.button);
+        EXPECT_EQ(button->Sprite(), c.off);
+        for (int tap = 1; tap <= 8; ++tap) {
+            Tap(c.button);
+            EXPECT_EQ(Girl().IDR[c.cell], tap);
+            EXPECT_TRUE(overlay->IsEnabled());
+            EXPECT_EQ(overlay->Sprite(), c.stem + std::to_string(tap));
+            EXPECT_EQ(button->Sprite(), c.on);
+        }
+        Tap(c.button);  // the ninth tap: off again
+        EXPECT_EQ(Girl().IDR[c.cell], 0);
+        EXPECT_FALSE(overlay->IsEnabled());
+        EXPECT_EQ(overlay->Sprite(), c.stem + "8") << "switched off, the picture stays";
+        EXPECT_EQ(button->Sprite(), c.off);
+    }
+    // The cover child order: 0 photo, 1 frame, 2 filter, 3 subtitle, 4 title, 5 hint.
+    const char* order[] = {"Photo", "Frame", "Filter", "Subtitle", "Title", "Hint"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(N(kCover)->Child(i)->Name(), order[i]);
+}
+
+TEST_F(CoverTest, StoringTheCoverTellsThePlayer) {
+    Tap("Canvas/Photo1");
+    Tap("Canvas/BTitlu");
+    Tap("Canvas/Store");
+    EXPECT_EQ(ReadText(storage::Join(dataDir, "Saves.json")),
+              R"({"Poze":[{"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,0,1,0,0,2]}]})");
+    EXPECT_EQ(FakeGalleryInstalled()->toasts, std::vector<std::string>{"Cover stored on your shelf"});
+}
+
+TEST_F(CoverTest, TheCameraButtonsWorkOnTheScreen) {
+    Tap("Canvas/Photo1");
+    Node* cover = N(kCover);
+    const Vec3 place = cover->LocalPosition();
+    Tap("Canvas/Gallery");
+    EXPECT_EQ(cover->Size(), (Vec2{600, 600}));
+    EXPECT_FALSE(I("Canvas/Store")->IsEnabled());
+    Step();
+    ASSERT_EQ(FakeGalleryInstalled()->saved.size(), 1u);
+    Wait(1.6);
+    EXPECT_EQ(cover->LocalPosition(), place);
+    EXPECT_TRUE(I("Canvas/Store")->IsEnabled());
+
+    Tap("Canvas/Capture");
+    EXPECT_FALSE(N("Canvas/Banner/Ribbon")->ActiveSelf());
+    EXPECT_FALSE(N("Canvas/Banner/Label")->ActiveSelf());
+    Step();
+    EXPECT_TRUE(N("Canvas/Banner/Ribbon")->ActiveSelf());
+    EXPECT_TRUE(N("Canvas/CameraFlash")->ActiveSelf());
+
+    Tap("Canvas/Camera");
+    Step(2);
+    EXPECT_EQ(C<AudioSource>("Canvas/Camera")->PlayCount(), 1);
+    EXPECT_EQ(C<AudioSource>("Canvas/Camera")->Clip(), "Sounds/shutter");
+}
+
+TEST_F(CoverTest, BackGoesToThePhotoScreenAndHomeToTheMenu) {
+    struct Case {
+        const char* button;
+        const char* scene;
+    };
+    for (Case c : {Case{"Canvas/Back", "Photo"}, Case{"Canvas/Home", "Menu"}}) {
+        Load("Cover");
+        Step();
+        Tap(c.button);
+        Wait(2);
+        EXPECT_EQ(world().SceneName(), c.scene);
+    }
+}
+
+}  // namespace
+}  // namespace zel::game

@@ -1,0 +1,363 @@
+// The magazine archive "Saves.json": its exact text, the eleven-cover limit, damaged and empty files,
+// reading, deleting, failed writes and a writer killed at random moments.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/platform/fake/FakeServices.h"
+#include "engine/storage/Storage.h"
+#include "game/wardrobe/CharacterInit.h"
+#include "game/wardrobe/SerilizeElements.h"
+#include "support/GameTest.h"
+
+namespace zel::game {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadText;
+using test::WriteText;
+
+// A girl's record holder and a store button wired as on the cover editor.
+const char* kStoreScene = R"({"nodes": [
+  {"name": "Init", "components": [{"type": "CharacterInit"}]},
+  {"name": "Store", "position": [540, 960], "size": [200, 200], "components": [
+    {"type": "Image"},
+    {"type": "Button", "onClick": [{"target": "Store", "call": "SerilizeElements.SaveDataAddElement"}]},
+    {"type": "SerilizeElements", "StoredMessage": "Cover stored", "FailedMessage": "Cover not stored"}]}
+]})";
+
+std::string Record(std::initializer_list<int> v) {
+    std::string s = "{\"Vec\":[";
+    bool first = true;
+    for (int x : v) {
+        s += (first ? "" : ",") + std::to_string(x);
+        first = false;
+    }
+    return s + "]}";
+}
+
+// An archive text of n covers; cover k holds k in its pose cell and zeros elsewhere.
+std::string ArchiveOf(int n) {
+    std::string s = "{\"Poze\":[";
+    for (int k = 0; k < n; ++k) {
+        std::vector<int> v(21, 0);
+        v[0] = k;
+        Serilizer2 r;
+        r.Vec = v;
+        s += (k ? "," : "") + nlohmann::json(r).dump();
+    }
+    return s + "]}";
+}
+
+class ArchiveTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        LoadText(kStoreScene);
+        Step();
+        path = storage::Join(dataDir, "Saves.json");
+    }
+    SerilizeElements* store() { return C<SerilizeElements>("Store"); }
+    void SetCover(int cc, std::initializer_list<int> values) {
+        CharacterInit::CC = cc;
+        int i = 0;
+        for (int v : values) CharacterInit::Current().IDR[i++] = v;
+    }
+    std::vector<std::string> Leftovers() {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(dataDir)) {
+            auto name = e.path().filename().string();
+            if (name != "Saves.json" && name != "Saves.json.bad") out.push_back(name);
+        }
+        return out;
+    }
+    std::string path;
+};
+
+TEST_F(ArchiveTest, FirstAddWritesTheCompactOneLineFormAndStampsTheGirl) {
+    SetCover(2, {1, 4, 0, 0, 2, 3, 0, 0, 0, 5, 0, 0, 2, 1, 0, 3, 2, 1, 0, 4, 0});
+    EXPECT_EQ(store()->Path(), path);
+    Tap("Store");
+    EXPECT_EQ(ReadText(path), R"({"Poze":[{"Vec":[1,4,0,0,2,3,0,0,0,5,0,0,2,1,0,3,2,1,0,4,2]}]})");
+    EXPECT_EQ(CharacterInit::Current().IDR[20], 2);
+    EXPECT_EQ(FakeGalleryInstalled()->toasts, std::vector<std::string>{"Cover stored"});
+
+    // A second girl's cover goes after the first, carrying her own index.
+    SetCover(4, {2, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 6, 6, 6, 6, 8, 8, 8, 8, -1});
+    Tap("Store");
+    EXPECT_EQ(ReadText(path), R"({"Poze":[{"Vec":[1,4,0,0,2,3,0,0,0,5,0,0,2,1,0,3,2,1,0,4,2]},)"
+                              R"({"Vec":[2,0,0,7,0,0,0,0,0,0,0,0,6,6,6,6,8,8,8,8,4]}]})");
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(ArchiveTest, AddKeepsTheElevenNewest) {
+    struct Case {
+        int before, after;
+        int oldestPose;  // pose cell of the first cover afterwards
+    };
+    for (Case c : {Case{0, 1, 9}, Case{10, 11, 0}, Case{11, 11, 1}, Case{13, 13, 1}}) {
+        SCOPED_TRACE(c.before);
+        WriteText(path, ArchiveOf(c.before));
+        SetCover(1, {9});
+        Tap("Store");
+        auto s = SerilizeElements::LoadData();
+        ASSERT_TRUE(s);
+        ASSERT_EQ(s->Poze.size(), size_t(c.after));
+        EXPECT_EQ(s->Poze.front().Vec[0], c.oldestPose);
+        EXPECT_EQ(s->Poze.back().Vec[0], 9);
+        EXPECT_EQ(s->Poze.back().Vec[20], 1);
+    }
+}
+
+TEST_F(ArchiveTest, AddOverADamagedFileKeepsItAsideAndStartsFromSeriz) {
+    // The first add reads a good archive of two covers: that becomes Seriz.
+    WriteText(path, ArchiveOf(2));
+    SetCover(0, {5});
+    Tap("Store");
+    ASSERT_EQ(store()->Seriz.Poze.size(), 3u);
+
+    for (std::string damaged : {"not json at all", "{\"Poze\":[{\"Vec\":[1,2,\"x\"]}]}", "[1,2,3]", "{\"Poze\":["}) {
+        SCOPED_TRACE(damaged);
+        fs::remove(path + ".bad");
+        WriteText(path, damaged);
+        size_t before = store()->Seriz.Poze.size();
+        SetCover(3, {7});
+        Tap("Store");
+        EXPECT_EQ(ReadText(path + ".bad"), damaged);
+        auto s = SerilizeElements::LoadData();
+        ASSERT_TRUE(s);
+        ASSERT_EQ(s->Poze.size(), before + 1);
+        EXPECT_EQ(s->Poze[0].Vec[0], 0);
+        EXPECT_EQ(s->Poze.back().Vec[0], 7);
+        EXPECT_EQ(s->Poze.back().Vec[20], 3);
+    }
+}
+
+TEST_F(ArchiveTest, AddOverAnEmptyFileIsLikeAFirstAdd) {
+    WriteText(path, "");
+    SetCover(1, {1});
+    Tap("Store");
+    EXPECT_EQ(ReadText(path), R"({"Poze":[{"Vec":[1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1]}]})");
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+}
+
+TEST_F(ArchiveTest, SceneDataGivesTheStartingArchive) {
+    LoadText(R"({"nodes": [{"name": "Init", "components": [{"type": "CharacterInit"}]},
+      {"name": "S", "components": [{"type": "SerilizeElements", "Seriz": {"Poze": [{"Vec": [2]}]}}]}]})");
+    Step();
+    auto* s = C<SerilizeElements>("S");
+    ASSERT_EQ(s->Seriz.Poze.size(), 1u);
+    ASSERT_TRUE(s->AddElement());
+    EXPECT_EQ(ReadText(path), "{\"Poze\":[" + Record({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) +
+                                  "," + Record({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + "]}");
+}
+
+TEST_F(ArchiveTest, LoadDataReadsOnlyArchives) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // none: no file
+        int covers;                       // -1: none
+    };
+    std::vector<Case> cases = {
+        {"missing file", std::nullopt, -1},
+        {"empty file", "", -1},
+        {"not JSON", "hello", -1},
+        {"a list", "[]", -1},
+        {"wrong letter case", "{\"poze\":[]}", -1},
+        {"a text value", "{\"Poze\":[{\"Vec\":[1,\"2\"]}]}", -1},
+        {"a fraction", "{\"Poze\":[{\"Vec\":[1.5]}]}", -1},
+        {"beyond 32 bits", "{\"Poze\":[{\"Vec\":[4294967296]}]}", -1},
+        {"a record that is not an object", "{\"Poze\":[[1,2]]}", -1},
+        {"no entries", "{\"Poze\":[]}", 0},
+        {"written with spaces and extra members", " {\n \"Poze\" : [ {\"Vec\":[1,2], \"x\":1} ], \"v\":2 }\n", 1},
+        {"the compact form", ArchiveOf(3), 3},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        if (c.text) WriteText(path, *c.text);
+        auto s = SerilizeElements::LoadData();
+        if (c.covers < 0) {
+            EXPECT_FALSE(s);
+        } else {
+            ASSERT_TRUE(s);
+            EXPECT_EQ(s->Poze.size(), size_t(c.covers));
+        }
+    }
+}
+
+TEST_F(ArchiveTest, RecordsOfOtherLengthsAreReadAsTwentyOneValues) {
+    std::string shortRec = Record({2, 1, 1});
+    std::vector<int> longValues(30, 7);
+    nlohmann::json longRec = {{"Vec", longValues}};
+    WriteText(path, "{\"Poze\":[" + shortRec + "," + longRec.dump() + ",{\"Vec\":[]}]}");
+    auto s = SerilizeElements::LoadData();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->Poze.size(), 3u);
+    EXPECT_EQ(s->Poze[0].Vec, (std::vector<int>{2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(s->Poze[1].Vec, std::vector<int>(21, 7));
+    EXPECT_EQ(s->Poze[2].Vec, std::vector<int>(21, 0));
+
+    // Written back by an add, every record has 21 values.
+    SetCover(0, {1});
+    Tap("Store");
+    auto j = nlohmann::json::parse(ReadText(path));
+    for (auto& rec : j["Poze"]) EXPECT_EQ(rec["Vec"].size(), 21u);
+}
+
+TEST_F(ArchiveTest, DeleteRemovesOneCoverAndLeavesAnEmptyListForTheLast) {
+    WriteText(path, ArchiveOf(3));
+    ASSERT_TRUE(SerilizeElements::DeleteElement(1));
+    auto s = SerilizeElements::LoadData();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->Poze.size(), 2u);
+    EXPECT_EQ(s->Poze[0].Vec[0], 0);
+    EXPECT_EQ(s->Poze[1].Vec[0], 2);
+
+    WriteText(path, ArchiveOf(1));
+    ASSERT_TRUE(SerilizeElements::DeleteElement(0));
+    EXPECT_EQ(ReadText(path), "{\"Poze\":[]}");
+}
+
+TEST_F(ArchiveTest, DeleteFailsBeforeAnythingIsWritten) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;
+        int id;
+    };
+    std::vector<Case> cases = {
+        {"missing file", std::nullopt, 0},   {"empty file", "", 0},
+        {"not JSON", "{{{", 0},              {"index past the end", ArchiveOf(2), 2},
+        {"negative index", ArchiveOf(2), -1}, {"empty archive", "{\"Poze\":[]}", 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        if (c.text) WriteText(path, *c.text);
+        storage::Result r = SerilizeElements::DeleteElement(c.id);
+        EXPECT_FALSE(r);
+        EXPECT_FALSE(r.error.empty());
+        if (c.text) EXPECT_EQ(ReadText(path), *c.text);
+        else EXPECT_FALSE(fs::exists(path));
+        EXPECT_TRUE(Leftovers().empty());
+    }
+}
+
+TEST_F(ArchiveTest, AFailedWriteKeepsTheOldFileAndTellsTheCaller) {
+    const std::string old = ArchiveOf(4);
+    for (auto stage : {storage::FailAt::Create, storage::FailAt::Write, storage::FailAt::Sync, storage::FailAt::Rename}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        WriteText(path, old);
+        FakeGalleryInstalled()->toasts.clear();
+        storage::InjectWriteFault(stage);
+
+        SetCover(1, {3});
+        Tap("Store");
+        EXPECT_EQ(ReadText(path), old);
+        EXPECT_EQ(FakeGalleryInstalled()->toasts, std::vector<std::string>{"Cover not stored"});
+        EXPECT_TRUE(Log::CapturedContains("cover not stored"));
+
+        storage::Result add = store()->AddElement();
+        EXPECT_FALSE(add);
+        EXPECT_NE(add.error.find("injected"), std::string::npos);
+        // Seriz is still what is on disk: the failed cover is not counted.
+        EXPECT_EQ(store()->Seriz.Poze.size(), 4u);
+        EXPECT_FALSE(SerilizeElements::DeleteElement(0));
+        EXPECT_FALSE(store()->SaveData(Serilizer{}));
+        EXPECT_EQ(ReadText(path), old);
+        EXPECT_TRUE(Leftovers().empty());
+
+        storage::InjectWriteFault(storage::FailAt::None);
+    }
+    // Once the disk is writable again the next add works from the file as it is.
+    ASSERT_TRUE(store()->AddElement());
+    EXPECT_EQ(SerilizeElements::LoadData()->Poze.size(), 5u);
+}
+
+TEST_F(ArchiveTest, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
+    WriteText(path, "garbage");
+    storage::InjectWriteFault(storage::FailAt::Write);
+    EXPECT_FALSE(store()->AddElement());
+    EXPECT_EQ(ReadText(path), "garbage");
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+}
+
+TEST_F(ArchiveTest, AnAddBeforeTheRecordsAreFilledStoresNothing) {
+    WriteText(path, ArchiveOf(2));
+    CharacterInit::ResetStatics();
+    EXPECT_FALSE(store()->AddElement());
+    EXPECT_EQ(ReadText(path), ArchiveOf(2));
+}
+
+TEST_F(ArchiveTest, StaleTemporaryFilesOfAnInterruptedWriteAreClearedWhenTheSceneStarts) {
+    WriteText(path + ".tmp-999-3", "{\"Poze\":[");
+    WriteText(storage::Join(dataDir, "other.json"), "{}");
+    LoadText(kStoreScene);
+    Step();
+    EXPECT_FALSE(fs::exists(path + ".tmp-999-3"));
+    EXPECT_TRUE(fs::exists(storage::Join(dataDir, "other.json")));
+}
+
+// A writer killed at random moments, many times over, never leaves an archive that does not parse and
+// never loses a cover whose add had returned. Cover n carries n in its first two cells.
+TEST_F(ArchiveTest, AWriterKilledAtRandomMomentsLosesNothingThatWasStored) {
+    std::mt19937 rng(20240305);
+    int lastReturned = 0;  // the newest cover whose add returned, over all runs
+    int onDisk = 0;        // the newest cover found in the file after the previous run
+    int next = 1;
+    for (int run = 0; run < 40; ++run) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            for (int n = next;; ++n) {
+                SetCover(n % 5, {n % 1000, n / 1000});
+                if (!store()->AddElement()) _exit(3);
+                if (write(fds[1], &n, sizeof n) != sizeof n) _exit(4);
+            }
+        }
+        close(fds[1]);
+        usleep(std::uniform_int_distribution<int>(200, 6000)(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+        for (int n; read(fds[0], &n, sizeof n) == sizeof n;) lastReturned = n;
+        close(fds[0]);
+
+        if (!fs::exists(path)) {
+            // Killed before its first add finished: there is no archive yet, and nothing was stored.
+            ASSERT_EQ(lastReturned, 0);
+            continue;
+        }
+        std::string text = ReadText(path);
+        Serilizer s;
+        std::string error;
+        ASSERT_TRUE(ParseArchive(text, s, &error)) << "run " << run << ": " << error << " in '" << text << "'";
+        ASSERT_FALSE(s.Poze.empty());
+        ASSERT_LE(s.Poze.size(), 11u);
+        // The newest stored cover is the last one known stored (returned, or found after the previous run),
+        // or the one whose add was cut short after its rename; before it come the covers added just before.
+        int known = std::max(lastReturned, onDisk);
+        int newest = s.Poze.back().Vec[0] + 1000 * s.Poze.back().Vec[1];
+        ASSERT_TRUE(newest == known || newest == known + 1)
+            << "run " << run << ": newest " << newest << ", last known stored " << known;
+        for (size_t k = 0; k < s.Poze.size(); ++k) {
+            int n = newest - int(s.Poze.size() - 1 - k);
+            ASSERT_EQ(s.Poze[k].Vec[0] + 1000 * s.Poze[k].Vec[1], n);
+            ASSERT_EQ(s.Poze[k].Vec[20], n % 5);
+        }
+        onDisk = newest;
+        next = newest + 1;
+    }
+    EXPECT_GT(lastReturned, 0);
+}
+
+}  // namespace
+}  // namespace zel::game
