@@ -60,6 +60,11 @@ expect @wardrobe Caracter.2.IDP.3.14 1
 screenshot road-3-photo.png
 tap Canvas/Next
 wait 1.5
+# Leaving the photo shoot is a natural break: a full-screen advert, closed with its button.
+expect @ads interstitialShowing true
+screenshot road-3b-advert.png
+tap-at 1000 80
+expect @ads interstitialShowing false
 
 # Cover editor: the three tiles, an empty cover; the second photo placed on it.
 expect Canvas/Revista Image.enabled true
@@ -109,8 +114,13 @@ frames 2
 screenshot road-5-stored.png
 
 # Home to the menu: the shelf opens on the stored cover, drawn from its record alone.
+# She admires the cover for a moment, then goes home: another break, another advert.
+wait 1
 tap Canvas/Home
 wait 1.5
+expect @ads interstitialShowing true
+tap-at 1000 80
+expect @ads interstitialShowing false
 expect Canvas/Shelf/Open Button.interactable true
 tap Canvas/Shelf/Open
 expect Canvas/Shelf/Panel active true

@@ -1,4 +1,5 @@
 #include "engine/platform/Desktop.h"
+#include "engine/scene/Dump.h"
 
 #include <memory>
 
@@ -39,6 +40,15 @@ void InstallDesktopPlatform() {
     s.layers.push_back(gallery);
     s.layers.push_back(ads);
     s.layers.push_back(std::make_shared<OpenerReaper>());
+    // What the player sees of the adverts, for driver scripts (`expect @ads interstitialShowing true`).
+    AdService* adService = ads.get();
+    AddDumpSection("ads", [adService] {
+        nlohmann::json j;
+        bool live = GetServices().ads == adService;
+        j["interstitialShowing"] = live && adService->InterstitialShowing();
+        j["bannerVisible"] = live && adService->BannerVisible();
+        return j;
+    });
     // A window run opens addresses in the browser; a headless run (scripts, CI) only logs them.
     bool window = Engine::Exists() && Engine::Get().Options().video == EngineOptions::Video::Window;
     Application::SetUrlOpener([window](const std::string& address) {
