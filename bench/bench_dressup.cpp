@@ -3,6 +3,8 @@
 // cached, against a tap that changes no picture; the screen's full redraw and its idle frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -26,19 +28,7 @@ const std::string kStrip = "Canvas/ItemPanel/StripBox/Strip/";
 struct Screen {
     std::unique_ptr<zel::Engine> engine;
     Screen() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        zel::Log::SetConsole(false);
-        auto& reg = zel::ComponentRegistry::Global();
-        zel::game::RegisterAll(reg);
-        zel::app::RegisterSample(reg);
-        reg.ResetAllStatics();
-        zel::EngineOptions opt;
-        opt.video = zel::EngineOptions::Video::Headless;
-        opt.assetRoot = ZEL_ASSET_ROOT;
-        opt.dataDir = "/tmp/zel-bench-data";
-        engine = std::make_unique<zel::Engine>(reg, opt);
-        engine->GetWorld().LoadBuildList();
+        engine = zel::bench::MakeHeadlessEngine();
         engine->GetWorld().LoadSceneImmediate("Dressup");
         // Settle: first frames drawn, the dress tab chosen, no sparkle still flying.
         Frames(4);

@@ -3,6 +3,8 @@
 // the 1080x1920 frame, against the capture alone (target: under 41 ms, one frame at 24 fps).
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -111,18 +113,7 @@ BENCHMARK(BM_ArchiveLoadEleven)->Unit(benchmark::kMicrosecond);
 struct CoverScreen {
     std::unique_ptr<Engine> engine;
     CoverScreen() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Log::SetConsole(false);
-        auto& reg = ComponentRegistry::Global();
-        game::RegisterAll(reg);
-        app::RegisterSample(reg);
-        EngineOptions opt;
-        opt.video = EngineOptions::Video::Headless;
-        opt.assetRoot = ZEL_ASSET_ROOT;
-        opt.dataDir = TheArchive().dir;
-        engine = std::make_unique<Engine>(reg, opt);
-        engine->GetWorld().LoadBuildList();
+        engine = bench::MakeHeadlessEngine(TheArchive().dir);
         for (int i = 0; i < 5; ++i) game::CharacterInit::ResetChar(i);
         int row[16] = {1, 3, 2, 4, 0, 0, 0, 0, 2, 5, 6, 1, 3, 2, 4, 5};
         for (int i = 0; i < 16; ++i) game::CharacterInit::Current().IDP[1][i] = row[i];
@@ -138,13 +129,8 @@ struct CoverScreen {
     void Step() { engine->Step(1.0f / 24.0f); }
 };
 
-CoverScreen& TheCover() {
-    static CoverScreen s;
-    return s;
-}
-
 void BM_Baseline_CaptureOnly(benchmark::State& state) {
-    CoverScreen& s = TheCover();
+    CoverScreen s;  // one engine at a time: each run builds its own
     RgbImage frame;
     for (auto _ : state) {
         s.engine->GetRenderer().Capture({0, 0, kCanvasWidth, kCanvasHeight}, frame);
@@ -155,7 +141,7 @@ BENCHMARK(BM_Baseline_CaptureOnly)->Unit(benchmark::kMillisecond);
 
 // What a gallery save costs before the file is written: the capture and the JPEG at the gallery's quality.
 void BM_CaptureAndJpegOfTheCoverScreen(benchmark::State& state) {
-    CoverScreen& s = TheCover();
+    CoverScreen s;  // one engine at a time: each run builds its own
     RgbImage frame;
     std::vector<uint8_t> jpeg;
     for (auto _ : state) {

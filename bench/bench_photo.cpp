@@ -3,6 +3,8 @@
 // headless software renderer in the same run.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -24,18 +26,7 @@ struct PhotoScreen {
     std::unique_ptr<Engine> engine;
 
     PhotoScreen() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Log::SetConsole(false);
-        auto& reg = ComponentRegistry::Global();
-        game::RegisterAll(reg);
-        app::RegisterSample(reg);
-        EngineOptions opt;
-        opt.video = EngineOptions::Video::Headless;
-        opt.assetRoot = ZEL_ASSET_ROOT;
-        opt.dataDir = "/tmp/zel-bench-data";
-        engine = std::make_unique<Engine>(reg, opt);
-        engine->GetWorld().LoadBuildList();
+        engine = bench::MakeHeadlessEngine();
         // The records the start screen fills, and a dressed girl.
         for (int i = 0; i < 5; ++i) game::CharacterInit::ResetChar(i);
         auto& row = game::CharacterInit::Current().IDP[0];
@@ -59,13 +50,8 @@ struct PhotoScreen {
     int64_t Frames() const { return engine->GetRenderer().Stats().framesDrawn; }
 };
 
-PhotoScreen& Screen() {
-    static PhotoScreen s;
-    return s;
-}
-
 void BM_Baseline_TapChangingNothing(benchmark::State& state) {
-    PhotoScreen& s = Screen();
+    PhotoScreen s;  // one engine at a time: each run builds its own
     // Between the podium and the roll, left of the camera: only the backdrop is there.
     const int x = 150, y = 1300;
     int64_t before = s.Frames();
@@ -75,7 +61,7 @@ void BM_Baseline_TapChangingNothing(benchmark::State& state) {
 BENCHMARK(BM_Baseline_TapChangingNothing)->Unit(benchmark::kMillisecond);
 
 void BM_TapWallsButtonToRedrawnFrame(benchmark::State& state) {
-    PhotoScreen& s = Screen();
+    PhotoScreen s;  // one engine at a time: each run builds its own
     int x, y;
     s.Centre("Canvas/BPereti", x, y);
     int64_t before = s.Frames();
@@ -86,7 +72,7 @@ void BM_TapWallsButtonToRedrawnFrame(benchmark::State& state) {
 BENCHMARK(BM_TapWallsButtonToRedrawnFrame)->Unit(benchmark::kMillisecond);
 
 void BM_TapLightsButtonToRedrawnFrame(benchmark::State& state) {
-    PhotoScreen& s = Screen();
+    PhotoScreen s;  // one engine at a time: each run builds its own
     int x, y;
     s.Centre("Canvas/BLumini", x, y);
     int64_t before = s.Frames();

@@ -14,6 +14,8 @@ const std::string& Component::Name() const {
 
 void Component::DumpState(nlohmann::json&) const {}
 
+const void* ComponentTypeToken(const Component* c) { return c->TypeToken(); }
+
 void Component::StartCoroutine(Task task) {
     World* w = World::Current();
     ZEL_ASSERT(w != nullptr, "StartCoroutine needs a live world");

@@ -44,6 +44,9 @@ public:
     void Invoke(const std::string& operation, double seconds);
 
     const TypeInfo* Type() const { return type_; }
+    // Identifies the concrete class (ZEL_COMPONENT provides it), so finding a component by type is a pointer
+    // comparison rather than a run-time cast.
+    virtual const void* TypeToken() const { return nullptr; }
     bool Started() const { return started_; }
 
 private:

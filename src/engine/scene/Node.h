@@ -10,6 +10,8 @@ namespace zel {
 
 class Component;
 class World;
+// The concrete class of a component (see Component::TypeToken).
+const void* ComponentTypeToken(const Component* c);
 
 class Node {
 public:
@@ -61,8 +63,16 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        // Components are concrete classes named with ZEL_COMPONENT: match the class exactly and cheaply
+        // (this runs for every node on every frame).
+        if constexpr (requires { T::StaticTypeToken(); }) {
+            const void* token = T::StaticTypeToken();
+            for (auto& c : components_)
+                if (ComponentTypeToken(c.get()) == token) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>

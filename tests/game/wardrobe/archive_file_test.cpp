@@ -34,7 +34,8 @@ std::string Record(std::initializer_list<int> v) {
     std::string s = "{\"Vec\":[";
     bool first = true;
     for (int x : v) {
-        s += (first ? "" : ",") + std::to_string(x);
+        if (!first) s += ",";
+        s += std::to_string(x);
         first = false;
     }
     return s + "]}";
@@ -48,7 +49,8 @@ std::string ArchiveOf(int n) {
         v[0] = k;
         Serilizer2 r;
         r.Vec = v;
-        s += (k ? "," : "") + nlohmann::json(r).dump();
+        if (k) s += ",";
+        s += nlohmann::json(r).dump();
     }
     return s + "]}";
 }

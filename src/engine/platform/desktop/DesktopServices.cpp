@@ -264,7 +264,13 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageToGallery(const RgbImage& ima
     // never replaced; a taken name gets a number.
     std::string file;
     for (int n = 1; n < 1000 && file.empty(); ++n) {
-        std::string candidate = storage::Join(dir, title + (n == 1 ? "" : "-" + std::to_string(n)) + ext);
+        std::string name = title;
+        if (n > 1) {
+            name += "-";
+            name += std::to_string(n);
+        }
+        name += ext;
+        std::string candidate = storage::Join(dir, name);
         if (link(tmp.c_str(), candidate.c_str()) == 0) file = candidate;
         else if (errno != EEXIST) {
             err = "cannot name " + candidate + ": " + std::strerror(errno);
