@@ -28,9 +28,16 @@ tap-at 715 870
 expect @statics SoundManager.SoundVolume 0.75
 tap Canvas/MenuShell/Settings/Panel/Close
 expect Canvas/MenuShell/Settings active false
-# A transition shows its overlay first, then the dress-up screen arrives.
-# Leaving the menu by its transition overlay (the menu's Play button is bound by the menu's owner; the
-# overlay's own test drives it from code until then).
+# A transition shows its overlay first, then the dress-up screen arrives (no advert from the menu).
 expect Canvas/Transition active false
 expect Canvas/Transition Tranzition.PlayAdd false
+tap Canvas/Play
+expect Canvas/Transition active true
+expect @ scene Menu
+frames 3
+screenshot shell-transition.png
+expect @ads interstitialShowing false
+wait 0.6
+expect @ scene Dressup
+expect Canvas/Transition active false
 quit

@@ -112,6 +112,8 @@ void CanvasRenderer::AddSlider(Node* node, float alpha) {
         int w = std::max(1, Round(handle->width * std::fabs(s.x))), h = std::max(1, Round(handle->height * std::fabs(s.y)));
         AddSprite(slider->handleSprite, handle, {hx - w / 2, hy - h / 2, w, h}, false, {1, 1, 1, alpha}, kCanvasRect,
                   &slider->handleSprite);
+    } else if (slider->handleSprite.empty() && fill && fill->surface) {
+        // A fill picture with no handle is a progress bar: nothing to grab.
     } else {
         int side = r.h + r.h / 2;
         AddFill({hx - side / 2, hy - side / 2, side, side},
