@@ -193,6 +193,7 @@ void LoadCharacterDressup::LoadAllSelected(int Nr, int CC) {
     Vec3 s = girl->LocalScale();
     girl->SetLocalScale({R[0] == 2 ? -1.0f : 1.0f, s.y, 0.0f});
     DrawRow(girl, R, CC + 1);
+    if (!Started()) drewStoredRow_ = true;
 }
 
 void LoadCharacterDressup::Start() {
@@ -203,7 +204,7 @@ void LoadCharacterDressup::Start() {
             Particles[k]->SetEmission(false);
         }
     }
-    LoadAll();
+    if (!drewStoredRow_) LoadAll();
 }
 
 void LoadCharacterDressup::Describe(TypeBuilder<LoadCharacterDressup>& t) {

@@ -48,6 +48,9 @@ public:
 
 private:
     void PlayEffect(int k);
+    // A stored row drawn here before this node's first start (a photo tile or cover switched on and drawn
+    // at once) must not be replaced by the look being edited when the node then starts.
+    bool drewStoredRow_ = false;
 };
 
 }  // namespace zel::game

@@ -88,6 +88,18 @@ TEST_F(CoverTest, TappingAPhotoPlacesItAndKeepsTheOverlays) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(Girl().IDR[i], Girl().IDP[2][i]) << i;
 }
 
+TEST_F(CoverTest, APlacedPhotoKeepsItsOwnOutfitOnceItsNodeStarts) {
+    // Row 0, the look being edited, differs from slot 1: the cover must go on showing slot 1.
+    Girl().IDP[0][1] = 0;
+    Girl().IDP[0][3] = 0;
+    Tap("Canvas/Photo1");
+    Step(3);
+    const std::string dress = "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/";
+    EXPECT_EQ(I(kCover + "/Photo/Girl/Hair")->Sprite(), dress + "coafuri/E-coafura4");
+    EXPECT_EQ(I(kCover + "/Photo/Girl/Lower")->Sprite(), dress + "rochii/E-rochie5");
+    EXPECT_TRUE(I(kCover + "/Photo/Girl/Lower")->IsEnabled());
+}
+
 TEST_F(CoverTest, EachOverlayCyclesThroughEightDesignsAndOff) {
     struct Case {
         std::string button;
