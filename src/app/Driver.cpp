@@ -211,8 +211,13 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             return false;
         }
         try {
-            if (l.command == "frames") (void)std::stoi(l.args[0]);
-            if (l.command == "wait") (void)std::stod(l.args[0]);
+            bool ok = true;
+            if (l.command == "frames") ok = std::stoi(l.args[0]) >= 0;
+            if (l.command == "wait") {
+                double s = std::stod(l.args[0]);
+                ok = std::isfinite(s) && s >= 0 && s <= 86400;
+            }
+            if (!ok) throw std::out_of_range("negative");
             if (l.command == "tap-at") (void)(std::stoi(l.args[0]) + std::stoi(l.args[1]));
         } catch (...) {
             error = "line " + std::to_string(number) + ": '" + l.command + "' needs numbers";

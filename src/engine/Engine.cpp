@@ -139,7 +139,13 @@ void SetFromPointer(Scrollbar* s, Resources& res, int x, int y) {
 
 void Engine::DispatchInput() {
     auto& services = GetServices();
-    for (auto& e : Input::TakeEvents()) {
+    auto events = Input::TakeEvents();
+    for (size_t i = 0; i < events.size(); ++i) {
+        const auto& e = events[i];
+        // A drag moves once per frame, to where the finger is now: a slider bound to a stored setting is
+        // not written for every pointer movement in between.
+        if (e.kind == Input::Event::Kind::Move && i + 1 < events.size() && events[i + 1].kind == Input::Event::Kind::Move)
+            continue;
         if (e.kind == Input::Event::Kind::Key) {
             Input::SetKeyDown(e.key);
             continue;

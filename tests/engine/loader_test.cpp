@@ -36,6 +36,9 @@ TEST_F(SceneFiles, MistakesAreRefusedWithFileNodeAndKey) {
          R"({"nodes": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "call": "Slider.SetValue"}]}]}]})",
          {"A", "onClick"}},
         {"unknown node key", R"({"nodes": [{"name": "A", "positon": [1, 2]}]})", {"A", "positon"}},
+        {"bad position in a repeated node", R"({"nodes": [{"name": "A", "children": [{"name": "X{i}", "repeat": 2, "position": ["a", 0]}]}]})",
+         {"A", "position", "numbers"}},
+        {"repeat count out of range", R"({"nodes": [{"name": "X{i}", "repeat": 2147483647}]})", {"repeat", "1000"}},
     };
     for (auto& c : cases) {
         try {

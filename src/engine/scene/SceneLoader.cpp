@@ -10,6 +10,8 @@ namespace zel {
 
 namespace {
 constexpr int kMaxDepth = 64;
+// More copies than any screen needs is a mistake in the file, not a request for millions of nodes.
+constexpr long long kMaxRepeat = 1000;
 
 [[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& key, const std::string& msg) {
     throw LoadError(file + ": node '" + path + "': key '" + key + "': " + msg);
@@ -80,6 +82,15 @@ std::vector<std::unique_ptr<Node>> SceneLoader::LoadText(const std::string& labe
 }
 
 std::vector<std::unique_ptr<Node>> SceneLoader::Build(const std::string& label, const nlohmann::json& doc) {
+    try {
+        return BuildChecked(label, doc);
+    } catch (const nlohmann::json::exception& e) {
+        // Every value is checked where it is read; this is the net for anything that slips through.
+        throw LoadError(label + ": " + e.what());
+    }
+}
+
+std::vector<std::unique_ptr<Node>> SceneLoader::BuildChecked(const std::string& label, const nlohmann::json& doc) {
     deferred_.clear();
     if (!doc.is_object() || !doc.contains("nodes") || !doc["nodes"].is_array())
         throw LoadError(label + ": a scene file is an object with a \"nodes\" array");
@@ -132,8 +143,9 @@ void SceneLoader::BuildChildren(const std::string& file, const nlohmann::json& l
         std::string src;
         nlohmann::json j = Expand(file, raw, parentPath, 0, src);
         if (j.contains("repeat")) {
-            if (!j["repeat"].is_number_integer() || j["repeat"].get<int>() < 1)
-                Fail(src, parentPath, "repeat", "expected a count of 1 or more");
+            if (!j["repeat"].is_number_integer() || j["repeat"].get<long long>() < 1 ||
+                j["repeat"].get<long long>() > kMaxRepeat)
+                Fail(src, parentPath, "repeat", "expected a count from 1 to " + std::to_string(kMaxRepeat));
             int count = j["repeat"].get<int>();
             Vec3 step{};
             if (j.contains("step")) {
@@ -145,9 +157,13 @@ void SceneLoader::BuildChildren(const std::string& file, const nlohmann::json& l
             tmpl.erase("step");
             for (int i = 1; i <= count; ++i) {
                 nlohmann::json one = SubstituteAll(tmpl, i);
-                if (one.contains("position") && one["position"].is_array() && one["position"].size() >= 2) {
-                    one["position"][0] = one["position"][0].get<float>() + step.x * static_cast<float>(i - 1);
-                    one["position"][1] = one["position"][1].get<float>() + step.y * static_cast<float>(i - 1);
+                if (one.contains("position")) {
+                    // Checked here, before the copy's offset is added, with the same message as anywhere else.
+                    Vec3 p;
+                    LoadContext c{src, parentPath, nullptr, nullptr};
+                    Codec<Vec3>::Load(one["position"], p, c, "position");
+                    one["position"] = nlohmann::json::array({p.x + step.x * static_cast<float>(i - 1),
+                                                             p.y + step.y * static_cast<float>(i - 1), p.z});
                 }
                 add(BuildNode(src, one, parentPath, depth), src);
             }

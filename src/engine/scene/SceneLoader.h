@@ -27,6 +27,7 @@ private:
         std::function<std::string(Node*)> set;
     };
     std::vector<std::unique_ptr<Node>> Build(const std::string& label, const nlohmann::json& doc);
+    std::vector<std::unique_ptr<Node>> BuildChecked(const std::string& label, const nlohmann::json& doc);
     void BuildChildren(const std::string& file, const nlohmann::json& list, Node* parent,
                        std::vector<std::unique_ptr<Node>>* roots, const std::string& parentPath, int depth);
     std::unique_ptr<Node> BuildNode(const std::string& file, const nlohmann::json& j, const std::string& parentPath,

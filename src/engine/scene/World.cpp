@@ -110,7 +110,7 @@ void World::ProcessSceneLoad() {
     }
     try {
         LoadSceneImmediate(name);
-    } catch (const LoadError& e) {
+    } catch (const std::exception& e) {
         lastLoadError_ = e.what();
         Log::Error(std::string("scene load failed: ") + e.what());
     }

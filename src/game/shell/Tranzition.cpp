@@ -38,6 +38,11 @@ Task Tranzition::LoadAsync() {
     World::Current()->LoadSceneAsync(SceneIDs);
     co_await NextFrame{};
     running_ = false;
+    // Still here: the new screen did not load (the error is logged). Take the overlay away rather than
+    // leave the player stuck behind it.
+    Log::Error("transition to build index " + std::to_string(SceneIDs) + " did not happen");
+    if (slider) slider->SetValue(slider->minValue);
+    GetNode()->SetActive(false);
 }
 
 void Tranzition::Describe(TypeBuilder<Tranzition>& t) {

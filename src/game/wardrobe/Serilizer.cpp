@@ -21,16 +21,16 @@ void from_json(const json& j, Serilizer2& s) {
     std::vector<int> values;
     values.reserve(Serilizer2::kValues);
     for (const json& v : vec) {
-        // A fraction, a text or a number beyond 32 bits is not a cover value; nlohmann would truncate or
-        // wrap it silently.
+        // A fraction, a text or a number beyond 32 bits is not a cover value (nlohmann would truncate or
+        // wrap it silently). It reads as 0, as an out-of-range value is drawn, so one odd value does not
+        // hide every other cover of the archive.
         bool whole = v.is_number_integer();
         if (whole && v.is_number_unsigned()) whole = v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
         if (whole && !v.is_number_unsigned()) {
             int64_t x = v.get<int64_t>();
             whole = x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max();
         }
-        if (!whole) throw json::type_error::create(302, "cover values must be whole 32-bit numbers", &v);
-        values.push_back(static_cast<int>(v.get<int64_t>()));
+        values.push_back(whole ? static_cast<int>(v.get<int64_t>()) : 0);
     }
     values.resize(Serilizer2::kValues, 0);
     s.Vec = std::move(values);

@@ -35,6 +35,20 @@ TEST_F(TransitionTest, OverlayShowsLogsStepsTheSliderForHalfASecondThenLoadsByIn
     EXPECT_EQ(world().SceneName(), "Sample");
 }
 
+TEST_F(TransitionTest, ATargetThatDoesNotLoadTakesTheOverlayAwayAgain) {
+    LoadText(Scene(false, false));
+    Step();
+    C<Tranzition>("Canvas/Transition")->LoadNextScene(99);
+    Wait(1.0);
+    EXPECT_EQ(world().SceneName(), "Test");
+    EXPECT_FALSE(N("Canvas/Transition")->ActiveSelf()) << "the player is not left behind the overlay";
+    EXPECT_TRUE(Log::CapturedContains("no scene with build index 99"));
+    // The way on still works.
+    Tap("Canvas/Go");
+    Wait(0.7);
+    EXPECT_EQ(world().SceneName(), "Sample");
+}
+
 TEST_F(TransitionTest, SliderGainsTwelveOrThirteenStepsAtTwentyFourFramesPerSecond) {
     LoadText(Scene(false, false));
     Step();

@@ -122,7 +122,7 @@ TEST_F(ArchiveTest, AddOverADamagedFileKeepsItAsideAndStartsFromSeriz) {
     Tap("Store");
     ASSERT_EQ(store()->Seriz.Poze.size(), 3u);
 
-    for (std::string damaged : {"not json at all", "{\"Poze\":[{\"Vec\":[1,2,\"x\"]}]}", "[1,2,3]", "{\"Poze\":["}) {
+    for (std::string damaged : {"not json at all", "{\"Poze\":[{\"Vec\":\"x\"}]}", "[1,2,3]", "{\"Poze\":["}) {
         SCOPED_TRACE(damaged);
         fs::remove(path + ".bad");
         WriteText(path, damaged);
@@ -137,6 +137,11 @@ TEST_F(ArchiveTest, AddOverADamagedFileKeepsItAsideAndStartsFromSeriz) {
         EXPECT_EQ(s->Poze.back().Vec[0], 7);
         EXPECT_EQ(s->Poze.back().Vec[20], 3);
     }
+    // A second damaged archive is kept beside the first, never over it.
+    WriteText(path, "second damage");
+    Tap("Store");
+    EXPECT_EQ(ReadText(path + ".bad"), "{\"Poze\":[");
+    EXPECT_EQ(ReadText(path + ".bad.2"), "second damage");
 }
 
 TEST_F(ArchiveTest, AddOverAnEmptyFileIsLikeAFirstAdd) {
@@ -170,14 +175,19 @@ TEST_F(ArchiveTest, LoadDataReadsOnlyArchives) {
         {"not JSON", "hello", -1},
         {"a list", "[]", -1},
         {"wrong letter case", "{\"poze\":[]}", -1},
-        {"a text value", "{\"Poze\":[{\"Vec\":[1,\"2\"]}]}", -1},
-        {"a fraction", "{\"Poze\":[{\"Vec\":[1.5]}]}", -1},
-        {"beyond 32 bits", "{\"Poze\":[{\"Vec\":[4294967296]}]}", -1},
+        {"a text value", "{\"Poze\":[{\"Vec\":[1,\"2\"]}]}", 1},
+        {"a fraction", "{\"Poze\":[{\"Vec\":[1.5]}]}", 1},
+        {"beyond 32 bits", "{\"Poze\":[{\"Vec\":[4294967296]}]}", 1},
         {"a record that is not an object", "{\"Poze\":[[1,2]]}", -1},
         {"no entries", "{\"Poze\":[]}", 0},
         {"written with spaces and extra members", " {\n \"Poze\" : [ {\"Vec\":[1,2], \"x\":1} ], \"v\":2 }\n", 1},
         {"the compact form", ArchiveOf(3), 3},
     };
+    // A value that is not a whole 32-bit number reads as 0; the cover itself stays.
+    WriteText(path, "{\"Poze\":[{\"Vec\":[2,1.5,\"x\",4294967296]}]}");
+    auto odd = SerilizeElements::LoadData();
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->Poze[0].Vec, (std::vector<int>{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(path);
