@@ -28,7 +28,7 @@ TEST_F(PlatformTest, OnlyWellFormedWebAddressesPassTheGuard) {
         bool ok;
     };
     const Case cases[] = {
-        {"https://play.google.com/store/apps/details?id=com.zelvorin.dressup", true},
+        {"https://store.zelvorin.example/store/apps/details?id=com.zelvorin.dressup", true},
         {"http://zelvorin.example/privacy", true},
         {"HTTPS://zelvorin.example", true},
         {"https://x.example/a?b=c%20d&e=f;g", true},

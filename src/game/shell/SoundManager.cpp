@@ -57,7 +57,7 @@ void SoundManager::ChangeMusicVolume() {
 void SoundManager::BuildLinks() {
     // The store host comes from the settings: it must be a bare host name, so that the identifier and the
     // developer name (percent-encoded query values) are the only variable parts of the two store addresses.
-    std::string host = Application::Setting("store_host", "play.google.com");
+    std::string host = Application::Setting("store_host", "store.zelvorin.example");
     if (PlainHost(host)) {
         LinkRate = "https://" + host + "/store/apps/details?id=" + PercentEncode(Application::Identifier());
         LinkMore = "https://" + host + "/store/apps/developer?id=" +

@@ -110,8 +110,8 @@ TEST_F(DialogsTest, YesRunsRateBeforeQuitAndNoAlwaysShowsTheBanner) {
 
 TEST_F(DialogsTest, TheThreeAddressesAndTheRateLinksBridgeCalls) {
     Menu();
-    EXPECT_EQ(SoundManager::LinkRate, "https://play.google.com/store/apps/details?id=com.zelvorin.dressup");
-    EXPECT_EQ(SoundManager::LinkMore, "https://play.google.com/store/apps/developer?id=Zelvorin%20Studio");
+    EXPECT_EQ(SoundManager::LinkRate, "https://store.zelvorin.example/store/apps/details?id=com.zelvorin.dressup");
+    EXPECT_EQ(SoundManager::LinkMore, "https://store.zelvorin.example/store/apps/developer?id=Zelvorin%20Studio");
     EXPECT_EQ(SoundManager::LinkPolicy, "https://zelvorin.example/privacy");
     Tap("Canvas/MenuShell/SettingsButton");
     Step();
