@@ -7,16 +7,21 @@ tap Canvas/Next
 tap Canvas/Play
 wait 1.5
 # Dress her: a hairstyle, a dress, shoes and a crown.
-tap Canvas/Tabs/Tab1
+tap Canvas/TabView/Tabs/Tab1
 tap Canvas/ItemPanel/StripBox/Strip/Item4
 wait 0.6
-tap Canvas/Tabs/Tab3
+tap Canvas/TabView/Tabs/Tab3
 tap Canvas/ItemPanel/StripBox/Strip/Item2
 wait 0.6
-tap Canvas/Tabs/Tab9
+# The last tabs are further along the row.
+tap Canvas/TabRight
+tap Canvas/TabRight
+tap Canvas/TabRight
+tap Canvas/TabView/Tabs/Tab9
 tap Canvas/ItemPanel/StripBox/Strip/Item3
 wait 0.6
-tap Canvas/Tabs/Tab11
+tap Canvas/TabRight
+tap Canvas/TabView/Tabs/Tab11
 tap Canvas/ItemPanel/StripBox/Strip/Item1
 frames 4
 screenshot 03-dressup.png

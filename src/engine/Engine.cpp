@@ -100,8 +100,10 @@ IRect CanvasRect(const Node* node, Resources* res) {
 
 Node* HitTest(World& world, Resources& res, int x, int y) {
     Node* hit = nullptr;
-    std::function<void(Node*)> walk = [&](Node* n) {
+    std::function<void(Node*, bool)> walk = [&](Node* n, bool reachable) {
         if (!n->ActiveSelf() || n->PendingDestroy()) return;
+        // Outside a mask's rectangle nothing below it can be touched.
+        if (n->GetComponent<RectMask>() && !CanvasRect(n, &res).Contains(x, y)) reachable = false;
         // A node with an image is hit through it: a switched-off image lets the finger through, even when the
         // node carries a button. An image with no picture still catches within its given size (a plain hit
         // area). A button, slider or scrollbar with no image is hit by its rectangle.
@@ -110,10 +112,10 @@ Node* HitTest(World& world, Resources& res, int x, int y) {
             target = img->IsEnabled() && img->raycastTarget && (img->HasSprite() || (n->Size().x > 0 && n->Size().y > 0));
         else if (n->GetComponent<Button>() || n->GetComponent<Slider>() || n->GetComponent<Scrollbar>())
             target = true;
-        if (target && CanvasRect(n, &res).Contains(x, y)) hit = n;
-        for (auto& c : n->Children()) walk(c.get());
+        if (target && reachable && CanvasRect(n, &res).Contains(x, y)) hit = n;
+        for (auto& c : n->Children()) walk(c.get(), reachable);
     };
-    for (Node* r : world.Roots()) walk(r);
+    for (Node* r : world.Roots()) walk(r, true);
     return hit;
 }
 

@@ -21,10 +21,10 @@ expect Canvas/Girl/Body Image.sprite "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/pers
 expect Canvas/ItemPanel/StripBox/Strip/Item1/Picture Image.sprite "Sprites/PREZENTARE ELEMENTE/B-coafura1"
 screenshot dressup-start.png
 
-tap Canvas/Tabs/Tab3
+tap Canvas/TabView/Tabs/Tab3
 expect @statics SelectMenuScript.CurrentMenu 3
-expect Canvas/Tabs/Tab3 Image.sprite "Sprites/ui/tabs/tab3-on"
-expect Canvas/Tabs/Tab1 Image.sprite "Sprites/ui/tabs/tab1-off"
+expect Canvas/TabView/Tabs/Tab3 Image.sprite "Sprites/ui/tabs/tab3-on"
+expect Canvas/TabView/Tabs/Tab1 Image.sprite "Sprites/ui/tabs/tab1-off"
 expect Canvas/ItemPanel/StripBox/Strip/Item5/Picture Image.sprite "Sprites/PREZENTARE ELEMENTE/B-rochie5"
 expect Canvas/ItemPanel/StripBox/Strip/Item5 Image.enabled false
 
@@ -41,7 +41,7 @@ screenshot dressup-dress5.png
 wait 0.6
 expect Canvas/ItemPanel/StripBox/Strip/Item6 Button.enabled true
 
-tap Canvas/Tabs/Tab4
+tap Canvas/TabView/Tabs/Tab4
 expect @statics SelectMenuScript.CurrentMenu 4
 expect Canvas/ItemPanel/StripBox/Strip/Item5 Image.enabled false
 tap Canvas/ItemPanel/StripBox/Strip/Item2
@@ -54,7 +54,7 @@ expect Canvas/ItemPanel/StripBox/Strip/Item2 Image.enabled true
 expect Canvas/Sparkles/Sparkle2 ParticleEffect.plays 1
 wait 0.6
 
-tap Canvas/Tabs/Tab6
+tap Canvas/TabView/Tabs/Tab6
 expect @statics SelectMenuScript.CurrentMenu 6
 # The third category choice reveals the way to the photo shoot.
 expect Canvas/Next active true
@@ -70,7 +70,7 @@ frames 4
 screenshot dressup-blouse-trousers.png
 wait 0.6
 
-tap Canvas/Tabs/Tab4
+tap Canvas/TabView/Tabs/Tab4
 expect Canvas/ItemPanel/StripBox/Strip/Item2 Image.enabled true
 tap Canvas/ItemPanel/StripBox/Strip/Item2
 expect @wardrobe Caracter.2.IDP.0.4 0

@@ -17,16 +17,16 @@ expect Canvas/Girl/Body Image.sprite "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/pers
 screenshot road-1-menu.png
 tap Canvas/Play
 wait 1.5
-expect Canvas/Tabs active true
+expect Canvas/TabView/Tabs active true
 
 # Dress-up: hairstyle 3, necklace 4, then dress 5.
-tap Canvas/Tabs/Tab1
+tap Canvas/TabView/Tabs/Tab1
 tap Canvas/ItemPanel/StripBox/Strip/Item3
 wait 0.6
-tap Canvas/Tabs/Tab2
+tap Canvas/TabView/Tabs/Tab2
 tap Canvas/ItemPanel/StripBox/Strip/Item4
 wait 0.6
-tap Canvas/Tabs/Tab3
+tap Canvas/TabView/Tabs/Tab3
 tap Canvas/ItemPanel/StripBox/Strip/Item5
 expect @wardrobe Caracter.2.IDP.0.1 3
 expect @wardrobe Caracter.2.IDP.0.2 4

@@ -206,6 +206,29 @@ TEST_F(EngineCore, HitTestingFindsTheTopmostTargetAndBubblesToItsButton) {
     EXPECT_TRUE(Only("Click").empty());
 }
 
+TEST_F(EngineCore, AMaskKeepsTapsOffWhatItHides) {
+    LoadText(R"({"nodes": [
+  {"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
+    {"name": "Under", "size": [1080, 1920], "components": [
+      {"type": "Button", "onClick": [{"target": "Canvas/Under", "call": "Probe.Click"}]}, {"type": "Probe", "label": "under"}]},
+    {"name": "View", "size": [200, 200], "components": [{"type": "RectMask"}], "children": [
+      {"name": "Wide", "position": [150, 0], "size": [300, 100], "components": [
+        {"type": "Button", "onClick": [{"target": "Canvas/View/Wide", "call": "Probe.Click"}]}, {"type": "Probe", "label": "wide"}]}]}
+  ]}
+]})");
+    Step();
+    // The wide button spans 540..840 but the view shows only 440..640 of the canvas.
+    struct Case {
+        int x;
+        const char* reached;
+    } cases[] = {{600, "wide.Click"}, {700, "under.Click"}, {830, "under.Click"}};
+    for (auto& c : cases) {
+        gEvents.clear();
+        TapAt(c.x, 960);
+        EXPECT_EQ(Only("Click"), std::vector<std::string>{c.reached}) << c.x;
+    }
+}
+
 TEST_F(EngineCore, ScenesReplaceEachOtherAndSurvivorsStay) {
     Load("Sample");
     Step();

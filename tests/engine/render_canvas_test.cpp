@@ -101,6 +101,34 @@ TEST_F(CanvasTest, OverlapOrderAndGroupAlpha) {
     EXPECT_RGB_NEAR(At(125, 125), 0, 0, 0, 0);
 }
 
+TEST_F(CanvasTest, AMaskCutsWhatItsChildrenDrawAndWhatTheyRedraw) {
+    // A 100x100 view at (200, 200); its child square is 60x60 with a 40x40 opaque middle.
+    Node* view = canvas->AddChild(std::make_unique<Node>("View"));
+    view->SetLocalPosition({250 - 540, 960 - 250, 0});
+    view->SetSize({100, 100});
+    view->AddComponent<RectMask>();
+    Node* red = view->AddChild(std::make_unique<Node>("Red"));
+    red->SetSize({60, 60});
+    red->AddComponent<Image>()->SetSprite("red");
+    // Half out of the view on the right: the square's opaque part spans 270..309, the view ends at 300.
+    red->SetLocalPosition({40, 0, 0});
+    Draw();
+    EXPECT_RGB_NEAR(At(280, 250), 255, 0, 0, 0);
+    EXPECT_RGB_NEAR(At(299, 250), 255, 0, 0, 0);
+    EXPECT_RGB_NEAR(At(300, 250), 200, 200, 200, 0);
+    EXPECT_RGB_NEAR(At(309, 250), 200, 200, 200, 0);
+    // Sliding it further out redraws only inside the view; wholly outside, nothing of it shows.
+    red->SetLocalPosition({45, 0, 0});
+    Draw();
+    EXPECT_LE(renderer->Stats().pixelsDrawn, 40 * 40);
+    EXPECT_RGB_NEAR(At(274, 250), 200, 200, 200, 0);
+    EXPECT_RGB_NEAR(At(276, 250), 255, 0, 0, 0);
+    red->SetLocalPosition({200, 0, 0});
+    Draw();
+    EXPECT_RGB_NEAR(At(290, 250), 200, 200, 200, 0);
+    EXPECT_RGB_NEAR(At(440, 250), 200, 200, 200, 0);
+}
+
 TEST_F(CanvasTest, MirroredAndScaledSprites) {
     Node* n = AddImage("Halves", "halves", 200, 200, 40, 20);
     n->SetLocalScale({-1, 1, 1});

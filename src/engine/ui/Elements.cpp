@@ -46,6 +46,9 @@ void Image::DumpState(json& out) const {
     out["color"] = Codec<Color>::Dump(color_);
 }
 
+// ---- RectMask ----
+void RectMask::Describe(TypeBuilder<RectMask>&) {}
+
 // ---- Text ----
 void Text::Describe(TypeBuilder<Text>& t) {
     t.Custom(
@@ -433,6 +436,7 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
 
 void RegisterEngineComponents(ComponentRegistry& r) {
     r.Register<Image>();
+    r.Register<RectMask>();
     r.Register<Text>();
     r.Register<Button>();
     r.Register<Slider>();

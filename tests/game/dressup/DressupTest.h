@@ -55,7 +55,7 @@ protected:
         auto* left = N("Canvas/TabLeft")->GetComponent<Button>();
         while (k > 6 && right->interactable) Tap("Canvas/TabRight");
         while (k <= 6 && left->interactable) Tap("Canvas/TabLeft");
-        Tap("Canvas/Tabs/Tab" + std::to_string(k));
+        Tap("Canvas/TabView/Tabs/Tab" + std::to_string(k));
     }
 };
 

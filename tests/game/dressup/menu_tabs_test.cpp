@@ -30,20 +30,20 @@ TEST_F(Tabs, NextButtonRevealRules) {
         EXPECT_EQ(NextShown(), c.atStart) << c.name;
         if (c.atStart) continue;
         // The third choice reveals it, also when it is the same tab three times.
-        Tap("Canvas/Tabs/Tab2");
-        Tap("Canvas/Tabs/Tab2");
+        Tap("Canvas/TabView/Tabs/Tab2");
+        Tap("Canvas/TabView/Tabs/Tab2");
         EXPECT_FALSE(NextShown()) << c.name;
-        Tap("Canvas/Tabs/Tab2");
+        Tap("Canvas/TabView/Tabs/Tab2");
         EXPECT_TRUE(NextShown()) << c.name;
-        Tap("Canvas/Tabs/Tab1");
+        Tap("Canvas/TabView/Tabs/Tab1");
         EXPECT_TRUE(NextShown()) << c.name;
     }
 }
 
 TEST_F(Tabs, EveryVisitStartsAtTheFirstCategoryWithACountFromZero) {
     Open();
-    Tap("Canvas/Tabs/Tab3");
-    Tap("Canvas/Tabs/Tab4");
+    Tap("Canvas/TabView/Tabs/Tab3");
+    Tap("Canvas/TabView/Tabs/Tab4");
     EXPECT_EQ(game::SelectMenuScript::CurrentMenu, 4);
     Open();
     EXPECT_EQ(game::SelectMenuScript::CurrentMenu, 1);
@@ -55,8 +55,8 @@ TEST_F(Tabs, ChoosingATabSwapsPicturesAndRedrawsTheStrip) {
     Open();
     TapTab(3);
     EXPECT_EQ(game::SelectMenuScript::CurrentMenu, 3);
-    EXPECT_EQ(C<Image>("Canvas/Tabs/Tab1")->Sprite(), "Sprites/ui/tabs/tab1-off");
-    EXPECT_EQ(C<Image>("Canvas/Tabs/Tab3")->Sprite(), "Sprites/ui/tabs/tab3-on");
+    EXPECT_EQ(C<Image>("Canvas/TabView/Tabs/Tab1")->Sprite(), "Sprites/ui/tabs/tab1-off");
+    EXPECT_EQ(C<Image>("Canvas/TabView/Tabs/Tab3")->Sprite(), "Sprites/ui/tabs/tab3-on");
     for (int i = 1; i <= 12; ++i) {
         EXPECT_EQ(C<Image>(kStrip + "Item" + std::to_string(i) + "/Picture")->Sprite(),
                   "Sprites/PREZENTARE ELEMENTE/B-rochie" + std::to_string(i));
@@ -64,14 +64,14 @@ TEST_F(Tabs, ChoosingATabSwapsPicturesAndRedrawsTheStrip) {
     }
     // The selected tab again: still selected, strip redrawn.
     TapTab(3);
-    EXPECT_EQ(C<Image>("Canvas/Tabs/Tab3")->Sprite(), "Sprites/ui/tabs/tab3-on");
+    EXPECT_EQ(C<Image>("Canvas/TabView/Tabs/Tab3")->Sprite(), "Sprites/ui/tabs/tab3-on");
 }
 
 TEST_F(Tabs, BagTwelveWornLightsOnlyTheLastFrame) {
     SetCells({{10, 12}});
     Open();
     TapTab(10);
-    EXPECT_EQ(C<Image>("Canvas/Tabs/Tab10")->Sprite(), "Sprites/ui/tabs/tab10-on");
+    EXPECT_EQ(C<Image>("Canvas/TabView/Tabs/Tab10")->Sprite(), "Sprites/ui/tabs/tab10-on");
     for (int i = 1; i <= 12; ++i) {
         EXPECT_EQ(C<Image>(kStrip + "Item" + std::to_string(i) + "/Picture")->Sprite(),
                   "Sprites/PREZENTARE ELEMENTE/B-poseta" + std::to_string(i));

@@ -220,7 +220,7 @@ TEST_F(DressupTest, ResetButtonGivesAFreshLookKeepsPhotosAndRedraws) {
     Load("Dressup");
     Step();
     game::SelectMenuScript::CurrentMenu = 3;
-    C<game::SelectMenuScript>("Canvas/Tabs")->ReloadHeighlights();
+    C<game::SelectMenuScript>("Canvas/TabView/Tabs")->ReloadHeighlights();
     Tap("Canvas/PageNext");
     Tap("Canvas/Reset");
     for (int col = 0; col < 16; ++col) EXPECT_EQ(Row()[col], 0) << col;

@@ -80,7 +80,7 @@ TEST_F(Paging, VerticalPagesStepTheSameBothWays) {
     EXPECT_FLOAT_EQ(StripAt().x, 610.0f);
 }
 
-TEST_F(Paging, DressupStripPagesByTheCanvasWidth) {
+TEST_F(Paging, DressupStripPagesBySixItemsAtATime) {
     Load("Dressup");
     Step();
     const float x = N(kStrip + "Item1")->WorldPosition().x;
@@ -91,7 +91,7 @@ TEST_F(Paging, DressupStripPagesByTheCanvasWidth) {
     EXPECT_NEAR(N(kStrip + "Item1")->WorldPosition().x, x, 1e-2);
     // Choosing a tab brings a paged strip back to its first page.
     Tap("Canvas/PageNext");
-    Tap("Canvas/Tabs/Tab2");
+    Tap("Canvas/TabView/Tabs/Tab2");
     EXPECT_NEAR(N(kStrip + "Item1")->WorldPosition().x, x, 1e-2);
     EXPECT_FALSE(On("Canvas/PagePrev"));
 }

@@ -169,6 +169,7 @@ private:
     RenderStats stats_;
     IRect changed_;
     int64_t frame_ = 0;
+    IRect clip_ = kCanvasRect;  // the masks around the node being listed
     struct SizeTrack {
         int w = 0, h = 0;
         int64_t frame = 0;

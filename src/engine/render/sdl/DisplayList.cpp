@@ -44,7 +44,9 @@ constexpr int64_t kMaxScaledArea = int64_t(kCanvasWidth) * kCanvasHeight * 3;
 void CanvasRenderer::Build(World& world, const Gui& gui) {
     items_.clear();
     ++frame_;
+    clip_ = kCanvasRect;
     for (Node* root : world.Roots()) AddNode(root, 1.0f);
+    clip_ = kCanvasRect;
     AddGui(gui);
     // Forget size histories of things no longer drawn (destroyed nodes, finished items).
     if ((frame_ & 255) == 0)
@@ -57,12 +59,22 @@ void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
     // A fully transparent group hides everything below it.
     if (!(alpha > 0)) return;
     if (alpha > 1) alpha = 1;
+    // A mask cuts its own drawing and everything below it to its rectangle.
+    const IRect outerClip = clip_;
+    if (node->GetComponent<RectMask>()) {
+        clip_ = Intersect(clip_, CanvasRect(node, &res_));
+        if (clip_.Empty()) {
+            clip_ = outerClip;
+            return;
+        }
+    }
     AddImage(node, alpha);
     AddSlider(node, alpha);
     AddScrollbar(node, alpha);
     AddText(node, alpha);
     AddParticles(node, alpha);
     for (auto& child : node->Children()) AddNode(child.get(), alpha);
+    clip_ = outerClip;
 }
 
 void CanvasRenderer::AddImage(Node* node, float alpha) {
@@ -269,7 +281,7 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
             }
         }
     }
-    item.bounds = Intersect(Intersect(item.dst, crop), kCanvasRect);
+    item.bounds = Intersect(Intersect(item.dst, crop), clip_);
     if (item.bounds.Empty()) return;
     items_.push_back(std::move(item));
 }
@@ -283,7 +295,7 @@ void CanvasRenderer::AddFill(IRect rect, Color color) {
     item.g = ToByte(color.g);
     item.b = ToByte(color.b);
     item.dst = rect;
-    item.bounds = Intersect(rect, kCanvasRect);
+    item.bounds = Intersect(rect, clip_);
     if (item.bounds.Empty()) return;
     items_.push_back(std::move(item));
 }
@@ -302,7 +314,7 @@ void CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, bool bol
     item.src = surface->surface;
     item.dst = {x, y, sw, sh};
     item.keep = surface;
-    item.bounds = Intersect(item.dst, kCanvasRect);
+    item.bounds = Intersect(item.dst, clip_);
     if (item.bounds.Empty()) return;
     items_.push_back(std::move(item));
 }
