@@ -69,10 +69,13 @@ void BM_TapItemCached(benchmark::State& state) {
     s.Tap(kStrip + "Item6");
     s.Frames(24);
     int k = 0;
+    double pixels = 0;
     for (auto _ : state) {
         s.Tap(kStrip + (k++ % 2 ? "Item6" : "Item5"));
+        pixels += static_cast<double>(s.engine->GetRenderer().Stats().pixelsDrawn);
         s.Settle(state);
     }
+    state.counters["pixels_per_tap"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TapItemCached)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,8 @@
 namespace zel::test {
 namespace {
 
+constexpr IRect kCanvasRectForTests{0, 0, kCanvasWidth, kCanvasHeight};
+
 class CanvasTest : public RenderTest {
 protected:
     void SetUp() override {
@@ -81,6 +83,41 @@ TEST_F(CanvasTest, UnchangedFrameDrawsNothingAndOneSmallChangeRedrawsLittle) {
     Draw();
     EXPECT_EQ(renderer->Stats().fullRedraws, 2);
     EXPECT_EQ(renderer->Stats().pixelsDrawn, int64_t(kCanvasWidth) * kCanvasHeight);
+}
+
+TEST_F(CanvasTest, ALayerSwitchedOnDeepInTheListRedrawsOnlyItsOwnPlace) {
+    // A stack of layers, then the rest of a screen listed after them.
+    AddImage("Body", "halves", 100, 100, 400, 200);
+    Node* dress = AddImage("Dress", "red", 150, 120, 60, 60);
+    dress->GetComponent<Image>()->SetEnabled(false);
+    AddImage("Top", "halves", 160, 130, 40, 20);
+    for (int i = 0; i < 8; ++i) AddImage("Row" + std::to_string(i), "red", 40 + 120 * i, 1500, 60, 60);
+    Draw();
+    // Switched on, then moved under the top layer's corner, then off again: each step repaints the
+    // dress's own square only, and the canvas always matches a whole redraw.
+    auto check = [&](const char* step) {
+        RgbImage part, whole;
+        ASSERT_TRUE(renderer->Capture(kCanvasRectForTests, part));
+        renderer->Invalidate();
+        Draw();
+        ASSERT_TRUE(renderer->Capture(kCanvasRectForTests, whole));
+        EXPECT_TRUE(part.pixels == whole.pixels) << step;
+    };
+    dress->GetComponent<Image>()->SetEnabled(true);
+    Draw();
+    EXPECT_EQ(renderer->Stats().pixelsDrawn, 40 * 40);
+    EXPECT_RGB_NEAR(At(165, 135), 0, 255, 0, 0);  // the top layer stays over the dress
+    EXPECT_RGB_NEAR(At(190, 160), 255, 0, 0, 0);
+    check("on");
+    Vec3 p = dress->LocalPosition();
+    dress->SetLocalPosition({p.x + 10, p.y, p.z});
+    Draw();
+    EXPECT_LE(renderer->Stats().pixelsDrawn, 50 * 40);
+    check("moved");
+    dress->GetComponent<Image>()->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(renderer->Stats().pixelsDrawn, 40 * 40);
+    check("off");
 }
 
 TEST_F(CanvasTest, OverlapOrderAndGroupAlpha) {

@@ -18,6 +18,8 @@ constexpr uint32_t kBackground = 0xFF000000u;
 constexpr int64_t kFullRedrawArea = int64_t(kCanvasWidth) * kCanvasHeight * 55 / 100;
 // More changed pieces than this (a shower of sparkles) are drawn as one covering rectangle.
 constexpr size_t kMaxRegions = 48;
+// Changed middles of two display lists up to this many item pairs are matched up item by item.
+constexpr size_t kMaxDiffCells = 512u * 512u;
 // Cached pre-scaled copies of sprites.
 constexpr size_t kScaledBudget = 160u << 20;
 
@@ -98,21 +100,45 @@ IRect CanvasRenderer::TakeChangedArea() {
 void CanvasRenderer::Damage(std::vector<IRect>& out) const {
     const auto& was = previous_;
     const auto& now = items_;
-    if (was.size() == now.size()) {
+    // The common head and tail of the two lists put the same pixels in the same order.
+    size_t head = 0, n = std::min(was.size(), now.size());
+    while (head < n && was[head] == now[head]) ++head;
+    size_t tail = 0;
+    while (tail < n - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
+    const size_t wn = was.size() - head - tail, nn = now.size() - head - tail;
+    if (wn > 0 && nn > 0 && wn * nn <= kMaxDiffCells) {
+        // Items that stay, in the same order, paint the same pixels wherever nothing came or went over
+        // them: only the items outside a longest common run of the two middles need redrawing. (A layer
+        // switched on deep in a character otherwise repaints everything listed after it.)
+        std::vector<uint16_t> len((wn + 1) * (nn + 1), 0);
+        auto at = [&](size_t i, size_t j) -> uint16_t& { return len[i * (nn + 1) + j]; };
+        for (size_t i = wn; i-- > 0;)
+            for (size_t j = nn; j-- > 0;)
+                at(i, j) = was[head + i] == now[head + j] ? uint16_t(at(i + 1, j + 1) + 1)
+                                                          : std::max(at(i + 1, j), at(i, j + 1));
+        size_t i = 0, j = 0;
+        while (i < wn && j < nn) {
+            if (was[head + i] == now[head + j]) {
+                ++i, ++j;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                out.push_back(was[head + i++].bounds);
+            } else {
+                out.push_back(now[head + j++].bounds);
+            }
+        }
+        for (; i < wn; ++i) out.push_back(was[head + i].bounds);
+        for (; j < nn; ++j) out.push_back(now[head + j].bounds);
+    } else if (wn == nn) {
         // Same length: an item changed in place (a colour, a sprite, a position).
-        for (size_t i = 0; i < now.size(); ++i)
-            if (!(was[i] == now[i])) {
-                out.push_back(was[i].bounds);
-                out.push_back(now[i].bounds);
+        for (size_t k = head; k < head + wn; ++k)
+            if (!(was[k] == now[k])) {
+                out.push_back(was[k].bounds);
+                out.push_back(now[k].bounds);
             }
     } else {
-        // Items came or went: everything between the common head and tail of the two lists changed.
-        size_t head = 0, n = std::min(was.size(), now.size());
-        while (head < n && was[head] == now[head]) ++head;
-        size_t tail = 0;
-        while (tail < n - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
-        for (size_t i = head; i < was.size() - tail; ++i) out.push_back(was[i].bounds);
-        for (size_t i = head; i < now.size() - tail; ++i) out.push_back(now[i].bounds);
+        // Too many to match up: everything between the common head and tail changed.
+        for (size_t k = head; k < was.size() - tail; ++k) out.push_back(was[k].bounds);
+        for (size_t k = head; k < now.size() - tail; ++k) out.push_back(now[k].bounds);
     }
     Merge(out);
 }
