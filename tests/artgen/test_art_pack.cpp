@@ -107,7 +107,7 @@ std::vector<std::string> fixed_pictures() {
         for (const char* s : {"On", "Off"}) p.push_back(std::string("Sprites/butoane&co/btn") + b + s);
     for (const char* u :
          {"bg-start", "bg-menu", "bg-dressup", "bg-photo", "bg-cover", "logo", "btn-play", "btn-next", "btn-back",
-          "btn-home", "btn-settings", "btn-left", "btn-right", "btn-up", "btn-down", "btn-reset", "btn-camera",
+          "btn-home", "btn-settings", "btn-left", "btn-right", "btn-up", "btn-down", "btn-reset", "btn-camera", "btn-flash",
           "btn-gallery", "btn-store", "btn-delete", "btn-mirror", "btn-rate", "btn-more", "btn-policy", "btn-shelf",
           "btn-close", "btn-music-on", "btn-music-off", "btn-sound-on", "btn-sound-off", "btn-yes", "btn-no",
           "btn-play-wide", "panel-dialog", "panel-shelf", "hint-box", "toast-bg", "banner-bg", "slider-bg",

@@ -133,6 +133,23 @@ void glyph(cairo_t* cr, const std::string& g, Rgb fillc, Rgb linec) {
         ellipse(cr, 0, 0.1, 0.17, 0.17);
         set(cr, hex(0xA9D8FF));
         cairo_fill(cr);
+    } else if (g == "flash") {
+        // A lightning bolt with a twinkle: the snapshot effect, told apart from the camera at a glance.
+        const double bolt[][2] = {{-0.05, -0.78}, {0.38, -0.78}, {0.08, -0.14}, {0.4, -0.14},
+                                  {-0.25, 0.8},   {-0.02, 0.06}, {-0.36, 0.06}};
+        cairo_move_to(cr, bolt[0][0], bolt[0][1]);
+        for (const auto& p : bolt) cairo_line_to(cr, p[0], p[1]);
+        cairo_close_path(cr);
+        fill();
+        const double cx = 0.5, cy = 0.4, r = 0.27;
+        cairo_move_to(cr, cx, cy - r);
+        cairo_curve_to(cr, cx + 0.03, cy - 0.03, cx + 0.03, cy - 0.03, cx + r, cy);
+        cairo_curve_to(cr, cx + 0.03, cy + 0.03, cx + 0.03, cy + 0.03, cx, cy + r);
+        cairo_curve_to(cr, cx - 0.03, cy + 0.03, cx - 0.03, cy + 0.03, cx - r, cy);
+        cairo_curve_to(cr, cx - 0.03, cy - 0.03, cx - 0.03, cy - 0.03, cx, cy - r);
+        cairo_close_path(cr);
+        set(cr, hex(0xFFD54F));
+        cairo_fill(cr);
     } else if (g == "gallery") {
         rounded_rect(cr, -0.7, -0.55, 1.4, 1.1, 0.12);
         fill();
@@ -707,7 +724,7 @@ void add_ui(std::vector<Picture>& out) {
 
     const std::string u = "Sprites/ui/";
     const char* icons[] = {"play", "next", "back", "home", "settings", "left", "right", "up", "down", "reset",
-                           "camera", "gallery", "store", "mirror", "rate", "more", "policy", "shelf", "close",
+                           "camera", "flash", "gallery", "store", "mirror", "rate", "more", "policy", "shelf", "close",
                            "music-on", "music-off", "sound-on", "sound-off"};
     for (const char* ic : icons) {
         std::string g = ic;
