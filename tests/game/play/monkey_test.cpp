@@ -1,0 +1,123 @@
+// A restless player: thousands of taps in any order on whatever buttons are showing, stray taps on
+// empty places and Back presses, from the start screen on, with the fixed frame clock. Nothing may
+// throw, end a task by an error, fail a scene load, or leave an archive that does not read back; and the
+// canvas, redrawn piece by piece all along, must match a whole redraw at the end.
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/platform/App.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "game/wardrobe/CharacterInit.h"
+#include "support/GameTest.h"
+
+namespace zel::test {
+namespace {
+
+class Monkey : public GameTest {
+protected:
+    // Centres of the buttons a finger could press now, grouped by what their first handler calls: a
+    // player picks a row of items about as often as a lone navigation button, not twelve times as often.
+    std::vector<std::vector<std::pair<int, int>>> PressableButtons() {
+        std::map<std::string, std::vector<std::pair<int, int>>> groups;
+        std::function<void(Node*)> walk = [&](Node* n) {
+            if (!n->ActiveSelf()) return;
+            if (auto* b = n->GetComponent<Button>(); b && b->IsEnabled() && b->interactable) {
+                IRect r = CanvasRect(n, &engine->GetResources());
+                std::string kind =
+                    b->onClick.empty() ? n->Path() : b->onClick[0].component + "." + b->onClick[0].operation;
+                if (!r.Empty()) groups[kind].emplace_back(r.x + r.w / 2, r.y + r.h / 2);
+            }
+            for (auto& c : n->Children()) walk(c.get());
+        };
+        for (Node* root : world().Roots()) walk(root);
+        std::vector<std::vector<std::pair<int, int>>> out;
+        for (auto& [kind, centres] : groups) out.push_back(std::move(centres));
+        return out;
+    }
+
+    void CheckArchiveReadsBack() {
+        std::string text = ReadText(dataDir + "/Saves.json");
+        if (text.empty()) return;
+        auto j = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << text;
+        ASSERT_TRUE(j.contains("Poze") && j["Poze"].is_array()) << text;
+        EXPECT_LE(j["Poze"].size(), 11u) << text;
+        for (auto& e : j["Poze"]) EXPECT_EQ(e.at("Vec").size(), 21u) << text;
+    }
+
+    // One run of `steps` random actions from the start screen; the screens it reached go into `visited`.
+    void Wander(unsigned seed, int steps, std::set<std::string>& visited) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        Load("Start");
+        for (int step = 0; step < steps; ++step) {
+            unsigned roll = rng() % 100;
+            if (roll < 2) {
+                Back();
+            } else if (roll < 14) {
+                TapAt(int(rng() % kCanvasWidth), int(rng() % kCanvasHeight));
+            } else if (auto groups = PressableButtons(); !groups.empty()) {
+                const auto& group = groups[rng() % groups.size()];
+                auto [x, y] = group[rng() % group.size()];
+                TapAt(x, y);
+            }
+            Step(int(rng() % 8));
+            if (Application::QuitRequested()) {
+                // The player starts the game again.
+                Application::ResetQuit();
+                Load("Start");
+            }
+            visited.insert(world().SceneName());
+            ASSERT_GE(game::CharacterInit::CC, 0);
+            ASSERT_LE(game::CharacterInit::CC, 4);
+            if (step % 50 == 0) CheckArchiveReadsBack();
+            for (const auto& line : Log::Captured()) {
+                ASSERT_EQ(line.find("task ended by"), std::string::npos) << "step " << step << ": " << line;
+                ASSERT_EQ(line.find("scene load failed"), std::string::npos) << "step " << step << ": " << line;
+            }
+            Log::ClearCaptured();
+        }
+        CheckArchiveReadsBack();
+    }
+};
+
+TEST_F(Monkey, TapsInAnyOrderNeverBreakTheGame) {
+    std::set<std::string> visited;
+    for (unsigned seed : {1u, 2u, 3u}) Wander(seed, 2500, visited);
+    // The wandering reached every screen, not only the menu.
+    std::string seen;
+    for (auto& v : visited) seen += v + " ";
+    EXPECT_EQ(visited.size(), 5u) << seen;
+}
+
+class DrawnMonkey : public Monkey {
+protected:
+    DrawnMonkey() { video = EngineOptions::Video::Headless; }
+};
+
+TEST_F(DrawnMonkey, PieceByPieceRedrawsAddUpToTheWholePicture) {
+    std::set<std::string> visited;
+    Renderer& renderer = engine->GetRenderer();
+    const IRect all{0, 0, kCanvasWidth, kCanvasHeight};
+    for (unsigned seed : {7u, 8u}) {
+        Wander(seed, 600, visited);
+        RgbImage pieces, whole;
+        ASSERT_TRUE(renderer.Capture(all, pieces));
+        renderer.Invalidate();
+        renderer.Draw(world(), engine->LastGui());
+        ASSERT_TRUE(renderer.Capture(all, whole));
+        ASSERT_EQ(pieces.pixels.size(), whole.pixels.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i) differing += pieces.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(differing, 0u) << "on " << world().SceneName() << " after seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace zel::test
