@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/wardrobe/CharacterInit.h"
 #include "support/GameTest.h"
@@ -41,9 +42,20 @@ protected:
         return out;
     }
 
+    // Files a run may find on the phone: a torn archive, an archive with a record of another length, and a
+    // settings file that is not JSON. The archive is either left exactly as found or replaced whole.
+    std::string damagedArchive;
+    void DamageFiles(unsigned seed) {
+        damagedArchive = seed % 2 ? R"({"Poze":[{"Vec":[1,2,3]},{"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9,9,9,9,7,5]}]})"
+                                  : R"({"Poze":[{"Vec":[1,2)";
+        WriteText(dataDir + "/Saves.json", damagedArchive);
+        WriteText(dataDir + "/prefs.json", "{\"MusicVolume\": 0.5, ");
+        Prefs::Open(dataDir + "/prefs.json");
+    }
+
     void CheckArchiveReadsBack() {
         std::string text = ReadText(dataDir + "/Saves.json");
-        if (text.empty()) return;
+        if (text.empty() || text == damagedArchive) return;
         auto j = nlohmann::json::parse(text, nullptr, false);
         ASSERT_FALSE(j.is_discarded()) << text;
         ASSERT_TRUE(j.contains("Poze") && j["Poze"].is_array()) << text;
@@ -52,9 +64,10 @@ protected:
     }
 
     // One run of `steps` random actions from the start screen; the screens it reached go into `visited`.
-    void Wander(unsigned seed, int steps, std::set<std::string>& visited) {
+    void Wander(unsigned seed, int steps, std::set<std::string>& visited, bool damaged = false) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 rng(seed);
+        if (damaged) DamageFiles(seed);
         Load("Start");
         for (int step = 0; step < steps; ++step) {
             unsigned roll = rng() % 100;
@@ -90,6 +103,8 @@ protected:
 TEST_F(Monkey, TapsInAnyOrderNeverBreakTheGame) {
     std::set<std::string> visited;
     for (unsigned seed : {1u, 2u, 3u}) Wander(seed, 2500, visited);
+    // And again over damaged files.
+    for (unsigned seed : {4u, 5u}) Wander(seed, 1500, visited, true);
     // The wandering reached every screen, not only the menu.
     std::string seen;
     for (auto& v : visited) seen += v + " ";
