@@ -30,6 +30,7 @@ struct Engine::Drag {
     Scrollbar* scrollbar = nullptr;
     Button* button = nullptr;
     bool consumedByPlatform = false;
+    int64_t sceneSerial = 0;  // the scene the finger went down on: its pointers die with it
 };
 
 Engine::Engine(ComponentRegistry& registry, EngineOptions options)
@@ -72,6 +73,10 @@ Engine::~Engine() {
     renderer_.reset();
     audio_.reset();
     gEngine = nullptr;
+}
+
+const Button* Engine::HeldButton() const {
+    return drag_->sceneSerial == world_->SceneSerial() ? drag_->button : nullptr;
 }
 
 Engine& Engine::Get() {
@@ -152,8 +157,10 @@ void Engine::DispatchInput() {
             Input::SetKeyDown(e.key);
             continue;
         }
+        if (drag_->sceneSerial != world_->SceneSerial()) *drag_ = Drag{};
         if (e.kind == Input::Event::Kind::Down) {
             *drag_ = Drag{};
+            drag_->sceneSerial = world_->SceneSerial();
             // A full-screen advert sits over everything and takes the finger for itself.
             for (auto& l : services.layers)
                 if (l->HandleTap(e.x, e.y)) drag_->consumedByPlatform = true;

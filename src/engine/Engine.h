@@ -15,6 +15,7 @@
 namespace zel {
 
 class ComponentRegistry;
+class Button;
 
 struct EngineOptions {
     enum class Video { Null, Headless, Window };
@@ -40,6 +41,8 @@ public:
     NullAudio* GetNullAudio() { return nullAudio_; }  // set when audio is recorded, not played
     const EngineOptions& Options() const { return options_; }
     const Gui& LastGui() const { return gui_; }
+    // The button a finger is holding down right now (drawn pressed); compare only, it may be gone.
+    const Button* HeldButton() const;
 
     // One frame of `dt` seconds of game time.
     void Step(float dt);

@@ -229,6 +229,48 @@ TEST_F(EngineCore, AMaskKeepsTapsOffWhatItHides) {
     }
 }
 
+class DrawnEngineCore : public EngineCore {
+protected:
+    DrawnEngineCore() { video = EngineOptions::Video::Headless; }
+    uint8_t RedAt(int x, int y) {
+        RgbImage px;
+        EXPECT_TRUE(engine->GetRenderer().Capture({x, y, 1, 1}, px));
+        return px.pixels.empty() ? 0 : px.pixels[0];
+    }
+};
+
+// One plain button in the middle of the canvas, its picture drawn by a child (as the Next button's is).
+std::string OneButton(const std::string& label) {
+    return R"({"nodes": [{"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
+      {"name": "Go", "size": [300, 300], "components": [{"type": "Button", "onClick": [{"target": "Canvas/Go", "call": "Probe.Click"}]},
+        {"type": "Probe", "label": ")" + label + R"("}], "children": [
+        {"name": "Icon", "size": [300, 300], "components": [{"type": "Image", "sprite": "Sprites/ui/bg-start"}]}]}]}]})";
+}
+
+TEST_F(DrawnEngineCore, AHeldButtonIsDrawnPressedAndALiftAfterASceneChangePressesNothing) {
+    LoadText(OneButton("first"));
+    Step();
+    const uint8_t up = RedAt(540, 960);
+    Input::QueuePointer(Input::Event::Kind::Down, 540, 960);
+    Step();
+    EXPECT_NEAR(RedAt(540, 960), up * 0.8, 2) << "held down: darker, with its child picture";
+    Input::QueuePointer(Input::Event::Kind::Up, 540, 960);
+    Step();
+    EXPECT_EQ(RedAt(540, 960), up);
+    EXPECT_EQ(Only(".Click"), std::vector<std::string>{"first.Click"});
+
+    // The finger goes down, the screen changes under it, and lifts over a button of the new screen.
+    gEvents.clear();
+    Input::QueuePointer(Input::Event::Kind::Down, 540, 960);
+    Step();
+    LoadText(OneButton("second"));
+    Step();
+    EXPECT_EQ(RedAt(540, 960), up) << "nothing on the new screen is held";
+    Input::QueuePointer(Input::Event::Kind::Up, 540, 960);
+    Step();
+    EXPECT_TRUE(Only(".Click").empty());
+}
+
 TEST_F(EngineCore, ScenesReplaceEachOtherAndSurvivorsStay) {
     Load("Sample");
     Step();

@@ -118,6 +118,7 @@ void World::ProcessSceneLoad() {
 
 void World::ReplaceScene(std::vector<std::unique_ptr<Node>> roots, const std::string& name, int index) {
     FlushDestroyed();
+    ++sceneSerial_;
     std::vector<std::unique_ptr<Node>> keep;
     for (auto& r : roots_) {
         if (r->SurvivesSceneChange()) keep.push_back(std::move(r));

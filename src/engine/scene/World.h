@@ -38,6 +38,8 @@ public:
     bool SceneLoadPending() const { return pending_.has_value(); }
     const std::string& SceneName() const { return sceneName_; }
     int SceneIndex() const { return sceneIndex_; }
+    // Counts scene replacements: a pointer into the old scene taken before a change is not to be used.
+    int64_t SceneSerial() const { return sceneSerial_; }
     // Load failures of game requests (logged; the driver reports them).
     const std::string& LastLoadError() const { return lastLoadError_; }
 
@@ -89,6 +91,7 @@ private:
     std::vector<std::unique_ptr<Node>> roots_;
     std::string sceneName_;
     int sceneIndex_ = -1;
+    int64_t sceneSerial_ = 0;
     struct Pending {
         std::string name;
         int index = -1;

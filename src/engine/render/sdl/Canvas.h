@@ -170,6 +170,8 @@ private:
     IRect changed_;
     int64_t frame_ = 0;
     IRect clip_ = kCanvasRect;  // the masks around the node being listed
+    float shade_ = 1.0f;        // darker inside a button held down
+    const void* held_ = nullptr;
     struct SizeTrack {
         int w = 0, h = 0;
         int64_t frame = 0;

@@ -34,6 +34,8 @@ int Round(float v) { return int(std::lround(v)); }
 constexpr Color kFillColor{0.93f, 0.52f, 0.69f, 1};
 constexpr Color kHandleColor{1, 1, 1, 1};
 constexpr Color kScrollHandleColor{0.62f, 0.55f, 0.72f, 0.85f};
+// A button held down under the finger, with everything drawn on it, is shown this much darker.
+constexpr float kPressedShade = 0.8f;
 
 // A scale animation would otherwise have a fresh filtered copy built every frame; beyond this many
 // canvas areas a copy is never built (the blitter stretches the source directly).
@@ -45,6 +47,8 @@ void CanvasRenderer::Build(World& world, const Gui& gui) {
     items_.clear();
     ++frame_;
     clip_ = kCanvasRect;
+    shade_ = 1.0f;
+    held_ = Engine::Exists() ? Engine::Get().HeldButton() : nullptr;
     for (Node* root : world.Roots()) AddNode(root, 1.0f);
     clip_ = kCanvasRect;
     AddGui(gui);
@@ -61,10 +65,16 @@ void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
     if (alpha > 1) alpha = 1;
     // A mask cuts its own drawing and everything below it to its rectangle.
     const IRect outerClip = clip_;
+    const float outerShade = shade_;
+    if (held_) {
+        Button* button = node->GetComponent<Button>();
+        if (button && button == held_ && button->AcceptsPress()) shade_ = kPressedShade;
+    }
     if (node->GetComponent<RectMask>()) {
         clip_ = Intersect(clip_, CanvasRect(node, &res_));
         if (clip_.Empty()) {
             clip_ = outerClip;
+            shade_ = outerShade;
             return;
         }
     }
@@ -75,6 +85,7 @@ void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
     AddParticles(node, alpha);
     for (auto& child : node->Children()) AddNode(child.get(), alpha);
     clip_ = outerClip;
+    shade_ = outerShade;
 }
 
 void CanvasRenderer::AddImage(Node* node, float alpha) {
@@ -92,6 +103,9 @@ void CanvasRenderer::AddImage(Node* node, float alpha) {
     }
     Color c = img->GetColor();
     c.a *= alpha;
+    c.r *= shade_;
+    c.g *= shade_;
+    c.b *= shade_;
     if (Button* button = node->GetComponent<Button>(); button && !button->interactable) {
         // A button that cannot be pressed is shown greyed, as the player expects.
         c.r *= 0.55f;
