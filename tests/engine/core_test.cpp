@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "support/GameTest.h"
 
 namespace zel::test {
@@ -269,6 +270,23 @@ TEST_F(DrawnEngineCore, AHeldButtonIsDrawnPressedAndALiftAfterASceneChangePresse
     Input::QueuePointer(Input::Event::Kind::Up, 540, 960);
     Step();
     EXPECT_TRUE(Only(".Click").empty());
+}
+
+TEST_F(EngineCore, ADragOutlivesNeitherItsSliderNorItsScreen) {
+    const std::string slider = R"({"nodes": [{"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
+      {"name": "Volume", "size": [600, 60], "components": [{"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5}]}]}]})";
+    LoadText(slider);
+    Step();
+    Input::QueuePointer(Input::Event::Kind::Down, 540, 960);
+    Step();
+    // The screen is replaced while the finger is still down; moving it must not reach the old slider
+    // (under the address sanitizer a stale pointer shows up here as a use after free).
+    LoadText(slider);
+    Step();
+    Input::QueuePointer(Input::Event::Kind::Move, 800, 960);
+    Input::QueuePointer(Input::Event::Kind::Up, 800, 960);
+    Step();
+    EXPECT_FLOAT_EQ(C<Slider>("Canvas/Volume")->Value(), 0.5f);
 }
 
 TEST_F(EngineCore, ScenesReplaceEachOtherAndSurvivorsStay) {
