@@ -122,7 +122,8 @@ std::vector<std::string> fixed_pictures() {
     return p;
 }
 
-const char* const kSounds[4] = {"Sounds/melodie-principala", "Sounds/melodie-podium", "Sounds/click", "Sounds/shutter"};
+const char* const kSounds[5] = {"Sounds/melodie-principala", "Sounds/melodie-podium", "Sounds/click", "Sounds/shutter",
+                                "Sounds/pop"};
 
 // Resource paths named by the scene files. A scene may name a stem that the game completes
 // (tab stems, item stems): such a string is met by a file that extends it with a number or '-'.

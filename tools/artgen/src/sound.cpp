@@ -1,5 +1,5 @@
 // The game's sounds, synthesized: two looping melodies (plucked and FM voices, bass, light drums)
-// and the click and shutter effects.
+// and the click, shutter and dressing effects.
 #include <algorithm>
 #include <cmath>
 
@@ -289,6 +289,23 @@ std::vector<int16_t> shutter() {
     return finish(s, 0.7);
 }
 
+// Putting a garment on: a bright two-note sparkle (a fifth rising) over a soft pop.
+std::vector<int16_t> pop() {
+    size_t n = static_cast<size_t>(0.42 * R);
+    std::vector<double> s(n, 0.0);
+    auto add = [&](double at, const std::vector<double>& v, double g) {
+        size_t a = static_cast<size_t>(at * R);
+        for (size_t i = 0; i < v.size() && a + i < n; ++i) s[a + i] += v[i] * g;
+    };
+    for (size_t i = 0; i < static_cast<size_t>(0.05 * R); ++i) {
+        double t = i / R;
+        s[i] += 0.5 * std::sin(2 * M_PI * (380 + 2600 * t) * t) * std::exp(-t / 0.015);
+    }
+    add(0.02, fm_bell(midi_hz(84), 0.3, 1.6, 3.0, 0.12), 0.45);
+    add(0.09, fm_bell(midi_hz(91), 0.32, 1.4, 3.0, 0.14), 0.4);
+    return finish(s, 0.55);
+}
+
 }  // namespace
 
 void add_sounds(std::vector<Sound>& out) {
@@ -296,6 +313,7 @@ void add_sounds(std::vector<Sound>& out) {
     out.push_back({"Sounds/melodie-podium", podium_theme});
     out.push_back({"Sounds/click", click});
     out.push_back({"Sounds/shutter", shutter});
+    out.push_back({"Sounds/pop", pop});
 }
 
 }  // namespace art
