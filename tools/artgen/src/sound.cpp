@@ -259,6 +259,12 @@ std::vector<int16_t> podium_theme() {
     return finish(L.s);
 }
 
+// Adds `v` times `g` into a one-shot buffer from `at` seconds on, cut at its end.
+void mix_at(std::vector<double>& s, double at, const std::vector<double>& v, double g) {
+    size_t a = static_cast<size_t>(at * R);
+    for (size_t i = 0; i < v.size() && a + i < s.size(); ++i) s[a + i] += v[i] * g;
+}
+
 std::vector<int16_t> click() {
     size_t n = static_cast<size_t>(0.06 * R);
     std::vector<double> s(n);
@@ -273,10 +279,7 @@ std::vector<int16_t> click() {
 std::vector<int16_t> shutter() {
     size_t n = static_cast<size_t>(0.38 * R);
     std::vector<double> s(n, 0.0);
-    auto add = [&](double at, const std::vector<double>& v, double g) {
-        size_t a = static_cast<size_t>(at * R);
-        for (size_t i = 0; i < v.size() && a + i < n; ++i) s[a + i] += v[i] * g;
-    };
+    auto add = [&](double at, const std::vector<double>& v, double g) { mix_at(s, at, v, g); };
     add(0.0, noise_hit(0.05, 0.008, 0.5, 11), 1.0);
     add(0.0, noise_hit(0.03, 0.004, 0.1, 12, 2200), 0.5);
     add(0.085, noise_hit(0.07, 0.014, 0.6, 13), 0.8);
@@ -293,10 +296,7 @@ std::vector<int16_t> shutter() {
 std::vector<int16_t> pop() {
     size_t n = static_cast<size_t>(0.42 * R);
     std::vector<double> s(n, 0.0);
-    auto add = [&](double at, const std::vector<double>& v, double g) {
-        size_t a = static_cast<size_t>(at * R);
-        for (size_t i = 0; i < v.size() && a + i < n; ++i) s[a + i] += v[i] * g;
-    };
+    auto add = [&](double at, const std::vector<double>& v, double g) { mix_at(s, at, v, g); };
     for (size_t i = 0; i < static_cast<size_t>(0.05 * R); ++i) {
         double t = i / R;
         s[i] += 0.5 * std::sin(2 * M_PI * (380 + 2600 * t) * t) * std::exp(-t / 0.015);
