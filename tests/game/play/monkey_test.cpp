@@ -1,10 +1,12 @@
 // A restless player: thousands of taps in any order on whatever buttons are showing, stray taps on
-// empty places and Back presses, from the start screen on, with the fixed frame clock. Nothing may
+// empty places, drags and Back presses, from the start screen on, with the fixed frame clock. Nothing may
 // throw, end a task by an error, fail a scene load, or leave an archive that does not read back; and the
 // canvas, redrawn piece by piece all along, must match a whole redraw at the end.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 #include <map>
 #include <random>
 #include <set>
@@ -73,7 +75,23 @@ protected:
             unsigned roll = rng() % 100;
             if (roll < 2) {
                 Back();
-            } else if (roll < 14) {
+            } else if (roll < 10) {
+                // A finger held and dragged across a few frames (a slider, a scrollbar, a button it slides
+                // off), while the screen may change under it.
+                int x = int(rng() % kCanvasWidth), y = int(rng() % kCanvasHeight);
+                if (auto groups = PressableButtons(); !groups.empty() && rng() % 2) {
+                    const auto& group = groups[rng() % groups.size()];
+                    std::tie(x, y) = group[rng() % group.size()];
+                }
+                Input::QueuePointer(Input::Event::Kind::Down, x, y);
+                Step();
+                for (int k = int(rng() % 6); k > 0; --k) {
+                    x = std::clamp(x + int(rng() % 301) - 150, 0, kCanvasWidth - 1);
+                    Input::QueuePointer(Input::Event::Kind::Move, x, y);
+                    Step(1 + int(rng() % 12));
+                }
+                Input::QueuePointer(Input::Event::Kind::Up, x, y);
+            } else if (roll < 20) {
                 TapAt(int(rng() % kCanvasWidth), int(rng() % kCanvasHeight));
             } else if (auto groups = PressableButtons(); !groups.empty()) {
                 const auto& group = groups[rng() % groups.size()];
