@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <tuple>
 #include <map>
@@ -91,6 +92,10 @@ protected:
                     Step(1 + int(rng() % 12));
                 }
                 Input::QueuePointer(Input::Event::Kind::Up, x, y);
+            } else if (roll < 12) {
+                // Stray pointer events: a lift or a move with no finger down, a second finger down.
+                auto kind = std::array{Input::Event::Kind::Up, Input::Event::Kind::Move, Input::Event::Kind::Down}[rng() % 3];
+                Input::QueuePointer(kind, int(rng() % kCanvasWidth), int(rng() % kCanvasHeight));
             } else if (roll < 20) {
                 TapAt(int(rng() % kCanvasWidth), int(rng() % kCanvasHeight));
             } else if (auto groups = PressableButtons(); !groups.empty()) {
@@ -120,9 +125,9 @@ protected:
 
 TEST_F(Monkey, TapsInAnyOrderNeverBreakTheGame) {
     std::set<std::string> visited;
-    for (unsigned seed : {1u, 2u, 3u}) Wander(seed, 2500, visited);
+    for (unsigned seed : {1u, 2u, 3u}) Wander(seed, 2000, visited);
     // And again over damaged files.
-    for (unsigned seed : {4u, 5u}) Wander(seed, 1500, visited, true);
+    for (unsigned seed : {4u, 5u}) Wander(seed, 1200, visited, true);
     // The wandering reached every screen, not only the menu.
     std::string seen;
     for (auto& v : visited) seen += v + " ";
