@@ -1,6 +1,9 @@
 // Scene files are read strictly: every mistake is refused with the file, node path and key named.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/ParticleEffect.h"
 #include "support/GameTest.h"
@@ -71,6 +74,49 @@ TEST_F(SceneFiles, EveryGameSceneLoads) {
         EXPECT_NO_THROW(Load(name)) << name;
         Step(2);
     }
+}
+
+// Damaged scene files: every game scene with one value or key changed at random. Each must either load
+// and run a few frames, or be refused with a LoadError; never crash or throw anything else.
+TEST_F(SceneFiles, DamagedGameScenesAreRefusedOrRunNeverCrash) {
+    std::mt19937 rng(2026);
+    const json replacements[] = {nullptr, "x", -1, 0, 1e12, -1e12, json::array(), json::object(), true, 2147483648.0};
+    int refused = 0, loaded = 0;
+    for (auto& name : world().BuildList()) {
+        const json original = json::parse(ReadText(std::string(ZEL_ASSET_ROOT) + "/scenes/" + name + ".json"));
+        for (int round = 0; round < 150; ++round) {
+            json scene = original;
+            std::vector<json*> values;
+            std::function<void(json&)> collect = [&](json& v) {
+                values.push_back(&v);
+                if (v.is_structured())
+                    for (auto& child : v) collect(child);
+            };
+            collect(scene);
+            json& target = *values[rng() % values.size()];
+            if (target.is_object() && !target.empty() && rng() % 3 == 0) {
+                auto it = target.begin();
+                std::advance(it, long(rng() % target.size()));
+                target.erase(it.key());
+            } else if (target.is_array() && !target.empty() && rng() % 3 == 0) {
+                target.push_back(target[rng() % target.size()]);
+            } else if (&target != &scene) {
+                target = replacements[rng() % std::size(replacements)];
+            }
+            const std::string text = scene.dump();
+            try {
+                LoadText(text);
+                ++loaded;
+                Step(3);
+            } catch (const LoadError&) {
+                ++refused;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << name << " round " << round << ": " << e.what() << "\n" << text.substr(0, 300);
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(loaded, 0);
 }
 
 }  // namespace
