@@ -1,7 +1,6 @@
 // Scene files are read strictly: every mistake is refused with the file, node path and key named.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <random>
 
 #include "engine/ui/Button.h"
@@ -86,13 +85,7 @@ TEST_F(SceneFiles, DamagedGameScenesAreRefusedOrRunNeverCrash) {
         const json original = json::parse(ReadText(std::string(ZEL_ASSET_ROOT) + "/scenes/" + name + ".json"));
         for (int round = 0; round < 150; ++round) {
             json scene = original;
-            std::vector<json*> values;
-            std::function<void(json&)> collect = [&](json& v) {
-                values.push_back(&v);
-                if (v.is_structured())
-                    for (auto& child : v) collect(child);
-            };
-            collect(scene);
+            std::vector<json*> values = EveryValue(scene);
             json& target = *values[rng() % values.size()];
             if (target.is_object() && !target.empty() && rng() % 3 == 0) {
                 auto it = target.begin();

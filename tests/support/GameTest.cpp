@@ -64,6 +64,14 @@ void GameTest::TearDown() {
     std::filesystem::remove_all(tmp, ec);
 }
 
+std::vector<nlohmann::json*> EveryValue(nlohmann::json& root) {
+    std::vector<nlohmann::json*> out{&root};
+    for (size_t i = 0; i < out.size(); ++i)
+        if (out[i]->is_structured())
+            for (auto& child : *out[i]) out.push_back(&child);
+    return out;
+}
+
 void GameTest::Load(const std::string& scene) { world().LoadSceneImmediate(scene); }
 
 void GameTest::LoadText(const std::string& json) { world().LoadSceneFromText("Test", json); }

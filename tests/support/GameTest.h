@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <vector>
 #include <string>
 
 #include "engine/Engine.h"
@@ -46,6 +48,9 @@ protected:
     std::unique_ptr<Engine> engine;
     EngineOptions::Video video = EngineOptions::Video::Null;
 };
+
+// Every value in a JSON document, the document itself first (for damaging files at random).
+std::vector<nlohmann::json*> EveryValue(nlohmann::json& root);
 
 // Reads a whole file (empty when missing).
 std::string ReadText(const std::string& path);

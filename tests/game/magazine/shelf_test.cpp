@@ -1,6 +1,7 @@
 // The shelf on the menu screen: opening only with an archive, each cover drawn from its record alone,
 // the ring, deleting (the last cover takes the file and closes the shelf), and saving the shown cover.
 #include <filesystem>
+#include <random>
 
 #include "engine/platform/fake/FakeServices.h"
 #include "engine/storage/Storage.h"
@@ -283,6 +284,43 @@ TEST_F(ShelfTest, CloseHidesThePanelAndTheArchiveIsReadAgainOnTheNextMenu) {
     Tap("Canvas/Shelf/Open");
     EXPECT_EQ(Walls(), "Sprites/decorat/pereti/pereti5");
     EXPECT_TRUE(NavigationShown());
+}
+
+// Archives damaged at random, as a full disk or another program might leave them: the shelf opens or
+// stays shut, pages, deletes and saves without ever crashing.
+TEST_F(ShelfTest, DamagedArchivesNeverBreakTheShelf) {
+    std::mt19937 rng(11);
+    const json replacements[] = {nullptr, "7", -5, 99999, 2147483647, -2147483648.0, 1e20, 3.5, json::array(),
+                                 json::object(), true};
+    const json good = json::parse(Archive({Cover(1, 0), Cover(2, 3), Cover(3, 4)}));
+    int opened = 0;
+    for (int round = 0; round < 120; ++round) {
+        json archive = good;
+        for (int k = 1 + int(rng() % 3); k > 0; --k) {
+            std::vector<json*> values = test::EveryValue(archive);
+            json& target = *values[rng() % values.size()];
+            if (target.is_object() && !target.empty() && rng() % 4 == 0) target.erase(target.begin().key());
+            else if (target.is_array() && !target.empty() && rng() % 4 == 0) target.erase(target.begin());
+            else target = replacements[rng() % std::size(replacements)];
+        }
+        std::string text = archive.dump();
+        if (rng() % 5 == 0) text = text.substr(0, rng() % text.size());  // torn mid-write
+        SCOPED_TRACE(text);
+        Open(text);
+        opened += PanelOpen();
+        auto tapIfShown = [&](const std::string& path) {
+            Node* n = world().FindAny(path);
+            if (n && n->ActiveInHierarchy()) Tap(path);
+        };
+        for (int k = 0; k < 6; ++k) {
+            const char* buttons[] = {"/Next", "/Prev", "/Delete", "/Save"};
+            tapIfShown(kPanel + buttons[rng() % 4]);
+            Step(2);
+        }
+        tapIfShown(kPanel + "/Close");
+        Step(3);
+    }
+    EXPECT_GT(opened, 30) << "most damaged archives still show their readable covers";
 }
 
 }  // namespace
