@@ -1,6 +1,9 @@
 // Pictures by the game's path strings: trimmed, converted once, cached within a byte budget.
 #include <SDL.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/audio/Audio.h"
 #include "render_support.h"
 
@@ -9,6 +12,11 @@ namespace {
 
 using ResourcesTest = RenderTest;
 
+std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TEST_F(ResourcesTest, MissingPathGivesNothingAndLogsNothing) {
     EXPECT_EQ(res->Sprite("Sprites/none/here"), nullptr);
     EXPECT_EQ(res->Sprite("Sprites/none/here"), nullptr);
@@ -16,6 +24,35 @@ TEST_F(ResourcesTest, MissingPathGivesNothingAndLogsNothing) {
     EXPECT_FALSE(res->SpriteSize("Sprites/none/here", w, h));
     EXPECT_EQ(res->SoundFile("Sounds/none"), "");
     EXPECT_TRUE(Log::Captured().empty());
+}
+
+TEST_F(ResourcesTest, DamagedPicturesGiveNothingAndAreLogged) {
+    WritePicture(root, "Sprites/good", 20, 10, [](int, int) { return Solid(1, 2, 3); });
+    const std::string good = ReadBytes(root + "/Sprites/good.png");
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"garbage", std::string(300, '\x5a')},
+        {"torn", good.substr(0, good.size() / 2)},
+        {"header only", good.substr(0, 33)},
+    };
+    for (auto& c : cases) {
+        const std::string path = std::string("Sprites/bad-") + c.name;
+        {
+            std::ofstream out(root + "/" + path + ".png", std::ios::binary);
+            out << c.bytes;
+        }
+        Log::ClearCaptured();
+        EXPECT_EQ(res->Sprite(path), nullptr) << c.name;
+        EXPECT_TRUE(Log::CapturedContains(path)) << c.name << ": the damaged file is named in the log";
+        // Drawn on a screen, it simply leaves its place empty.
+        AddImage(std::string("Bad") + c.name, path, 100, 100, 50, 50);
+        Draw();
+        EXPECT_RGB_NEAR(At(120, 120), 0, 0, 0, 0);
+    }
+    EXPECT_NE(res->Sprite("Sprites/good"), nullptr);
 }
 
 TEST_F(ResourcesTest, PicturesAreTrimmedToTheirOpaquePartInTheCanvasFormat) {
@@ -125,6 +162,14 @@ TEST(SdlAudioTest, PlaysEffectsOnTheDummyDevice) {
     audio->StopEffect(ch);
     EXPECT_FALSE(audio->EffectPlaying(ch));
     EXPECT_EQ(audio->PlayEffect(dir + "/missing.wav", 1.0f, false), -1);
+    // A damaged sound plays nothing, as an effect or as music.
+    {
+        std::ofstream bad(dir + "/bad.wav", std::ios::binary);
+        bad << "RIFF\x10\x00\x00\x00WAVEfmt garbage";
+    }
+    EXPECT_EQ(audio->PlayEffect(dir + "/bad.wav", 1.0f, false), -1);
+    audio->PlayMusic(dir + "/bad.wav", 1.0f, true);
+    EXPECT_FALSE(audio->MusicPlaying());
     audio.reset();
     std::filesystem::remove_all(dir);
 }
