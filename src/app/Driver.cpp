@@ -211,14 +211,22 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             return false;
         }
         try {
+            // A number is the whole word: "12abc" or "1e400" is a mistake, not 12 or 1.
+            auto whole = [](const std::string& word, auto parse) {
+                size_t used = 0;
+                auto v = parse(word, &used);
+                if (used != word.size()) throw std::invalid_argument(word);
+                return v;
+            };
+            auto toInt = [&](const std::string& w) { return whole(w, [](const std::string& x, size_t* n) { return std::stoi(x, n); }); };
             bool ok = true;
-            if (l.command == "frames") ok = std::stoi(l.args[0]) >= 0;
+            if (l.command == "frames") ok = toInt(l.args[0]) >= 0;
             if (l.command == "wait") {
-                double s = std::stod(l.args[0]);
+                double s = whole(l.args[0], [](const std::string& x, size_t* n) { return std::stod(x, n); });
                 ok = std::isfinite(s) && s >= 0 && s <= 86400;
             }
             if (!ok) throw std::out_of_range("negative");
-            if (l.command == "tap-at") (void)(std::stoi(l.args[0]) + std::stoi(l.args[1]));
+            if (l.command == "tap-at") (void)(toInt(l.args[0]) + toInt(l.args[1]));
         } catch (...) {
             error = "line " + std::to_string(number) + ": '" + l.command + "' needs numbers";
             return false;

@@ -60,7 +60,8 @@ TEST(DriverScript, ParsesQuotedPathsAndKeepsTheExpectedValueWhole) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].args[0], "Main Camera");
     EXPECT_EQ(lines[1].args[2], "Sprites/ELEMENTE JOC/x");
-    for (const char* bad : {"jump 3\n", "frames -3\n", "wait -1\n", "wait nan\n", "tap-at 10\n"})
+    for (const char* bad : {"jump 3\n", "frames -3\n", "wait -1\n", "wait nan\n", "tap-at 10\n", "frames 12abc\n",
+                            "wait 0.5s\n", "tap-at 10 20x\n"})
         EXPECT_FALSE(app::ParseScript(bad, lines, err)) << bad;
     EXPECT_FALSE(app::ParseScript("jump 3\n", lines, err));
     EXPECT_NE(err.find("line 1"), std::string::npos);
