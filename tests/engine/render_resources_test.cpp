@@ -39,7 +39,8 @@ TEST_F(ResourcesTest, DamagedPicturesGiveNothingAndAreLogged) {
         {"header only", good.substr(0, 33)},
     };
     for (auto& c : cases) {
-        const std::string path = std::string("Sprites/bad-") + c.name;
+        std::string path = "Sprites/bad-";
+        path += c.name;
         {
             std::ofstream out(root + "/" + path + ".png", std::ios::binary);
             out << c.bytes;
@@ -48,7 +49,7 @@ TEST_F(ResourcesTest, DamagedPicturesGiveNothingAndAreLogged) {
         EXPECT_EQ(res->Sprite(path), nullptr) << c.name;
         EXPECT_TRUE(Log::CapturedContains(path)) << c.name << ": the damaged file is named in the log";
         // Drawn on a screen, it simply leaves its place empty.
-        AddImage(std::string("Bad") + c.name, path, 100, 100, 50, 50);
+        AddImage(path, path, 100, 100, 50, 50);
         Draw();
         EXPECT_RGB_NEAR(At(120, 120), 0, 0, 0, 0);
     }
@@ -88,14 +89,21 @@ TEST_F(ResourcesTest, PicturesAreTrimmedToTheirOpaquePartInTheCanvasFormat) {
     EXPECT_TRUE(clear->opaque.Empty());
 }
 
+// "p0", "p1", ... (built by appending: g++ 12 misreads a literal plus a number string as overlapping).
+std::string PictureName(int i) {
+    std::string name = "p";
+    name += std::to_string(i);
+    return name;
+}
+
 TEST_F(ResourcesTest, CacheStaysWithinItsBudget) {
     // Each picture decodes to 64 x 64 x 4 bytes plus bookkeeping; the budget holds three of them.
     Resources small(root, 3 * (64 * 64 * 4 + 512));
     for (int i = 0; i < 8; ++i)
-        WritePicture(root, "p" + std::to_string(i), 64, 64, [i](int, int) { return Solid(uint8_t(i * 30), 0, 0); });
+        WritePicture(root, PictureName(i), 64, 64, [i](int, int) { return Solid(uint8_t(i * 30), 0, 0); });
     std::shared_ptr<const SpriteData> last;
     for (int i = 0; i < 8; ++i) {
-        last = small.Sprite("p" + std::to_string(i));
+        last = small.Sprite(PictureName(i));
         ASSERT_NE(last, nullptr);
         EXPECT_LE(small.CachedBytes(), 3u * (64 * 64 * 4 + 512));
         EXPECT_GT(small.CachedBytes(), 0u);

@@ -469,23 +469,19 @@ void tab(cairo_t* cr, int k, bool on) {
         cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
     } else {
-        set(cr, hex(0xEEE9F2));
+        // A white card with a lilac rim: plainly tappable, and plainly not the chosen one.
+        set(cr, hex(0xFFFBFE));
         cairo_fill_preserve(cr);
-        set(cr, hex(0xCFC6D8));
-        cairo_set_line_width(cr, 3);
+        set(cr, hex(0xD9C9EC));
+        cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
-    // the category's icon is its first item, muted when the tab is not selected
+    // the category's icon is its first item, a little softer when the tab is not selected
     cairo_push_group(cr);
     cairo_translate(cr, 14, 12);
     draw_item_thumb(cr, k, k == 10 ? 7 : k == 9 ? 2 : 1, s - 28, s - 28, 2);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, on ? 1.0 : 0.45);
-    if (!on) {
-        rounded_rect(cr, 6, 4, s - 12, s - 12, 26);
-        set(cr, hex(0xD8D0E0), 0.3);
-        cairo_fill(cr);
-    }
+    cairo_paint_with_alpha(cr, on ? 1.0 : 0.85);
 }
 
 // ---------------------------------------------------------------- name plates and speech bubbles
