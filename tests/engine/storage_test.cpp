@@ -63,5 +63,22 @@ TEST_F(Storage, ADamagedPreferencesFileIsKeptAsideAndReadAsDefaults) {
     EXPECT_EQ(ReadText(file), "{\"SoundVolume\":0.5}");
 }
 
+TEST_F(Storage, PreferenceValuesOutOfRangeReadAsTheFallback) {
+    const std::string file = dataDir + "/p.json";
+    WriteText(file, R"({"huge": 1e300, "tiny": -1e300, "big": 3000000000, "low": -3000000000, "ok": 7, "half": 0.5,
+                       "unsigned": 18446744073709551615, "text": "1"})");
+    Prefs p(file);
+    struct Case {
+        const char* key;
+        float asFloat;
+        int asInt;
+    } cases[] = {{"huge", -1, -1},   {"tiny", -1, -1},     {"big", 3e9f, -1},  {"low", -3e9f, -1},
+                 {"ok", 7, 7},       {"half", 0.5f, -1},   {"unsigned", 1.8446744e19f, -1}, {"text", -1, -1}};
+    for (auto& c : cases) {
+        EXPECT_FLOAT_EQ(p.GetFloat(c.key, -1), c.asFloat) << c.key;
+        EXPECT_EQ(p.GetInt(c.key, -1), c.asInt) << c.key;
+    }
+}
+
 }  // namespace
 }  // namespace zel::test

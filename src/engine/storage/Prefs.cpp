@@ -1,6 +1,9 @@
 #include "engine/storage/Prefs.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -52,12 +55,22 @@ bool Prefs::HasKey(const std::string& key) const { return data_.contains(key); }
 
 float Prefs::GetFloat(const std::string& key, float fallback) const {
     auto it = data_.find(key);
-    return it != data_.end() && it->is_number() ? it->get<float>() : fallback;
+    if (it == data_.end() || !it->is_number()) return fallback;
+    // A value no float can hold (an edited or damaged file) reads as missing.
+    double v = it->get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max())) return fallback;
+    return static_cast<float>(v);
 }
 
 int Prefs::GetInt(const std::string& key, int fallback) const {
     auto it = data_.find(key);
-    return it != data_.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == data_.end() || !it->is_number_integer()) return fallback;
+    if (it->is_number_unsigned()) {
+        auto v = it->get<uint64_t>();
+        return v <= uint64_t(std::numeric_limits<int>::max()) ? int(v) : fallback;
+    }
+    auto v = it->get<int64_t>();
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? int(v) : fallback;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
