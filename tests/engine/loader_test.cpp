@@ -41,6 +41,10 @@ TEST_F(SceneFiles, MistakesAreRefusedWithFileNodeAndKey) {
         {"bad position in a repeated node", R"({"nodes": [{"name": "A", "children": [{"name": "X{i}", "repeat": 2, "position": ["a", 0]}]}]})",
          {"A", "position", "numbers"}},
         {"repeat count out of range", R"({"nodes": [{"name": "X{i}", "repeat": 2147483647}]})", {"repeat", "1000"}},
+        {"number no float holds", R"({"nodes": [{"name": "A", "components": [{"type": "Slider", "maxValue": 1e300}]}]})",
+         {"A", "maxValue", "out of range"}},
+        {"whole number no int holds",
+         R"({"nodes": [{"name": "A", "components": [{"type": "Text", "fontSize": 3000000000}]}]})", {"A", "fontSize", "out of range"}},
     };
     for (auto& c : cases) {
         try {
@@ -79,7 +83,8 @@ TEST_F(SceneFiles, EveryGameSceneLoads) {
 // and run a few frames, or be refused with a LoadError; never crash or throw anything else.
 TEST_F(SceneFiles, DamagedGameScenesAreRefusedOrRunNeverCrash) {
     std::mt19937 rng(2026);
-    const json replacements[] = {nullptr, "x", -1, 0, 1e12, -1e12, json::array(), json::object(), true, 2147483648.0};
+    const json replacements[] = {nullptr, "x", -1, 0, 1e12, -1e12, -1e300, json::array(), json::object(), true, 2147483648.0,
+                                 3000000000u};
     int refused = 0, loaded = 0;
     for (auto& name : world().BuildList()) {
         const json original = json::parse(ReadText(std::string(ZEL_ASSET_ROOT) + "/scenes/" + name + ".json"));

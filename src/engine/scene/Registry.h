@@ -2,9 +2,13 @@
 // The component registry: every component type describes itself once (fields with their scene-file names,
 // public operations callable by name, class-wide state for the dump, and a reset of that state for tests).
 // Scene files, button bindings, delayed calls and the dump all go through these descriptions.
-#include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -90,6 +94,10 @@ template <>
 struct Codec<int> {
     static void Load(const json& j, int& v, LoadContext& c, const std::string& key) {
         if (!j.is_number_integer()) c.Fail(key, "expected a whole number");
+        if (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                                   : (j.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                      j.get<int64_t>() > std::numeric_limits<int>::max()))
+            c.Fail(key, "whole number out of range");
         v = j.get<int>();
     }
     static json Dump(const int& v) { return v; }
@@ -98,6 +106,7 @@ template <>
 struct Codec<float> {
     static void Load(const json& j, float& v, LoadContext& c, const std::string& key) {
         if (!j.is_number()) c.Fail(key, "expected a number");
+        if (std::fabs(j.get<double>()) > double(std::numeric_limits<float>::max())) c.Fail(key, "number out of range");
         v = j.get<float>();
     }
     static json Dump(const float& v) { return v; }

@@ -244,7 +244,10 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
                              for (auto& kv : keys) {
                                  if (!kv.is_array() || kv.size() != 2 || !kv[0].is_number() || !kv[1].is_number())
                                      c.Fail(key + ".tracks." + prop, "each key is [time, value]");
-                                 tr.keys.push_back({kv[0].get<float>(), kv[1].get<float>()});
+                                 float t = 0, v = 0;
+                                 Codec<float>::Load(kv[0], t, c, key + ".tracks." + prop);
+                                 Codec<float>::Load(kv[1], v, c, key + ".tracks." + prop);
+                                 tr.keys.push_back({t, v});
                              }
                              st.tracks.push_back(std::move(tr));
                          }
