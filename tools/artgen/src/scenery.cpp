@@ -542,7 +542,8 @@ void logo(cairo_t* cr) {
     rounded_rect(cr, 30, 90, 740, 320, 160);
     set(cr, {1, 1, 1}, 0.55);
     cairo_fill(cr);
-    text_centered(cr, "Zelvorin", 406, 256, 190, 680, hex(0xB0306A), true, 0, {1, 1, 1}, true);
+    // the shadow takes the same rim as the word so both are fitted to the same size
+    text_centered(cr, "Zelvorin", 406, 256, 190, 680, hex(0xB0306A), true, 10, hex(0xB0306A), true);
     cairo_push_group(cr);
     text_centered(cr, "Zelvorin", 400, 250, 190, 680, hex(0xFF5FA2), true, 10, {1, 1, 1}, true);
     cairo_pop_group_to_source(cr);
