@@ -45,6 +45,13 @@ TEST_F(SceneFiles, MistakesAreRefusedWithFileNodeAndKey) {
          {"A", "maxValue", "out of range"}},
         {"whole number no int holds",
          R"({"nodes": [{"name": "A", "components": [{"type": "Text", "fontSize": 3000000000}]}]})", {"A", "fontSize", "out of range"}},
+        {"position no float holds", R"({"nodes": [{"name": "A", "position": [1e300, 0]}]})", {"A", "position", "out of range"}},
+        {"scale no float holds", R"({"nodes": [{"name": "A", "scale": -1e300}]})", {"A", "scale", "out of range"}},
+        {"colour no float holds", R"({"nodes": [{"name": "A", "components": [{"type": "Image", "color": [1e300, 0, 0]}]}]})",
+         {"A", "color", "out of range"}},
+        {"binding argument no int holds",
+         R"({"nodes": [{"name": "A", "components": [{"type": "Tranzition"}, {"type": "Button", "onClick": [{"target": "A", "call": "Tranzition.LoadNextScene", "arg": 3000000000}]}]}]})",
+         {"A", "onClick", "out of range"}},
     };
     for (auto& c : cases) {
         try {

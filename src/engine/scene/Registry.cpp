@@ -53,7 +53,9 @@ const OpInfo* TypeInfo::FindOp(const std::string& n) const {
 namespace {
 float Unit(const json& v, LoadContext& c, const std::string& key) {
     if (!v.is_number()) c.Fail(key, "expected numbers");
-    return v.get<float>();
+    float f = 0;
+    Codec<float>::Load(v, f, c, key);
+    return f;
 }
 }  // namespace
 
@@ -124,11 +126,19 @@ void Codec<Binding>::Load(const json& j, Binding& v, LoadContext& c, const std::
             case ArgType::None: c.Fail(key, "'" + call + "' takes no argument");
             case ArgType::Int:
                 if (!a.is_number_integer()) c.Fail(key, "'" + call + "' takes a whole number, got " + a.dump());
-                v.arg = a.get<int>();
+                {
+                    int n = 0;
+                    Codec<int>::Load(a, n, c, key);
+                    v.arg = n;
+                }
                 break;
             case ArgType::Float:
                 if (!a.is_number()) c.Fail(key, "'" + call + "' takes a number, got " + a.dump());
-                v.arg = a.get<float>();
+                {
+                    float f = 0;
+                    Codec<float>::Load(a, f, c, key);
+                    v.arg = f;
+                }
                 break;
             case ArgType::Bool:
                 if (!a.is_boolean()) c.Fail(key, "'" + call + "' takes true or false, got " + a.dump());

@@ -138,8 +138,9 @@ struct Codec<std::string> {
 template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Load(const json& j, E& v, LoadContext& c, const std::string& key) {
-        if (!j.is_number_integer()) c.Fail(key, "expected a whole number");
-        v = static_cast<E>(j.get<int>());
+        int n = 0;
+        Codec<int>::Load(j, n, c, key);
+        v = static_cast<E>(n);
     }
     static json Dump(const E& v) { return static_cast<int>(v); }
 };

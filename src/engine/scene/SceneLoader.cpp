@@ -204,7 +204,8 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const std::string& file, const nloh
     if (j.contains("scale")) {
         Vec3 s{1, 1, 1};
         if (j["scale"].is_number()) {
-            float f = j["scale"].get<float>();
+            float f = 1;
+            Codec<float>::Load(j["scale"], f, ctx, "scale");
             s = {f, f, 1};
         } else {
             Codec<Vec3>::Load(j["scale"], s, ctx, "scale");
