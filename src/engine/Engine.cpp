@@ -31,6 +31,7 @@ struct Engine::Drag {
     Button* button = nullptr;
     bool consumedByPlatform = false;
     int64_t sceneSerial = 0;  // the scene the finger went down on: its pointers die with it
+    int64_t destroySerial = 0;  // the destructions the pointers have been checked against
 };
 
 Engine::Engine(ComponentRegistry& registry, EngineOptions options)
@@ -76,7 +77,31 @@ Engine::~Engine() {
 }
 
 const Button* Engine::HeldButton() const {
-    return drag_->sceneSerial == world_->SceneSerial() ? drag_->button : nullptr;
+    bool current = drag_->sceneSerial == world_->SceneSerial() && drag_->destroySerial == world_->DestroySerial();
+    return current ? drag_->button : nullptr;
+}
+
+void Engine::ForgetDeadDrag() {
+    if (drag_->sceneSerial != world_->SceneSerial()) {
+        *drag_ = Drag{};
+        drag_->sceneSerial = world_->SceneSerial();
+        drag_->destroySerial = world_->DestroySerial();
+        return;
+    }
+    if (drag_->destroySerial == world_->DestroySerial()) return;
+    // Nodes went away under a held finger (a dialog closed, a toast ended): keep only what is still there.
+    drag_->destroySerial = world_->DestroySerial();
+    bool slider = false, scrollbar = false, button = false;
+    world_->ForEachNode([&](Node* n) {
+        for (auto& c : n->Components()) {
+            slider |= c.get() == drag_->slider;
+            scrollbar |= c.get() == drag_->scrollbar;
+            button |= c.get() == drag_->button;
+        }
+    });
+    if (!slider) drag_->slider = nullptr;
+    if (!scrollbar) drag_->scrollbar = nullptr;
+    if (!button) drag_->button = nullptr;
 }
 
 Engine& Engine::Get() {
@@ -147,6 +172,7 @@ void SetFromPointer(Scrollbar* s, Resources& res, int x, int y) {
 void Engine::DispatchInput() {
     auto& services = GetServices();
     auto events = Input::TakeEvents();
+    ForgetDeadDrag();
     for (size_t i = 0; i < events.size(); ++i) {
         const auto& e = events[i];
         // A drag moves once per frame, to where the finger is now: a slider bound to a stored setting is
@@ -157,10 +183,11 @@ void Engine::DispatchInput() {
             Input::SetKeyDown(e.key);
             continue;
         }
-        if (drag_->sceneSerial != world_->SceneSerial()) *drag_ = Drag{};
+        ForgetDeadDrag();
         if (e.kind == Input::Event::Kind::Down) {
             *drag_ = Drag{};
             drag_->sceneSerial = world_->SceneSerial();
+            drag_->destroySerial = world_->DestroySerial();
             // A full-screen advert sits over everything and takes the finger for itself.
             for (auto& l : services.layers)
                 if (l->HandleTap(e.x, e.y)) drag_->consumedByPlatform = true;

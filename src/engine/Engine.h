@@ -51,6 +51,8 @@ public:
 
 private:
     void DispatchInput();
+    // Drops what a held finger points at once its scene or its node is gone.
+    void ForgetDeadDrag();
     ComponentRegistry& registry_;
     EngineOptions options_;
     std::unique_ptr<World> world_;

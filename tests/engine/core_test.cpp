@@ -287,6 +287,34 @@ TEST_F(EngineCore, ADragOutlivesNeitherItsSliderNorItsScreen) {
     Input::QueuePointer(Input::Event::Kind::Up, 800, 960);
     Step();
     EXPECT_FLOAT_EQ(C<Slider>("Canvas/Volume")->Value(), 0.5f);
+
+    // The same within one screen: the held slider's node is destroyed (a dialog closing) and the finger moves on.
+    const std::string two = R"({"nodes": [{"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
+      {"name": "Dialog", "size": [600, 60], "components": [{"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5}]},
+      {"name": "Hold", "position": [0, 400], "size": [300, 100], "components": [{"type": "Image"}, {"type": "Button"}]},
+      {"name": "Toast", "position": [0, -400], "size": [300, 100]}]}]})";
+    LoadText(two);
+    Step();
+    Input::QueuePointer(Input::Event::Kind::Down, 540, 960);
+    Step();
+    N("Canvas/Dialog")->Destroy();
+    Step();
+    Input::QueuePointer(Input::Event::Kind::Move, 800, 960);
+    Step();
+    Input::QueuePointer(Input::Event::Kind::Up, 800, 960);
+    Step();
+    // A held button outlives an unrelated destruction and still counts its press.
+    int presses = 0;
+    C<Button>("Canvas/Hold")->AddListener([&] { ++presses; });
+    Input::QueuePointer(Input::Event::Kind::Down, 540, 560);
+    Step();
+    N("Canvas/Toast")->Destroy();
+    Step();
+    Step();
+    EXPECT_EQ(engine->HeldButton(), C<Button>("Canvas/Hold"));
+    Input::QueuePointer(Input::Event::Kind::Up, 540, 560);
+    Step();
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(EngineCore, ScenesReplaceEachOtherAndSurvivorsStay) {

@@ -379,6 +379,7 @@ void World::FlushDestroyed() {
         if (!covered && std::find(top.begin(), top.end(), n) == top.end()) top.push_back(n);
     }
     toDestroy_.clear();
+    ++destroySerial_;
     for (Node* n : top) DestroyNow(n);
     ++running_;
     --running_;
