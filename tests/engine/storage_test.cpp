@@ -61,6 +61,11 @@ TEST_F(Storage, ADamagedPreferencesFileIsKeptAsideAndReadAsDefaults) {
     EXPECT_TRUE(Log::CapturedContains("cannot be read"));
     p.SetFloat("SoundVolume", 0.5f);
     EXPECT_EQ(ReadText(file), "{\"SoundVolume\":0.5}");
+    // Damaged again later: the first kept copy stays, the second goes beside it.
+    WriteText(file, "[1, 2");
+    Prefs later(file);
+    EXPECT_EQ(ReadText(file + ".bad"), "{\"MusicVolume\": 0.3,");
+    EXPECT_EQ(ReadText(file + ".bad.2"), "[1, 2");
 }
 
 TEST_F(Storage, PreferenceValuesOutOfRangeReadAsTheFallback) {

@@ -46,8 +46,9 @@ Prefs::Prefs(std::string file) : file_(std::move(file)) {
     }
     if (!ok) {
         // Keep the damaged file for inspection and start from defaults.
-        Log::Error("preferences '" + file_ + "' cannot be read (" + err + "); kept aside as .bad, using defaults");
-        storage::Rename(file_, file_ + ".bad");
+        const std::string aside = storage::FreeAsidePath(file_, ".bad");
+        Log::Error("preferences '" + file_ + "' cannot be read (" + err + "); kept aside as " + aside + ", using defaults");
+        storage::Rename(file_, aside);
     }
 }
 

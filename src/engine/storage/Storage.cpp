@@ -107,6 +107,12 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+std::string FreeAsidePath(const std::string& path, const std::string& suffix) {
+    std::string aside = path + suffix;
+    for (long n = 2; Exists(aside); ++n) aside = path + suffix + "." + std::to_string(n);
+    return aside;
+}
+
 Result Remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return {false, Errno("cannot delete", path)};
     return {};

@@ -17,6 +17,9 @@ Result AtomicWrite(const std::string& path, std::string_view data);
 // The whole file, or nullopt (with the reason in *error) when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr);
 bool Exists(const std::string& path);
+// Where a damaged file is kept aside: path + suffix, or the first free path + suffix + ".N" (N from 2) when
+// earlier copies are already kept there, so no kept copy is ever replaced.
+std::string FreeAsidePath(const std::string& path, const std::string& suffix);
 Result Remove(const std::string& path);
 Result Rename(const std::string& from, const std::string& to);
 Result MakeDirs(const std::string& dir);

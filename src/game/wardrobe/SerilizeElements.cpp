@@ -11,14 +11,6 @@ namespace zel::game {
 
 namespace {
 
-// Where a damaged archive is kept: "Saves.json.bad", or the first free "Saves.json.bad.N" when an earlier
-// damaged archive is already kept there, so no kept copy is ever replaced.
-std::string KeptAsidePath(const std::string& archive) {
-    std::string path = archive + SerilizeElements::kBadSuffix;
-    for (int n = 2; storage::Exists(path) && n < 1000; ++n) path = archive + SerilizeElements::kBadSuffix + "." + std::to_string(n);
-    return path;
-}
-
 void Toast(const std::string& text) {
     if (text.empty()) return;
     if (auto* g = GetServices().gallery) g->ShowToast(text, GalleryHelper::ToastLength::Short);
@@ -75,14 +67,14 @@ storage::Result SerilizeElements::AddElement() {
             Seriz = std::move(read);
         } else {
             // Keep the damaged text aside before it is replaced, so nothing the player had is destroyed.
-            const std::string aside = KeptAsidePath(DataPath);
+            const std::string aside = storage::FreeAsidePath(DataPath, SerilizeElements::kBadSuffix);
             storage::Result kept = storage::AtomicWrite(aside, *text);
             if (!kept) return fail("the damaged archive could not be kept aside: " + kept.error);
             Log::Warn("magazine archive '" + DataPath + "' does not parse (" + parseError + "); kept as '" + aside + "'");
         }
     } else if (storage::Exists(DataPath)) {
         // There but unreadable: move it aside whole rather than write over what could not be read.
-        const std::string aside = KeptAsidePath(DataPath);
+        const std::string aside = storage::FreeAsidePath(DataPath, SerilizeElements::kBadSuffix);
         storage::Result moved = storage::Rename(DataPath, aside);
         if (!moved) return fail("the unreadable archive could not be moved aside: " + moved.error);
         Log::Warn("magazine archive unreadable (" + readError + "); moved to '" + aside + "'");
