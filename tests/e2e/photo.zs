@@ -1,6 +1,23 @@
-# The photo screen: cycle walls and lights, mirror, three photos with changes between them, delete the
-# second, take another; the roll, its tiles, placeholders and buttons as the player sees them.
+# Dress the first girl (hairstyle 3, dress 5 and necklace 4: Next shows after the third category), then go on to the photo screen: cycle walls and lights,
+# mirror, three photos with changes between them, delete the second, take another; the roll, its tiles,
+# placeholders and buttons as the player sees them.
 frames 2
+tap Canvas/TabView/Tabs/Tab1
+tap Canvas/ItemPanel/StripBox/Strip/Item3
+wait 0.6
+expect Canvas/Next active false
+tap Canvas/TabView/Tabs/Tab3
+tap Canvas/ItemPanel/StripBox/Strip/Item5
+wait 0.6
+tap Canvas/TabView/Tabs/Tab2
+tap Canvas/ItemPanel/StripBox/Strip/Item4
+wait 0.6
+expect @wardrobe Caracter.0.IDP.0.3 5
+expect Canvas/Next active true
+tap Canvas/Next
+wait 1.5
+expect @ scene Photo
+expect Canvas/Podium/Girl/Lower Image.sprite "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/rochii/E-rochie5"
 expect @statics PhotosLoad.CurrentPhoto 1
 expect Canvas/TakePhoto PhotosLoad.FullSlots 0
 expect Canvas/Next Image.enabled false
@@ -22,6 +39,7 @@ expect Canvas/Number1 active false
 expect Canvas/Delete1 active true
 expect Canvas/Photo1/Pereti Image.sprite Sprites/decorat/pereti/pereti1
 expect Canvas/Photo1/Lumini Image.enabled false
+expect Canvas/Photo1/Girl/Lower Image.sprite "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/rochii/E-rochie5"
 expect @wardrobe Caracter.0.IDP.1.0 1
 
 # Photo 2: walls 2, lights 1, mirrored.
