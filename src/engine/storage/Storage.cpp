@@ -93,6 +93,12 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error)
         if (error) *error = Errno("cannot open", path);
         return std::nullopt;
     }
+    // A folder opens like a file and reads as nothing: it must not pass for an empty file.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (error) *error = "'" + path + "' is not a file";
+        return std::nullopt;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
     if (in.bad()) {

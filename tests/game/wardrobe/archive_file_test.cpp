@@ -152,6 +152,17 @@ TEST_F(ArchiveTest, AddOverAnEmptyFileIsLikeAFirstAdd) {
     EXPECT_FALSE(fs::exists(path + ".bad"));
 }
 
+// Something that is there but cannot be read as a file (here a folder in its place) is moved aside whole,
+// never written over.
+TEST_F(ArchiveTest, AnUnreadableArchiveIsMovedAsideBeforeTheAdd) {
+    fs::create_directory(path);
+    WriteText(path + "/inside", "kept");
+    SetCover(1, {1});
+    Tap("Store");
+    EXPECT_EQ(ReadText(path), R"({"Poze":[{"Vec":[1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1]}]})");
+    EXPECT_EQ(ReadText(path + ".bad/inside"), "kept");
+}
+
 TEST_F(ArchiveTest, SceneDataGivesTheStartingArchive) {
     LoadText(R"({"nodes": [{"name": "Init", "components": [{"type": "CharacterInit"}]},
       {"name": "S", "components": [{"type": "SerilizeElements", "Seriz": {"Poze": [{"Vec": [2]}]}}]}]})");
