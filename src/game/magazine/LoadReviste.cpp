@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Gallery.h"
+#include "engine/platform/Services.h"
 #include "engine/storage/Storage.h"
 #include "game/wardrobe/SerilizeElements.h"
 
@@ -72,8 +74,12 @@ Node* LoadReviste::Panel() const {
 }
 
 void LoadReviste::ShowPanel() {
-    // Without a cover there is nothing to open (an archive with an empty list included).
-    if (Count() == 0) return;
+    // Without a cover there is nothing to open (an archive with an empty list included); the tap is
+    // answered all the same, so the player knows where her covers will go.
+    if (Count() == 0) {
+        if (auto* g = GetServices().gallery) g->ShowToast(kEmptyShelfText, GalleryHelper::ToastLength::Short);
+        return;
+    }
     if (Node* p = Panel()) {
         BringContentToFront(p);
         p->SetActive(true);

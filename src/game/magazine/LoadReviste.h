@@ -17,6 +17,7 @@ class LoadReviste : public Component {
     ZEL_COMPONENT(LoadReviste)
 public:
     static constexpr size_t kLayers = 16;
+    static constexpr const char* kEmptyShelfText = "Your shelf is empty: store a cover first";
 
     Node* Personaj = nullptr;
     std::vector<Image*> Imagini = std::vector<Image*>(kLayers, nullptr);

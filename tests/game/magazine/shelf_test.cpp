@@ -81,11 +81,12 @@ TEST_F(ShelfTest, WithoutAnArchiveTheShelfCannotOpenAndItsOperationsDoNothing) {
     EXPECT_FALSE(fs::exists(storage::Join(dataDir, "Saves.json")));
 }
 
-TEST_F(ShelfTest, AnArchiveWithoutCoversOpensAnEmptyShelf) {
+TEST_F(ShelfTest, AnArchiveWithoutCoversKeepsTheShelfShutAndSaysSo) {
     LoadReviste::NrCurent = 4;
     Open("{\"Poze\":[]}");
     EXPECT_TRUE(OpenInteractable());
     EXPECT_FALSE(PanelOpen()) << "an empty shelf stays closed";
+    EXPECT_EQ(FakeGalleryInstalled()->toasts, std::vector<std::string>{LoadReviste::kEmptyShelfText});
     C<LoadReviste>("Canvas/Shelf/Open")->Initialize();
     EXPECT_EQ(LoadReviste::NrCurent, 4);
     EXPECT_EQ(Decor("Walls")->Sprite(), "Sprites/decorat/pereti/pereti0") << "nothing drawn";
