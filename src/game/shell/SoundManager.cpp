@@ -67,7 +67,7 @@ void SoundManager::BuildLinks() {
         LinkRate.clear();
         LinkMore.clear();
     }
-    LinkPolicy = Application::Setting("policy_address", "https://zelvorin.example/privacy");
+    LinkPolicy = Application::Setting("policy_address", "https://privacy.zelvorin.example");
 }
 
 void SoundManager::LoadVolumes() {

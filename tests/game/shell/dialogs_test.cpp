@@ -112,7 +112,7 @@ TEST_F(DialogsTest, TheThreeAddressesAndTheRateLinksBridgeCalls) {
     Menu();
     EXPECT_EQ(SoundManager::LinkRate, "https://store.zelvorin.example/store/apps/details?id=com.zelvorin.dressup");
     EXPECT_EQ(SoundManager::LinkMore, "https://store.zelvorin.example/store/apps/developer?id=Zelvorin%20Studio");
-    EXPECT_EQ(SoundManager::LinkPolicy, "https://zelvorin.example/privacy");
+    EXPECT_EQ(SoundManager::LinkPolicy, "https://privacy.zelvorin.example");
     Tap("Canvas/MenuShell/SettingsButton");
     Step();
     Tap(kSettings + "/Panel/More");
