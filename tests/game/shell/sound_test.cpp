@@ -70,6 +70,15 @@ TEST_F(SoundTest, StoredVolumesAreReadAndADamagedPreferencesFileIsLoggedAndDefau
     Step();
     EXPECT_FLOAT_EQ(SoundManager::MusicVolume, 1.0f);
     EXPECT_FLOAT_EQ(SoundManager::SoundVolume, 1.0f);
+
+    // Hand-edited volumes outside 0..1 are brought back into it.
+    SoundManager::ResetStatics();
+    test::WriteText(file, R"({"MusicVolume": 7.5, "SoundVolume": -2})");
+    Prefs::Open(file);
+    Load("Start");
+    Step();
+    EXPECT_FLOAT_EQ(SoundManager::MusicVolume, 1.0f);
+    EXPECT_FLOAT_EQ(SoundManager::SoundVolume, 0.0f);
 }
 
 TEST_F(SoundTest, PodiumAlwaysRestartsAndNormalOnlyFollowsPodium) {
