@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/render/sdl/Canvas.h"
@@ -42,6 +43,15 @@ public:
             return false;
         }
         video_ = true;
+        // With a display variable that leads nowhere, SDL settles on a driver that shows nothing (offscreen,
+        // dummy): the game would run invisibly. Such a driver is used only when asked for by name.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string name = driver ? driver : "";
+        if ((name == "offscreen" || name == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+            Log::Error("no display for a window: only the '" + name + "' video driver could start");
+            return false;
+        }
+        Log::Debug("window: video driver " + name);
         window_ = SDL_CreateWindow("Zelvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
