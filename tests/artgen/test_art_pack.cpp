@@ -265,7 +265,7 @@ TEST(ArtPack, GirlsShareOnePoseAndItemsDressIt) {
     Bounds body = opaque_bounds(first);
     ASSERT_FALSE(body.empty());
     EXPECT_GT(body.y1, 1200) << "feet belong near the bottom of the canvas";
-    for (int n = 2; n <= 5; ++n) {
+    for (int n = 1; n <= 5; ++n) {
         Bounds b = opaque_bounds(load(kDress + "pers" + std::to_string(n)));
         EXPECT_LE(std::abs(b.x0 - body.x0) + std::abs(b.x1 - body.x1) + std::abs(b.y0 - body.y0) + std::abs(b.y1 - body.y1), 8)
             << "girl " << n << " stands differently from girl 1";
