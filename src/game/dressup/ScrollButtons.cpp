@@ -16,6 +16,11 @@ void ScrollButtons::Move(float delta, float end) {
     TheOtherButton->interactable = true;
 }
 
+void ScrollButtons::Update() {
+    if (Direction == 0 || !Target) return;
+    if (auto* own = GetComponent<Button>()) own->interactable = Target->Value() != (Direction > 0 ? 1.0f : 0.0f);
+}
+
 void ScrollButtons::Increment() { Move(Step, 1.0f); }
 
 void ScrollButtons::Decrement() { Move(-Step, 0.0f); }
@@ -24,6 +29,7 @@ void ScrollButtons::Describe(TypeBuilder<ScrollButtons>& t) {
     t.Field("Target", &ScrollButtons::Target)
         .Field("TheOtherButton", &ScrollButtons::TheOtherButton)
         .Field("Step", &ScrollButtons::Step)
+        .Field("Direction", &ScrollButtons::Direction)
         .Op("Increment", &ScrollButtons::Increment)
         .Op("Decrement", &ScrollButtons::Decrement);
 }

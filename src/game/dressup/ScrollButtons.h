@@ -13,7 +13,11 @@ public:
     Scrollbar* Target = nullptr;
     Button* TheOtherButton = nullptr;
     float Step = 0.1f;
+    // Which way the own button steps (+1 increment, -1 decrement, 0 unknown). When it is known, the
+    // button also follows a scrollbar dragged by finger: it is not interactable at its own end.
+    int Direction = 0;
 
+    void Update() override;
     void Increment();
     void Decrement();
 

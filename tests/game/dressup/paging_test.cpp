@@ -96,6 +96,27 @@ TEST_F(Paging, DressupStripPagesBySixItemsAtATime) {
     EXPECT_FALSE(On("Canvas/PagePrev"));
 }
 
+// Dragging the tab row's scrollbar by finger to one end and back: the arrow of that end follows.
+TEST_F(Paging, TabArrowsFollowTheScrollbarDraggedByFinger) {
+    Load("Dressup");
+    Step();
+    const IRect r = CanvasRect(N("Canvas/TabScroll"), &engine->GetResources());
+    const int y = r.y + r.h / 2, x0 = r.x + r.w / 2;
+    Input::QueuePointer(Input::Event::Kind::Down, x0, y);
+    Step();
+    Input::QueuePointer(Input::Event::Kind::Move, x0 + 400, y);
+    Step();
+    EXPECT_EQ(C<Scrollbar>("Canvas/TabScroll")->Value(), 1.0f);
+    EXPECT_FALSE(On("Canvas/TabRight"));
+    EXPECT_TRUE(On("Canvas/TabLeft"));
+    Input::QueuePointer(Input::Event::Kind::Move, x0 - 400, y);
+    Input::QueuePointer(Input::Event::Kind::Up, x0 - 400, y);
+    Step();
+    EXPECT_EQ(C<Scrollbar>("Canvas/TabScroll")->Value(), 0.0f);
+    EXPECT_TRUE(On("Canvas/TabRight"));
+    EXPECT_FALSE(On("Canvas/TabLeft"));
+}
+
 constexpr const char* kScroll = R"({"nodes": [{"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
   {"name": "Row", "position": [0, 0]},
   {"name": "Bar", "position": [0, -300], "size": [600, 30], "components": [{"type": "Image"},
