@@ -60,25 +60,20 @@ void BM_Baseline_TapChangingNothing(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_TapChangingNothing)->Unit(benchmark::kMillisecond);
 
-void BM_TapWallsButtonToRedrawnFrame(benchmark::State& state) {
+// A tap on one of the podium's layer buttons: every tap shows another picture, so every frame is drawn.
+void TapLayerButton(benchmark::State& state, const char* button) {
     PhotoScreen s;  // one engine at a time: each run builds its own
     int x, y;
-    s.Centre("Canvas/BPereti", x, y);
+    s.Centre(button, x, y);
     int64_t before = s.Frames();
     for (auto _ : state) s.TapAt(x, y);
-    // Every tap shows other walls, so every frame is drawn.
     state.counters["redrawn_frames"] = double(s.Frames() - before) / double(state.iterations());
 }
+
+void BM_TapWallsButtonToRedrawnFrame(benchmark::State& state) { TapLayerButton(state, "Canvas/BPereti"); }
 BENCHMARK(BM_TapWallsButtonToRedrawnFrame)->Unit(benchmark::kMillisecond);
 
-void BM_TapLightsButtonToRedrawnFrame(benchmark::State& state) {
-    PhotoScreen s;  // one engine at a time: each run builds its own
-    int x, y;
-    s.Centre("Canvas/BLumini", x, y);
-    int64_t before = s.Frames();
-    for (auto _ : state) s.TapAt(x, y);
-    state.counters["redrawn_frames"] = double(s.Frames() - before) / double(state.iterations());
-}
+void BM_TapLightsButtonToRedrawnFrame(benchmark::State& state) { TapLayerButton(state, "Canvas/BLumini"); }
 BENCHMARK(BM_TapLightsButtonToRedrawnFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -89,8 +89,9 @@ void Engine::ForgetDeadDrag() {
         return;
     }
     if (drag_->destroySerial == world_->DestroySerial()) return;
-    // Nodes went away under a held finger (a dialog closed, a toast ended): keep only what is still there.
     drag_->destroySerial = world_->DestroySerial();
+    if (!drag_->slider && !drag_->scrollbar && !drag_->button) return;
+    // Nodes went away under a held finger (a dialog closed, a toast ended): keep only what is still there.
     bool slider = false, scrollbar = false, button = false;
     world_->ForEachNode([&](Node* n) {
         for (auto& c : n->Components()) {
