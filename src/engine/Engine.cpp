@@ -170,6 +170,12 @@ void SetFromPointer(Scrollbar* s, Resources& res, int x, int y) {
 }
 }  // namespace
 
+bool Engine::CoveredByPlatform() const {
+    for (auto& l : GetServices().layers)
+        if (l->CoversScreen()) return true;
+    return false;
+}
+
 void Engine::DispatchInput() {
     auto& services = GetServices();
     auto events = Input::TakeEvents();
@@ -181,10 +187,22 @@ void Engine::DispatchInput() {
         if (e.kind == Input::Event::Kind::Move && i + 1 < events.size() && events[i + 1].kind == Input::Event::Kind::Move)
             continue;
         if (e.kind == Input::Event::Kind::Key) {
-            Input::SetKeyDown(e.key);
+            // A service on top (a full-screen advert) answers Back itself, as a phone's top window would.
+            bool taken = false;
+            for (auto& l : services.layers) taken = taken || l->HandleBack() || l->CoversScreen();
+            if (!taken) Input::SetKeyDown(e.key);
             continue;
         }
         ForgetDeadDrag();
+        // Under a full-screen service no finger reaches the game: not a new one, nor one that went down
+        // before it appeared and lifts or drags now.
+        if (CoveredByPlatform()) {
+            if (e.kind == Input::Event::Kind::Down)
+                for (auto& l : services.layers) l->HandleTap(e.x, e.y);
+            *drag_ = Drag{};
+            drag_->consumedByPlatform = true;
+            continue;
+        }
         if (e.kind == Input::Event::Kind::Down) {
             *drag_ = Drag{};
             drag_->sceneSerial = world_->SceneSerial();

@@ -53,6 +53,8 @@ private:
     void DispatchInput();
     // Drops what a held finger points at once its scene or its node is gone.
     void ForgetDeadDrag();
+    // True while a platform service covers the whole screen (a full-screen advert).
+    bool CoveredByPlatform() const;
     ComponentRegistry& registry_;
     EngineOptions options_;
     std::unique_ptr<World> world_;

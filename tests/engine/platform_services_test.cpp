@@ -145,6 +145,19 @@ TEST_F(SimulatedAds, DrawsTheBannerAndAFullScreenAdvertThatTheCloseButtonDismiss
     EXPECT_EQ(events, (std::vector<std::string>{"clicked", "hidden"}));
     EXPECT_FALSE(ads.InterstitialShowing());
     EXPECT_FALSE(ads.IsInterstitialReady("I"));
+
+    // Back closes a shown advert, as on a phone, and is the advert's alone while it covers the screen;
+    // with no advert up, Back and taps are the game's.
+    EXPECT_FALSE(ads.CoversScreen());
+    EXPECT_FALSE(ads.HandleBack());
+    ads.LoadInterstitial("I");
+    Run(ads, 0.1);
+    ads.ShowInterstitial("I");
+    EXPECT_TRUE(ads.CoversScreen());
+    EXPECT_TRUE(ads.HandleBack());
+    EXPECT_EQ(events, (std::vector<std::string>{"clicked", "hidden", "hidden"}));
+    EXPECT_FALSE(ads.CoversScreen());
+    EXPECT_FALSE(ads.HandleBack());
 }
 
 RgbImage Picture() {

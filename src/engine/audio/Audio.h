@@ -14,6 +14,9 @@ public:
     virtual void StopMusic() = 0;
     virtual void SetMusicVolume(float volume) = 0;
     virtual bool MusicPlaying() const = 0;
+    // Holds the music where it is and goes on from there (a full-screen advert covers the game).
+    virtual void PauseMusic() = 0;
+    virtual void ResumeMusic() = 0;
     // Returns the channel, or -1 when the sound could not play.
     virtual int PlayEffect(const std::string& file, float volume, bool loop) = 0;
     virtual void StopEffect(int channel) = 0;
@@ -22,7 +25,7 @@ public:
 };
 
 struct AudioEvent {
-    std::string what;  // "music-play", "music-stop", "music-volume", "effect-play", "effect-stop"
+    std::string what;  // "music-play", "music-stop", "music-volume", "music-pause", "music-resume", "effect-play", "effect-stop"
     std::string file;
     float volume = 0;
 };
@@ -33,6 +36,9 @@ public:
     void StopMusic() override;
     void SetMusicVolume(float volume) override;
     bool MusicPlaying() const override { return musicPlaying_; }
+    void PauseMusic() override;
+    void ResumeMusic() override;
+    bool MusicPaused() const { return musicPaused_; }
     int PlayEffect(const std::string& file, float volume, bool loop) override;
     void StopEffect(int channel) override;
     bool EffectPlaying(int channel) const override;
@@ -46,6 +52,7 @@ public:
 private:
     std::vector<AudioEvent> events_;
     bool musicPlaying_ = false;
+    bool musicPaused_ = false;
     std::string musicFile_;
     float musicVolume_ = 1.0f;
     std::vector<bool> channels_;

@@ -20,6 +20,10 @@ public:
     virtual SaveResult SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
                                           Format format) = 0;
     virtual void ShowToast(const std::string& text, ToastLength length) = 0;
+    // The toast on screen now ("" when none): what the player is being told.
+    virtual std::string CurrentToast() const { return ""; }
+    // How long a toast stays on screen, in seconds of game time.
+    static double ToastSeconds(ToastLength length) { return length == ToastLength::Short ? 2.0 : 3.5; }
 };
 
 }  // namespace zel

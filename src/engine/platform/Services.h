@@ -21,6 +21,10 @@ public:
     virtual void OnGui(Gui&) {}
     // A tap the service takes for itself (a full-screen advert's close button); true when consumed.
     virtual bool HandleTap(int /*x*/, int /*y*/) { return false; }
+    // The Back key taken by the service for itself (it closes a full-screen advert); true when consumed.
+    virtual bool HandleBack() { return false; }
+    // True while the service covers the whole screen: no finger or key reaches the game beneath.
+    virtual bool CoversScreen() const { return false; }
 };
 
 struct Services {

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Gallery.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 
@@ -58,6 +60,10 @@ nlohmann::json DumpWorld(const World& world) {
     world.ForEachNode([&](Node* n) { nodes.push_back(DumpNode(*n)); });
     d["nodes"] = std::move(nodes);
     d["statics"] = ComponentRegistry::Global().DumpStatics();
+    // What the player is told right now: the toast on screen, or null.
+    auto* gallery = GetServices().gallery;
+    std::string toast = gallery ? gallery->CurrentToast() : std::string();
+    d["toast"] = toast.empty() ? nlohmann::json(nullptr) : nlohmann::json(toast);
     for (auto& [name, fn] : Sections()) d[name] = fn();
     return d;
 }

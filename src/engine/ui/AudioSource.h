@@ -22,6 +22,11 @@ public:
 
     void Play();
     void Stop();
+    // Holds a playing music source where it is; UnPause goes on from there. Play and Stop end a pause.
+    void Pause();
+    void UnPause();
+    bool IsPaused() const { return paused_; }
+    // True while the clip is heard (a paused source is not playing).
     bool IsPlaying() const;
     int PlayCount() const { return plays_; }
 
@@ -35,6 +40,7 @@ private:
     float volume_ = 1.0f;
     int channel_ = -1;
     bool playingMusic_ = false;
+    bool paused_ = false;
     int plays_ = 0;
 };
 

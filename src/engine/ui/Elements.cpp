@@ -365,6 +365,7 @@ void AudioSource::SetVolume(float v) {
 
 void AudioSource::Play() {
     ++plays_;
+    paused_ = false;
     if (!Engine::Exists()) return;
     auto& audio = Engine::Get().GetAudio();
     std::string file = clip_.empty() ? "" : Engine::Get().GetResources().SoundFile(clip_);
@@ -387,12 +388,26 @@ void AudioSource::Stop() {
     if (channel_ >= 0) audio.StopEffect(channel_);
     playingMusic_ = false;
     channel_ = -1;
+    paused_ = false;
+}
+
+void AudioSource::Pause() {
+    // Only the music stream can be held; an effect is short and simply plays out.
+    if (!music || !playingMusic_ || paused_ || !Engine::Exists()) return;
+    paused_ = true;
+    Engine::Get().GetAudio().PauseMusic();
+}
+
+void AudioSource::UnPause() {
+    if (!paused_) return;
+    paused_ = false;
+    if (Engine::Exists() && playingMusic_) Engine::Get().GetAudio().ResumeMusic();
 }
 
 bool AudioSource::IsPlaying() const {
     if (!Engine::Exists()) return false;
     auto& audio = Engine::Get().GetAudio();
-    if (music) return playingMusic_ && audio.MusicPlaying();
+    if (music) return playingMusic_ && !paused_ && audio.MusicPlaying();
     return channel_ >= 0 && audio.EffectPlaying(channel_);
 }
 
@@ -425,6 +440,7 @@ void AudioSource::DumpState(json& out) const {
     out["clip"] = clip_.empty() ? json(nullptr) : json(clip_);
     out["volume"] = volume_;
     out["playing"] = IsPlaying();
+    out["paused"] = paused_;
     out["plays"] = plays_;
 }
 

@@ -29,6 +29,7 @@ void LoadRevista::Awake() { SoundManager::PlayNormalSong(); }
 
 void LoadRevista::Start() {
     LoadPhotos();
+    ShowMarks();
     // Every visit starts from an empty cover; the girl index of the last stored cover stays.
     if (TCharacter* rec = CharacterInit::FindCurrent())
         for (int i = 0; i < 20; ++i) rec->IDR[i] = 0;
@@ -47,6 +48,11 @@ void LoadRevista::LoadPhotos() {
             if (tile) tile->SetActive(!empty);
         }
     }
+}
+
+void LoadRevista::ShowMarks() {
+    for (size_t k = 0; k < Marks.size(); ++k)
+        if (Marks[k]) Marks[k]->SetActive(static_cast<int>(k) + 1 == placed_);
 }
 
 void LoadRevista::Cycle(const Overlay& o) {
@@ -109,6 +115,8 @@ void LoadRevista::ChangePhotoRevista(int ID) {
         DrawTile(photo, ID, cc);
     }
     for (int i = 0; i < 16; ++i) rec->IDR[i] = rec->IDP[ID][i];
+    placed_ = ID;
+    ShowMarks();
 }
 
 void LoadRevista::Describe(TypeBuilder<LoadRevista>& t) {
@@ -118,6 +126,8 @@ void LoadRevista::Describe(TypeBuilder<LoadRevista>& t) {
         .Field("BSubtitlu", &LoadRevista::BSubtitlu)
         .Field("BFiltre", &LoadRevista::BFiltre)
         .Field("Numbers", &LoadRevista::Numbers)
+        .Field("Marks", &LoadRevista::Marks)
+        .State("placedPhoto", [](const LoadRevista& r) { return json(r.placed_); })
         .Op("ChangeCoperta", &LoadRevista::ChangeCoperta)
         .Op("ChangeTitlu", &LoadRevista::ChangeTitlu)
         .Op("ChangeSubtitlu", &LoadRevista::ChangeSubtitlu)

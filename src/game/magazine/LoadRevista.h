@@ -23,6 +23,8 @@ public:
     Button* BFiltre = nullptr;
     // Optional placeholders, one per slot: shown instead of the tile of an empty slot.
     std::vector<Node*> Numbers;
+    // Optional marks, one per slot: shown over the tile whose photo is on the cover.
+    std::vector<Node*> Marks;
 
     void ChangeCoperta();
     void ChangeTitlu();
@@ -38,6 +40,9 @@ public:
 
 private:
     static inline int SelectedPhoto = 0;
+    // The slot whose photo is on the cover (0: none yet).
+    int placed_ = 0;
+    void ShowMarks();
     void LoadPhotos();
     // One overlay: its IDR cell, the cover child it draws on, its picture stem, its button and pictures.
     struct Overlay {

@@ -80,14 +80,16 @@ void LoadReviste::ShowPanel() {
         if (auto* g = GetServices().gallery) g->ShowToast(kEmptyShelfText, GalleryHelper::ToastLength::Short);
         return;
     }
-    if (Node* p = Panel()) {
-        BringContentToFront(p);
-        p->SetActive(true);
-    }
+    if (Node* p = Panel()) BringContentToFront(p);
+    SetPanelShown(true);
 }
 
-void LoadReviste::HidePanel() {
-    if (Node* p = Panel()) p->SetActive(false);
+void LoadReviste::HidePanel() { SetPanelShown(false); }
+
+void LoadReviste::SetPanelShown(bool shown) {
+    // The veil goes with the panel: it dims the menu behind it and takes the taps that miss the panel.
+    if (Dim) Dim->SetActive(shown);
+    if (Node* p = Panel()) p->SetActive(shown);
 }
 
 void LoadReviste::SetNavigationShown(bool shown) {
@@ -99,8 +101,8 @@ void LoadReviste::Initialize() {
     const int n = Count();
     // No archive, or one without covers: nothing to show, NrCurent kept.
     if (n == 0) return;
-    ShowRevista(S->Poze[static_cast<size_t>(n - 1)]);
     NrCurent = n - 1;
+    ShowRevista(S->Poze[static_cast<size_t>(n - 1)]);
     SetNavigationShown(n != 1);
 }
 
@@ -127,13 +129,13 @@ void LoadReviste::DeleteCharacter() {
         storage::Result r = storage::Remove(SerilizeElements::ArchivePath());
         if (!r) Log::Error("shelf: " + r.error);
         if (auto* open = GetComponent<Button>()) open->interactable = false;
-        if (Node* p = Panel()) p->SetActive(false);
+        SetPanelShown(false);
         return;
     }
     S = SerilizeElements::LoadData();
     if (Count() == 0) return;
-    ShowRevista(S->Poze[0]);
     NrCurent = 0;
+    ShowRevista(S->Poze[0]);
     if (Count() == 1) SetNavigationShown(false);
 }
 
@@ -141,6 +143,8 @@ void LoadReviste::ShowRevista(const Serilizer2& Nre) {
     auto v = [&Nre](int i) { return DrawnValue(Nre, i); };
     auto layer = [this](size_t i) { return i < Imagini.size() ? Imagini[i] : nullptr; };
     const std::string girl = std::to_string(v(20) + 1);
+    // Identical covers are told apart by their place on the shelf.
+    if (Counter) Counter->SetText(std::to_string(NrCurent + 1) + " / " + std::to_string(Count()));
 
     if (Personaj) {
         Vec3 s = Personaj->LocalScale();
@@ -192,6 +196,8 @@ void LoadReviste::Describe(TypeBuilder<LoadReviste>& t) {
         .Field("Prev", &LoadReviste::Prev)
         .Field("Next", &LoadReviste::Next)
         .Field("Delete", &LoadReviste::Delete)
+        .Field("Dim", &LoadReviste::Dim)
+        .Field("Counter", &LoadReviste::Counter)
         .Op("Initialize", &LoadReviste::Initialize)
         .Op("NextItem", &LoadReviste::NextItem)
         .Op("PrevItem", &LoadReviste::PrevItem)

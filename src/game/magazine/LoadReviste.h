@@ -9,6 +9,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/wardrobe/Serilizer.h"
 
 namespace zel::game {
@@ -24,6 +25,9 @@ public:
     Button* Prev = nullptr;
     Button* Next = nullptr;
     Button* Delete = nullptr;
+    // Optional: the veil behind the open panel, and the label that shows the position ("3 / 11").
+    Node* Dim = nullptr;
+    Text* Counter = nullptr;
 
     // The archive as last read (none: no archive) and the index of the cover shown (0 the oldest).
     static inline std::optional<Serilizer> S;
@@ -55,6 +59,7 @@ private:
     // Covers in the archive as last read; 0 when there is none.
     static int Count() { return S ? static_cast<int>(S->Poze.size()) : 0; }
     void SetNavigationShown(bool shown);
+    void SetPanelShown(bool shown);
 };
 
 }  // namespace zel::game

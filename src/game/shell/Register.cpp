@@ -3,6 +3,7 @@
 #include "game/shell/CanvasScript.h"
 #include "game/shell/CloseApp.h"
 #include "game/shell/GoToLink.h"
+#include "game/shell/HintNext.h"
 #include "game/shell/Message.h"
 #include "game/shell/SoundControl.h"
 #include "game/shell/SoundManager.h"
@@ -19,6 +20,7 @@ void RegisterShell(ComponentRegistry& r) {
     r.Register<GoToLink>();
     r.Register<Message>();
     r.Register<TextBoxes>();
+    r.Register<HintNext>();
     r.Register<CanvasScript>();
     r.Register<VersionUpdate>();
     r.Register<TestCompression>();

@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Ads.h"
 #include "engine/platform/App.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/World.h"
@@ -27,12 +28,30 @@ bool PlainHost(const std::string& h) {
 }
 }  // namespace
 
+float SoundManager::AudibleMusicVolume() { return SoundOn ? MusicVolume : 0.0f; }
+
+bool SoundManager::AdvertCovers() {
+    const auto* ads = GetServices().ads;
+    return ads && ads->InterstitialShowing();
+}
+
 void SoundManager::SwitchTo(const std::string& clip) {
     if (!musicSource) return;
     musicSource->Stop();
     musicSource->SetClip(clip);
-    musicSource->SetVolume(MusicVolume);
+    // Music switched off stays silent through melody changes: the melody the screen asks for plays
+    // unheard, so switching on brings it in.
+    musicSource->SetVolume(AudibleMusicVolume());
     musicSource->Play();
+    // A screen that arrives under a full-screen advert starts its melody held.
+    if (AdvertCovers()) musicSource->Pause();
+}
+
+void SoundManager::HoldMusicUnderAdvert() {
+    if (!musicSource) return;
+    const bool covered = AdvertCovers();
+    if (covered && !musicSource->IsPaused()) musicSource->Pause();
+    else if (!covered && musicSource->IsPaused()) musicSource->UnPause();
 }
 
 void SoundManager::PlayNormalSong() {
@@ -51,7 +70,8 @@ void SoundManager::ChangeSound() {
 }
 
 void SoundManager::ChangeMusicVolume() {
-    if (musicSource) musicSource->SetVolume(MusicVolume);
+    // The slider's value is kept in MusicVolume; with the music switched off the source stays silent.
+    if (musicSource) musicSource->SetVolume(AudibleMusicVolume());
 }
 
 void SoundManager::BuildLinks() {
@@ -98,12 +118,14 @@ void SoundManager::Start() {
     BuildLinks();
     LoadVolumes();
     musicSource = GetComponent<AudioSource>();
-    if (musicSource) musicSource->SetVolume(MusicVolume);
+    if (musicSource) musicSource->SetVolume(AudibleMusicVolume());
     World::Current()->DontDestroyOnLoad(GetNode());
 }
 
 void SoundManager::Update() {
-    if (instance != this || !Input::GetKeyDown(Input::Key::Back)) return;
+    if (instance != this) return;
+    HoldMusicUnderAdvert();
+    if (!Input::GetKeyDown(Input::Key::Back)) return;
     Node* holder = World::Current()->Find("Canvas/Background/MenuClose");
     Node* dialog = holder ? holder->Child(0) : nullptr;
     if (!dialog) return;

@@ -30,8 +30,10 @@ public:
     static void PlayPodiumSong();
     // Applies the music switch: 0.5 when on, silent when off.
     static void ChangeSound();
-    // Applies MusicVolume to the music source.
+    // Applies MusicVolume to the music source (silence while the music is switched off).
     static void ChangeMusicVolume();
+    // The music source's volume for a melody change or the music slider: MusicVolume, or 0 while off.
+    static float AudibleMusicVolume();
     static bool PodiumMusic() { return SceneMusic; }
     // The volume an effect sound plays at now: SoundVolume, or silence while effects are switched off.
     static float EffectVolume() { return efxSoundOn ? SoundVolume : 0.0f; }
@@ -49,6 +51,9 @@ public:
 private:
     static inline bool SceneMusic = false;
     static void SwitchTo(const std::string& clip);
+    // True while a full-screen advert covers the game: the music is held until it closes.
+    static bool AdvertCovers();
+    static void HoldMusicUnderAdvert();
     static void LoadVolumes();
 };
 

@@ -85,12 +85,14 @@ storage::Result SerilizeElements::AddElement() {
 
     // Work on a copy: a failed write leaves Seriz as the archive that is really on disk.
     Serilizer next = Seriz;
-    if (next.Poze.size() >= kMaxCovers) next.Poze.erase(next.Poze.begin());
+    const bool madeRoom = next.Poze.size() >= kMaxCovers;
+    if (madeRoom) next.Poze.erase(next.Poze.begin());
     next.Poze.push_back(std::move(record));
     storage::Result r = Write(DataPath, next);
     if (!r) return fail(r.error);
     Seriz = std::move(next);
-    Toast(StoredMessage);
+    // The player is told when the oldest cover was dropped, not only that hers was stored.
+    Toast(madeRoom && !StoredMessage.empty() ? MadeRoomMessage : StoredMessage);
     return r;
 }
 
@@ -138,6 +140,7 @@ void SerilizeElements::Describe(TypeBuilder<SerilizeElements>& t) {
          [](const SerilizeElements& s) { return json(s.Seriz); })
         .Field("StoredMessage", &SerilizeElements::StoredMessage)
         .Field("FailedMessage", &SerilizeElements::FailedMessage)
+        .Field("MadeRoomMessage", &SerilizeElements::MadeRoomMessage)
         .State("DataPath", [](const SerilizeElements& s) { return json(s.DataPath); })
         .Op("SaveDataAddElement", &SerilizeElements::SaveDataAddElement)
         .StaticState("archive", [] {

@@ -26,6 +26,8 @@ public:
     // Toasts for the player after a store (scene data; empty: none).
     std::string StoredMessage;
     std::string FailedMessage;
+    // Said instead of StoredMessage when the shelf was full and the oldest cover went to make room.
+    std::string MadeRoomMessage = "Cover stored: your oldest cover made room for it";
 
     // Adds the current girl's cover (IDR[20] becomes CC first) and writes the file. The store button calls
     // it; a failure is logged and, when FailedMessage is set, shown.

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "engine/platform/fake/FakeServices.h"
+#include "engine/scene/Dump.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/magazine/LoadRevista.h"
 #include "game/shell/SoundManager.h"
 #include "game/wardrobe/CharacterInit.h"
+#include "game/wardrobe/SerilizeElements.h"
 #include "support/GameTest.h"
 
 namespace zel::game {
@@ -158,6 +160,55 @@ TEST_F(CoverTest, StoringTheCoverTellsThePlayer) {
     Tap("Canvas/Store");
     EXPECT_EQ(ReadText(storage::Join(dataDir, "Saves.json")),
               R"({"Poze":[{"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,0,1,0,0,2]},{"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,0,1,0,0,2]}]})");
+}
+
+TEST_F(CoverTest, StoringOnAFullShelfSaysTheOldestCoverMadeRoomAndTheDumpShowsTheToast) {
+    // Eleven stored covers, the oldest told apart by its first value.
+    std::string full = R"({"Poze":[{"Vec":[2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})";
+    for (int i = 1; i < 11; ++i) full += R"(,{"Vec":[1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})";
+    full += "]}";
+    test::WriteText(storage::Join(dataDir, "Saves.json"), full);
+    EXPECT_TRUE(DumpWorld(world())["toast"].is_null());
+
+    Tap("Canvas/Photo1");
+    Tap("Canvas/Store");
+    const std::string text = ReadText(storage::Join(dataDir, "Saves.json"));
+    EXPECT_EQ(text.find(R"({"Vec":[2,)"), std::string::npos) << "the oldest cover went";
+    EXPECT_NE(text.find(R"({"Vec":[1,4,2,5,)"), std::string::npos) << "hers was stored";
+    const std::string said = C<SerilizeElements>("Canvas/Store")->MadeRoomMessage;
+    EXPECT_NE(said.find("oldest"), std::string::npos);
+    EXPECT_EQ(FakeGalleryInstalled()->toasts, std::vector<std::string>{said});
+    EXPECT_EQ(DumpWorld(world())["toast"], said);
+    // A short toast leaves the screen after two seconds.
+    Wait(2.1);
+    EXPECT_TRUE(DumpWorld(world())["toast"].is_null());
+
+    // With room on the shelf again (one cover deleted), the plain words come back.
+    test::WriteText(storage::Join(dataDir, "Saves.json"), R"({"Poze":[]})");
+    Tap("Canvas/Store");
+    EXPECT_EQ(DumpWorld(world())["toast"], "Cover stored on your shelf");
+}
+
+TEST_F(CoverTest, TheTileWhosePhotoIsOnTheCoverIsMarked) {
+    auto marked = [&] {
+        std::vector<bool> m;
+        for (int i = 1; i <= 3; ++i) m.push_back(N("Canvas/Mark" + std::to_string(i))->ActiveSelf());
+        return m;
+    };
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, false}));
+    Tap("Canvas/Photo2");
+    EXPECT_EQ(marked(), (std::vector<bool>{false, true, false}));
+    Tap("Canvas/Photo1");
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+    // The mark lets taps through to the tile under it: the photo is placed again.
+    Girl().IDR[0] = 0;
+    Tap("Canvas/Mark1");
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Girl().IDR[0], 1);
+    // A new visit starts with no photo on the cover and no mark.
+    Load("Cover");
+    Step();
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(CoverTest, TheCameraButtonsWorkOnTheScreen) {

@@ -7,6 +7,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/magazine/LoadReviste.h"
 #include "game/wardrobe/SerilizeElements.h"
 #include "support/GameTest.h"
@@ -322,6 +323,51 @@ TEST_F(ShelfTest, DamagedArchivesNeverBreakTheShelf) {
         Step(3);
     }
     EXPECT_GT(opened, 30) << "most damaged archives still show their readable covers";
+}
+
+TEST_F(ShelfTest, TheOpenPanelDimsTheMenuTakesItsTapsAndCountsTheCovers) {
+    Open(Archive({Cover(1), Cover(1), Cover(1)}));
+    ASSERT_TRUE(PanelOpen());
+    auto counter = [&] { return C<Text>(kPanel + "/Counter")->GetText(); };
+    // Three identical covers, told apart by their place: the newest is shown first.
+    EXPECT_EQ(counter(), "3 / 3");
+    Tap(kPanel + "/Next");
+    EXPECT_EQ(counter(), "1 / 3");
+    Tap(kPanel + "/Prev");
+    Tap(kPanel + "/Prev");
+    EXPECT_EQ(counter(), "2 / 3");
+    Tap(kPanel + "/Delete");
+    EXPECT_EQ(counter(), "1 / 2");
+
+    // The veil covers the whole menu: the Play button peeking out below the panel takes no tap.
+    EXPECT_TRUE(N("Canvas/Shelf/Dim")->ActiveInHierarchy());
+    EXPECT_EQ(CanvasRect(N("Canvas/Shelf/Dim"), &engine->GetResources()), (IRect{0, 0, 1080, 1920}));
+    IRect play = CanvasRect(N("Canvas/Play"), &engine->GetResources());
+    TapAt(play.x + play.w / 2, play.y + play.h - 10);
+    Wait(1);
+    EXPECT_EQ(world().SceneName(), "Menu");
+    EXPECT_TRUE(PanelOpen());
+
+    // Delete has its own picture, not the close cross, and sits away from Close.
+    EXPECT_NE(L(kPanel + "/Delete")->Sprite(), L(kPanel + "/Close")->Sprite());
+    IRect del = CanvasRect(N(kPanel + "/Delete"), &engine->GetResources());
+    IRect close = CanvasRect(N(kPanel + "/Close"), &engine->GetResources());
+    EXPECT_GT(del.y - (close.y + close.h), 600);
+
+    // The veil goes with the panel, by Close and by deleting the last covers.
+    Tap(kPanel + "/Close");
+    EXPECT_FALSE(N("Canvas/Shelf/Dim")->ActiveSelf());
+    Tap("Canvas/Shelf/Open");
+    EXPECT_TRUE(N("Canvas/Shelf/Dim")->ActiveSelf());
+    Tap(kPanel + "/Delete");
+    EXPECT_EQ(counter(), "1 / 1");
+    Tap(kPanel + "/Delete");
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_FALSE(N("Canvas/Shelf/Dim")->ActiveSelf());
+    // With the veil gone, the menu takes taps again.
+    TapAt(play.x + play.w / 2, play.y + play.h - 10);
+    Wait(1);
+    EXPECT_EQ(world().SceneName(), "Dressup");
 }
 
 }  // namespace

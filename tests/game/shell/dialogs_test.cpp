@@ -37,12 +37,15 @@ TEST_F(DialogsTest, SettingsSlidersShowTheVolumesOnceAndStoreEveryChange) {
     EXPECT_FLOAT_EQ(effects->Value(), 1.0f);
     EXPECT_FLOAT_EQ(music->Value(), 0.6f);
 
-    // Switching the music off, then moving the music slider: the new volume plays at once.
+    // Moving the music slider: the new volume plays at once.
+    TapSlider(kSettings + "/Panel/MusicSlider", 0.3f);
+    EXPECT_NEAR(SoundManager::musicSource->Volume(), 0.3f, 0.01f);
+    // With the music switched off the slider still sets and stores the volume; the music stays silent.
     SoundManager::SoundOn = false;
     SoundManager::ChangeSound();
     TapSlider(kSettings + "/Panel/MusicSlider", 0.25f);
     EXPECT_NEAR(SoundManager::MusicVolume, 0.25f, 0.01f);
-    EXPECT_NEAR(SoundManager::musicSource->Volume(), 0.25f, 0.01f);
+    EXPECT_FLOAT_EQ(SoundManager::musicSource->Volume(), 0.0f);
     EXPECT_NEAR(Prefs::Get().GetFloat("MusicVolume"), 0.25f, 0.01f);
     TapSlider(kSettings + "/Panel/EffectsSlider", 0.5f);
     EXPECT_NEAR(SoundManager::SoundVolume, 0.5f, 0.01f);

@@ -95,11 +95,18 @@ TEST_F(SoundTest, PodiumAlwaysRestartsAndNormalOnlyFollowsPodium) {
     SoundManager::PlayNormalSong();
     EXPECT_EQ(MusicPlays(), plays + 3);
     ExpectMelody("Sounds/melodie-principala");
-    // The melody switch plays at MusicVolume whatever the music switch says.
-    SoundManager::SoundOn = false;
+    // The melody switch plays at MusicVolume while the music is on; switched off, the new melody plays
+    // unheard until the switch comes on again.
     SoundManager::MusicVolume = 0.4f;
     SoundManager::PlayPodiumSong();
     EXPECT_FLOAT_EQ(SoundManager::musicSource->Volume(), 0.4f);
+    SoundManager::SoundOn = false;
+    SoundManager::PlayNormalSong();
+    EXPECT_FLOAT_EQ(SoundManager::musicSource->Volume(), 0.0f);
+    ExpectMelody("Sounds/melodie-principala");
+    SoundManager::PlayPodiumSong();
+    EXPECT_FLOAT_EQ(SoundManager::musicSource->Volume(), 0.0f);
+    EXPECT_EQ(MusicPlays(), plays + 6);
 }
 
 TEST_F(SoundTest, MusicSwitchSetsHalfOrSilenceAndEffectsSwitchSilencesClicks) {

@@ -86,6 +86,8 @@ TEST_F(TransitionTest, PlayAddAsksForAReadyInterstitialOnlyAndCanShowAddTurnsItO
     Tap("Canvas/Go");
     EXPECT_TRUE(Log::CapturedContains("LoadAsync True"));
     EXPECT_EQ(ads->Count("ShowInterstitial " + Adcontrol::instace->interstitialAdUnitId), 1);
+    // The player closes the advert: nothing under it can be tapped while it shows.
+    ads->FireInterstitialHidden(ads->interstitialShown);
 
     LoadText(Scene(true, true));
     Step();

@@ -176,6 +176,22 @@ void glyph(cairo_t* cr, const std::string& g, Rgb fillc, Rgb linec) {
         heart_path(cr, 0, 0.22, 0.5);
         set(cr, hex(0xFF6F91));
         cairo_fill(cr);
+    } else if (g == "trash") {
+        // A bin with its lid: deleting, never mistaken for the close cross.
+        rounded_rect(cr, -0.7, -0.62, 1.4, 0.2, 0.08);
+        rounded_rect(cr, -0.2, -0.78, 0.4, 0.2, 0.06);
+        fill();
+        cairo_move_to(cr, -0.55, -0.34);
+        cairo_line_to(cr, 0.55, -0.34);
+        cairo_line_to(cr, 0.44, 0.74);
+        cairo_line_to(cr, -0.44, 0.74);
+        cairo_close_path(cr);
+        fill();
+        for (int i = -1; i <= 1; ++i) gline(cr, i * 0.24, -0.16, i * 0.2, 0.56);
+        set(cr, linec);
+        cairo_set_line_width(cr, 0.1);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
     } else if (g == "close" || g == "delete") {
         gline(cr, -0.45, -0.45, 0.45, 0.45);
         gline(cr, 0.45, -0.45, -0.45, 0.45);
@@ -357,6 +373,9 @@ struct Look {
 const Look kPink{hex(0xFF9FC8), hex(0xF0609A), hex(0xFFFFFF), hex(0xFFFFFF), hex(0xB8306A)};
 const Look kLit{hex(0xFFE27A), hex(0xFF8FB8), hex(0xFFFFFF), hex(0xFFFFFF), hex(0xC0306A)};
 const Look kUnlit{hex(0xDCD6E4), hex(0xB4ABC2), hex(0xEDE8F2), hex(0xF4F1F7), hex(0x8C829C)};
+// A decor or cover button not yet lit: a white button with a pink rim and a coloured icon, plainly
+// tappable, and plainly not lit.
+const Look kReady{hex(0xFFFFFF), hex(0xFBEAF4), hex(0xFF9FC8), hex(0xFFC2DA), hex(0xC0306A)};
 
 void round_button(cairo_t* cr, double size, const std::string& g, const Look& l, bool glow_ring = false) {
     double c = size / 2, r = size / 2 - 8;
@@ -587,6 +606,46 @@ void camera_icon(cairo_t* cr, double cx, double cy, double s, Rgb fillc, Rgb lin
     cairo_restore(cr);
 }
 
+// The mark over the photo tile in use on the cover: a glowing rim with a tick badge in its corner.
+void tile_chosen(cairo_t* cr) {
+    double w = 344, h = 424;
+    rounded_rect(cr, 8, 8, w - 16, h - 16, 24);
+    set(cr, hex(0xFFE27A), 0.7);
+    cairo_set_line_width(cr, 16);
+    cairo_stroke_preserve(cr);
+    set(cr, hex(0xFF5FA2));
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    double cx = w - 44, cy = 44;
+    ellipse(cr, cx, cy + 3, 34, 34);
+    set(cr, hex(0x5A3A6E), 0.25);
+    cairo_fill(cr);
+    ellipse(cr, cx, cy, 34, 34);
+    set(cr, {1, 1, 1});
+    cairo_fill_preserve(cr);
+    set(cr, hex(0xFF5FA2));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - 16, cy + 1);
+    cairo_line_to(cr, cx - 4, cy + 13);
+    cairo_line_to(cr, cx + 17, cy - 11);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set(cr, hex(0xFF5FA2));
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+}
+
+// The hint's pointer to the Next button, up and to the right of it.
+void hint_arrow(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 60, 60);
+    cairo_rotate(cr, -M_PI / 6);
+    cairo_scale(cr, 52, 52);
+    glyph(cr, "next", hex(0xFF8FB8), hex(0xFFFFFF));
+    cairo_restore(cr);
+}
+
 // ---------------------------------------------------------------- sparkles
 void sparkle(cairo_t* cr, int n) {
     double c = 32;
@@ -710,7 +769,7 @@ void add_ui(std::vector<Picture>& out) {
     for (const auto& [name, g] : toggles) {
         std::string gl = g;
         out.push_back({b + name + "On", 160, 160, [gl](cairo_t* cr) { round_button(cr, 160, gl, kLit, true); }});
-        out.push_back({b + name + "Off", 160, 160, [gl](cairo_t* cr) { round_button(cr, 160, gl, kUnlit); }});
+        out.push_back({b + name + "Off", 160, 160, [gl](cairo_t* cr) { round_button(cr, 160, gl, kReady); }});
     }
     for (size_t i = 0; i < girls().size(); ++i) {
         const Girl* g = &girls()[i];
@@ -731,6 +790,12 @@ void add_ui(std::vector<Picture>& out) {
                        round_button(cr, 90, "delete", Look{hex(0xFF8A80), hex(0xE5484D), hex(0xFFFFFF), hex(0xFFFFFF),
                                                             hex(0x9A2A30)});
                    }});
+    out.push_back({u + "btn-trash", 160, 160, [](cairo_t* cr) {
+                       round_button(cr, 160, "trash", Look{hex(0xFFB3A8), hex(0xE5605A), hex(0xFFFFFF), hex(0xFFFFFF),
+                                                           hex(0x9A2A30)});
+                   }});
+    out.push_back({u + "hint-arrow", 120, 120, [](cairo_t* cr) { hint_arrow(cr); }});
+    out.push_back({u + "tile-chosen", 344, 424, [](cairo_t* cr) { tile_chosen(cr); }});
     out.push_back({u + "btn-yes", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "Yes", hex(0x9BE3BE), hex(0x3FB37F)); }});
     out.push_back({u + "btn-no", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "No", hex(0xFFB0A8), hex(0xE5605A)); }});
     out.push_back({u + "btn-play-wide", 300, 120,
@@ -814,6 +879,8 @@ void add_ui(std::vector<Picture>& out) {
     out.push_back({u + "photo-frame", 320, 400, [](cairo_t* cr) { photo_frame(cr); }});
     for (int n = 1; n <= 3; ++n)
         out.push_back({u + "photo-number" + std::to_string(n), 320, 400, [n](cairo_t* cr) { photo_number(cr, n); }});
+    // The empty cover: the background with its words, and the hint over it with the one camera in its halo,
+    // both centred and kept apart so that no halo runs through the words.
     out.push_back({u + "cover-empty", 1000, 1300, [](cairo_t* cr) {
                        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 1300);
                        stop(p, 0, hex(0xFFF0F6));
@@ -821,9 +888,8 @@ void add_ui(std::vector<Picture>& out) {
                        cairo_set_source(cr, p);
                        cairo_paint(cr);
                        cairo_pattern_destroy(p);
-                       camera_icon(cr, 500, 560, 150, hex(0xFFFFFF), hex(0xE6A0C4));
-                       text_centered(cr, "Tap a photo", 500, 800, 90, 800, hex(0xC0609A), true);
-                       text_centered(cr, "to put it on the cover", 500, 890, 50, 800, hex(0xB08AC8), false);
+                       text_centered(cr, "Tap a photo", 500, 820, 90, 800, hex(0xC0609A), true);
+                       text_centered(cr, "to put it on the cover", 500, 910, 50, 800, hex(0xB08AC8), false);
                    }});
     out.push_back({u + "cover-hint", 1000, 1300, [](cairo_t* cr) {
                        rounded_rect(cr, 40, 40, 920, 1220, 40);
@@ -833,10 +899,10 @@ void add_ui(std::vector<Picture>& out) {
                        cairo_set_line_width(cr, 10);
                        cairo_stroke(cr);
                        cairo_set_dash(cr, nullptr, 0, 0);
-                       ellipse(cr, 500, 650, 150, 150);
+                       ellipse(cr, 500, 540, 170, 170);
                        set(cr, {1, 1, 1}, 0.6);
                        cairo_fill(cr);
-                       camera_icon(cr, 500, 650, 100, hex(0xFFFFFF), hex(0xE0407A));
+                       camera_icon(cr, 500, 540, 120, hex(0xFFFFFF), hex(0xE0407A));
                    }});
     for (int n = 1; n <= 8; ++n)
         out.push_back({"Sprites/efecte/sparkle" + std::to_string(n), 64, 64, [n](cairo_t* cr) { sparkle(cr, n); }});

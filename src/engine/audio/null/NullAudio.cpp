@@ -10,17 +10,31 @@ void NullAudio::PlayMusic(const std::string& file, float volume, bool /*loop*/) 
     musicFile_ = file;
     musicVolume_ = Clamp01(volume);
     musicPlaying_ = !file.empty();
+    musicPaused_ = false;
     events_.push_back({"music-play", file, musicVolume_});
 }
 
 void NullAudio::StopMusic() {
     musicPlaying_ = false;
+    musicPaused_ = false;
     events_.push_back({"music-stop", musicFile_, musicVolume_});
 }
 
 void NullAudio::SetMusicVolume(float volume) {
     musicVolume_ = Clamp01(volume);
     events_.push_back({"music-volume", musicFile_, musicVolume_});
+}
+
+void NullAudio::PauseMusic() {
+    if (!musicPlaying_ || musicPaused_) return;
+    musicPaused_ = true;
+    events_.push_back({"music-pause", musicFile_, musicVolume_});
+}
+
+void NullAudio::ResumeMusic() {
+    if (!musicPaused_) return;
+    musicPaused_ = false;
+    events_.push_back({"music-resume", musicFile_, musicVolume_});
 }
 
 int NullAudio::PlayEffect(const std::string& file, float volume, bool loop) {

@@ -72,6 +72,8 @@ public:
     void StopMusic() override { Mix_HaltMusic(); }
     void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
     bool MusicPlaying() const override { return Mix_PlayingMusic() != 0; }
+    void PauseMusic() override { Mix_PauseMusic(); }
+    void ResumeMusic() override { Mix_ResumeMusic(); }
 
     int PlayEffect(const std::string& file, float volume, bool loop) override {
         Mix_Chunk* chunk = Chunk(file);

@@ -158,11 +158,22 @@ bool DesktopAds::HandleTap(int x, int y) {
     IRect r = CloseRect();
     IRect target{r.x - 20, r.y - 20, r.w + 40, r.h + 40};
     if (target.Contains(x, y)) {
-        showing_.clear();
-        Interstitial.OnAdHiddenEvent.Fire(id, AdInfo{id, "Simulated", 0.01});
+        CloseInterstitial();
     } else {
         Interstitial.OnAdClickedEvent.Fire(id, AdInfo{id, "Simulated", 0.01});
     }
+    return true;
+}
+
+void DesktopAds::CloseInterstitial() {
+    std::string id = showing_;
+    showing_.clear();
+    Interstitial.OnAdHiddenEvent.Fire(id, AdInfo{id, "Simulated", 0.01});
+}
+
+bool DesktopAds::HandleBack() {
+    if (showing_.empty()) return false;
+    CloseInterstitial();
     return true;
 }
 
@@ -289,7 +300,7 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageToGallery(const RgbImage& ima
 }
 
 void DesktopGallery::ShowToast(const std::string& text, ToastLength length) {
-    toasts_.push_back({text, length == ToastLength::Short ? 2.0 : 3.5});
+    toasts_.push_back({text, ToastSeconds(length)});
 }
 
 void DesktopGallery::Update() {

@@ -47,6 +47,9 @@ public:
     void Update() override;
     void OnGui(Gui& gui) override;
     bool HandleTap(int x, int y) override;
+    // Back closes a full-screen advert, as on a phone; the game never sees that press.
+    bool HandleBack() override;
+    bool CoversScreen() const override { return InterstitialShowing(); }
 
     // Where things are drawn (canvas pixels, top-left origin).
     static constexpr int kBannerWidth = 960, kBannerHeight = 150;
@@ -62,6 +65,7 @@ private:
     enum class State { None, Loading, Ready };
     void After(double seconds, std::function<void()> fn);
     void LoadBanner(const std::string& id);
+    void CloseInterstitial();
     Config config_;
     double clock_ = 0;
     bool initialized_ = false, initializing_ = false;
@@ -115,7 +119,7 @@ public:
     void Update() override;
     void OnGui(Gui& gui) override;
     // The toast on screen now ("" when none).
-    std::string CurrentToast() const { return toasts_.empty() ? std::string() : toasts_.front().text; }
+    std::string CurrentToast() const override { return toasts_.empty() ? std::string() : toasts_.front().text; }
     static constexpr const char* kSaveFailedToast = "The picture could not be saved";
     static IRect ToastRect() { return {140, kCanvasHeight - 420, 800, 120}; }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "engine/platform/fake/FakeServices.h"
 
@@ -42,6 +43,19 @@ void FakeAds::ShowInterstitial(const std::string& id) {
     calls.push_back("ShowInterstitial " + id);
     interstitialReady = false;
     showing = true;
+    interstitialShown = id;
+    Interstitial.OnAdDisplayedEvent.Fire(id, AdInfo{id, "Fake", 0});
+}
+bool FakeAds::HandleTap(int x, int y) {
+    if (!showing) return false;
+    calls.push_back("TapAdvert " + std::to_string(x) + " " + std::to_string(y));
+    return true;
+}
+bool FakeAds::HandleBack() {
+    if (!showing) return false;
+    calls.push_back("BackAdvert");
+    FireInterstitialHidden(interstitialShown);
+    return true;
 }
 void FakeAds::FinishInit() {
     initialized = true;
@@ -122,7 +136,16 @@ GalleryHelper::SaveResult FakeGallery::SaveImageToGallery(const RgbImage& image,
     return {true, album + "/" + title, ""};
 }
 
-void FakeGallery::ShowToast(const std::string& text, ToastLength) { toasts.push_back(text); }
+void FakeGallery::ShowToast(const std::string& text, ToastLength length) {
+    toasts.push_back(text);
+    shown_.emplace_back(text, ToastSeconds(length));
+}
+
+void FakeGallery::Update() {
+    if (shown_.empty()) return;
+    shown_.front().second -= Time::deltaTime;
+    if (shown_.front().second <= 1e-9) shown_.erase(shown_.begin());
+}
 
 FakePermissions* FakePermissionsInstalled() { return gPerm; }
 FakeGallery* FakeGalleryInstalled() { return gGallery; }

@@ -38,11 +38,17 @@ public:
         int width, height;
     };
     std::vector<Saved> saved;
-    std::vector<std::string> toasts;
+    std::vector<std::string> toasts;  // every toast shown, in order
     bool failSaves = false;
     SaveResult SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
                                   Format format) override;
     void ShowToast(const std::string& text, ToastLength length) override;
+    // Toasts stay on screen for as long as the desktop ones, one after another.
+    std::string CurrentToast() const override { return shown_.empty() ? std::string() : shown_.front().first; }
+    void Update() override;
+
+private:
+    std::vector<std::pair<std::string, double>> shown_;  // text, seconds left
 };
 
 // The ad service as tests script it: every call is recorded as a line ("ShowBanner UNIT"); readiness is
@@ -55,6 +61,7 @@ public:
     bool bannerCreated = false, bannerShown = false;
     int bannerHeight = 150;
     bool showing = false;
+    std::string interstitialShown;  // the unit of the advert shown last
 
     void InitializeSdk() override { calls.push_back("InitializeSdk"); }
     bool IsInitialized() const override { return initialized; }
@@ -67,6 +74,10 @@ public:
     bool IsInterstitialReady(const std::string&) override { return interstitialReady; }
     void ShowInterstitial(const std::string& id) override;
     bool InterstitialShowing() const override { return showing; }
+    // A shown advert takes every tap ("TapAdvert X Y") and closes on Back ("BackAdvert", then hidden).
+    bool HandleTap(int x, int y) override;
+    bool HandleBack() override;
+    bool CoversScreen() const override { return showing; }
 
     // Scripted events.
     void FinishInit();
