@@ -4,7 +4,7 @@
 set -euo pipefail
 build="$1"; out="$2"
 rm -rf "$out"; mkdir -p "$out"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 || { cat "$out/cpack.log" >&2; exit 1; }
+"${CPACK:-cpack}" -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 || { cat "$out/cpack.log" >&2; exit 1; }
 debs=("$out"/zelvorin_*.deb)
 [ -f "${debs[0]}" ] || { cat "$out/cpack.log" >&2; echo "FAIL: no zelvorin_*.deb made" >&2; exit 1; }
 deb="${debs[0]}"

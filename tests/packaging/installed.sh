@@ -5,7 +5,7 @@
 set -euo pipefail
 build="$1"; out="$2"
 rm -rf "$out"; mkdir -p "$out/elsewhere" "$out/home"
-cmake --install "$build" --prefix "$out/prefix" > "$out/install.log"
+"${CMAKE:-cmake}" --install "$build" --prefix "$out/prefix" > "$out/install.log"
 export HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_DATA_HOME="$out/home/.local/share"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 unset ZELVORIN_ASSET_ROOT
