@@ -22,6 +22,7 @@
 #include "engine/scene/Dump.h"
 #include "engine/scene/Registry.h"
 #include "engine/storage/Storage.h"
+#include "app/AssetRoot.h"
 #include "app/SampleDemo.h"
 #include "game/GameRegistry.h"
 
@@ -54,22 +55,6 @@ std::vector<std::string> Tokenize(const std::string& s, std::string* rest3) {
         out.push_back(w);
     }
     return out;
-}
-
-std::string FindAssetRoot(const std::string& given) {
-    if (!given.empty()) return given;
-    if (const char* env = std::getenv("ZELVORIN_ASSET_ROOT"); env && *env) return env;
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::exists(beside / "scenes" / "index.json")) return beside.string();
-    }
-#ifdef ZEL_DEFAULT_ASSET_ROOT
-    return ZEL_DEFAULT_ASSET_ROOT;
-#else
-    return "assets";
-#endif
 }
 
 bool SameValue(const nlohmann::json& got, const nlohmann::json& want, const std::string& raw) {
@@ -267,7 +252,8 @@ int Main(int argc, char** argv) {
     EngineOptions opt;
     opt.video = headless ? EngineOptions::Video::Headless : EngineOptions::Video::Window;
     opt.realAudio = !headless;
-    opt.assetRoot = FindAssetRoot(assetRoot);
+    opt.assetRoot = FindAssetRoot(CurrentAssetRootPlaces(assetRoot));
+    Log::Debug("asset root " + opt.assetRoot);
     if (!size.empty()) {
         int w = 0, h = 0;
         if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 10000 || h > 10000) {

@@ -112,6 +112,9 @@ void draw_item(cairo_t* cr, int category, int n);
 // Draws the item's thumbnail (centred, transparent) into a w x h area at the origin.
 void draw_item_thumb(cairo_t* cr, int category, int n, double w, double h, double pad);
 
+// The application icon, size x size pixels.
+void draw_icon(cairo_t* cr, int size);
+
 // Pastel palette shared by screens and buttons.
 namespace pal {
 inline const Rgb pink = hex(0xFF8FB8);

@@ -6,6 +6,8 @@
 //   artgen --compose OUT.png [--out DIR] PATH...
 //                                          stack already written pictures (resource paths) into one
 //   artgen --names                         print the picture list with sizes (Markdown)
+//   artgen --icons DIR [--icon-name NAME]  write the application icon as DIR/NxN/apps/NAME.png at the
+//                                          usual icon theme sizes
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -142,10 +144,29 @@ int compose(const std::string& outfile, const std::string& root, const std::vect
     return ok ? 0 : 1;
 }
 
+int write_icons(const std::string& dir, const std::string& name) {
+    for (int size : {48, 64, 128, 256, 512}) {
+        fs::path sub = fs::path(dir) / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        std::error_code ec;
+        fs::create_directories(sub, ec);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+        cairo_t* cr = cairo_create(s);
+        draw_icon(cr, size);
+        bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS && write_png(s, (sub / (name + ".png")).string());
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+        if (!ok) {
+            std::fprintf(stderr, "artgen: cannot write the %dx%d icon into %s\n", size, size, sub.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, sheet, only, compose_out;
+    std::string out, sheet, only, compose_out, icons, icon_name = "zelvorin";
     std::vector<std::string> rest;
     bool names = false;
     for (int i = 1; i < argc; ++i) {
@@ -165,16 +186,22 @@ int main(int argc, char** argv) {
             only = val();
         else if (a == "--compose")
             compose_out = val();
+        else if (a == "--icons")
+            icons = val();
+        else if (a == "--icon-name")
+            icon_name = val();
         else if (a == "--names")
             names = true;
         else if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "usage: artgen --out DIR | --contact-sheet FILE [--out DIR] [--only PREFIX] | "
-                                 "--compose OUT.png [--out DIR] PATH... | --names\n");
+                                 "--compose OUT.png [--out DIR] PATH... | --names | "
+                                 "--icons DIR [--icon-name NAME]\n");
             return 2;
         } else
             rest.push_back(a);
     }
     if (!compose_out.empty()) return compose(compose_out, out.empty() ? "." : out, rest);
+    if (!icons.empty()) return write_icons(icons, icon_name);
 
     std::vector<Picture> pics;
     add_girls(pics);
