@@ -25,9 +25,15 @@ void AppendBytes(void* context, void* data, int size) {
 }
 }  // namespace
 
-bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std::string* error) {
+bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std::string* error,
+                std::string_view comment) {
     out.clear();
     if (!CheckImage(img, error)) return false;
+    constexpr size_t kMaxComment = 65533;
+    if (comment.size() > kMaxComment) {
+        if (error) *error = "a JPEG comment holds at most 65533 bytes";
+        return false;
+    }
     tjhandle tj = tjInitCompress();
     if (!tj) {
         if (error) *error = std::string("cannot start the JPEG encoder: ") + tjGetErrorStr();
@@ -45,8 +51,18 @@ bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std
         tjDestroy(tj);
         return false;
     }
+    out.reserve(size + (comment.empty() ? 0 : comment.size() + 4));
     out.assign(buffer, buffer + size);
     tjFree(buffer);
+    if (!comment.empty()) {
+        // After the start marker and, when there is one, the JFIF segment, which must come first.
+        size_t at = 2;
+        if (out.size() > 6 && out[2] == 0xFF && out[3] == 0xE0) at = 4 + ((size_t(out[4]) << 8) | out[5]);
+        const size_t length = comment.size() + 2;
+        const uint8_t head[4] = {0xFF, 0xFE, uint8_t(length >> 8), uint8_t(length & 0xFF)};
+        out.insert(out.begin() + long(at), comment.begin(), comment.end());
+        out.insert(out.begin() + long(at), head, head + 4);
+    }
     tjDestroy(tj);
     return true;
 }
