@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/fake/FakeServices.h"
@@ -126,6 +127,37 @@ TEST(CoverRecipeReader, ReadsWhatTheGameWritesAndRefusesEverythingElse) {
         EXPECT_FALSE(ReadCoverRecipe(c.bytes, &e).has_value()) << c.name;
         EXPECT_EQ(e, c.why) << c.name << ": " << RecipeErrorText(e);
     }
+}
+
+// Pictures damaged at random (bytes flipped, cut, repeated): the reader never reads outside the data and
+// anything it returns is a whole recipe in range.
+TEST(CoverRecipeReader, RandomlyDamagedPicturesGiveAWholeRecipeOrNone) {
+    std::mt19937 rng(10);
+    const Bytes good = Jpeg(RecipeOf(kRecord));
+    int read = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Bytes b(good.begin(), good.begin() + long(std::min<size_t>(good.size(), 200)));
+        for (int k = 1 + int(rng() % 4); k > 0; --k) {
+            const size_t at = rng() % b.size();
+            switch (rng() % 4) {
+                case 0: b[at] = static_cast<unsigned char>(rng()); break;
+                case 1: b.resize(at + 1); break;
+                case 2: b.insert(b.begin() + long(at), b.begin() + long(at / 2), b.begin() + long(at)); break;
+                default: b[at] ^= static_cast<unsigned char>(1u << (rng() % 8)); break;
+            }
+        }
+        // A copy of exactly its size, so a read past the end is caught by the sanitizer.
+        std::unique_ptr<unsigned char[]> exact(new unsigned char[b.size()]);
+        std::copy(b.begin(), b.end(), exact.get());
+        auto r = ReadCoverRecipe(std::span<const unsigned char>(exact.get(), b.size()));
+        if (!r) continue;
+        ++read;
+        for (size_t i = 0; i < kRecipeValues; ++i) {
+            EXPECT_GE((*r)[i], 0);
+            EXPECT_LE((*r)[i], kRecipeMax[i]);
+        }
+    }
+    EXPECT_GT(read, 0) << "some damage misses the recipe";
 }
 
 TEST(CoverRecipeReader, ACommentTooLongForAJpegIsRefusedByTheEncoder) {
@@ -369,6 +401,10 @@ TEST_F(GalleryPictureTest, TheCoverAloneOnItsBackdropTheSameFromEditorAndShelfWi
     Tap("Canvas/Gallery");
     Step(2);
     ASSERT_EQ(Pictures().size(), 1u);
+    // Drawing the picture left the cover as the screen has it meanwhile.
+    EXPECT_EQ(N("Canvas/Revista")->Size(), (Vec2{600, 600}));
+    EXPECT_EQ(N("Canvas/Revista")->LocalPosition(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(N("Canvas/Revista")->LocalScale(), (Vec3{1, 1, 1}));
     Wait(1.6);
     EXPECT_EQ(N("Canvas/Revista")->Size(), (Vec2{700, 910}));
     EXPECT_EQ(N("Canvas/Revista")->LocalPosition(), (Vec3{-90, 300, 0}));
