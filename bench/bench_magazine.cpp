@@ -1,6 +1,8 @@
 // The magazine: an add to and a load of an archive of 11 covers, against the raw JSON work and the raw
 // atomic file write of the same text; a capture of the cover screen plus the gallery's JPEG encoding of
-// the 1080x1920 frame, against the capture alone (target: under 41 ms, one frame at 24 fps).
+// the 1080x1920 frame, against the capture alone (target: under 41 ms, one frame at 24 fps); the gallery
+// picture of the cover alone with its recipe inside, against the same picture without it (target: the
+// recipe adds under 5 %); bringing back the covers of a full album of 11 pictures, against one archive add.
 #include <benchmark/benchmark.h>
 
 #include "BenchEngine.h"
@@ -19,6 +21,9 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
 #include "game/GameRegistry.h"
+#include "game/magazine/CoverRecipe.h"
+#include "game/magazine/GalleryImport.h"
+#include "game/magazine/ScreenShot.h"
 #include "game/wardrobe/CharacterInit.h"
 #include "game/wardrobe/SerilizeElements.h"
 
@@ -153,5 +158,79 @@ void BM_CaptureAndJpegOfTheCoverScreen(benchmark::State& state) {
     state.counters["target_ms"] = 41;
 }
 BENCHMARK(BM_CaptureAndJpegOfTheCoverScreen)->Unit(benchmark::kMillisecond);
+
+// The gallery picture: the cover drawn alone on its backdrop, then the JPEG, without and with its recipe.
+void GalleryPicture(benchmark::State& state, bool withRecipe) {
+    CoverScreen s;  // one engine at a time: each run builds its own
+    Node* cover = s.engine->GetWorld().Find("Canvas/Revista");
+    RgbImage picture;
+    std::vector<uint8_t> jpeg;
+    const game::CoverRecipe record = {1, 3, 2, 4, 0, 0, 0, 0, 2, 5, 6, 1, 3, 2, 4, 5, 1, 1, 1, 1, 0};
+    for (auto _ : state) {
+        s.engine->GetRenderer().CaptureNode(*cover, cover->Size(), game::ScreenShot::kPictureCoverBox,
+                                            "Sprites/ui/bg-gallery", picture);
+        const std::string recipe = withRecipe ? game::CoverRecipeText(record) : std::string();
+        EncodeJpeg(picture, 92, jpeg, nullptr, recipe);
+        benchmark::DoNotOptimize(jpeg.data());
+    }
+    state.counters["jpeg_kb"] = double(jpeg.size()) / 1024.0;
+}
+void BM_Baseline_CoverPictureAndJpeg(benchmark::State& state) { GalleryPicture(state, false); }
+BENCHMARK(BM_Baseline_CoverPictureAndJpeg)->Unit(benchmark::kMillisecond);
+void BM_CoverPictureAndJpegWithRecipe(benchmark::State& state) { GalleryPicture(state, true); }
+BENCHMARK(BM_CoverPictureAndJpegWithRecipe)->Unit(benchmark::kMillisecond);
+
+// An album of 11 of the game's pictures (1080x1920, each a different cover) and an empty archive.
+struct Album {
+    std::string dir = "/tmp/zel-bench-album";
+    std::vector<game::Serilizer2> covers;
+    Album() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        RgbImage img{kCanvasWidth, kCanvasHeight, std::vector<uint8_t>(size_t(kCanvasWidth) * kCanvasHeight * 3, 180)};
+        for (int k = 0; k < 11; ++k) {
+            game::CoverRecipe r{};
+            r[1] = k + 1;
+            r[12] = k % 7;
+            std::vector<uint8_t> jpeg;
+            EncodeJpeg(img, 92, jpeg, nullptr, game::CoverRecipeText(r));
+            storage::AtomicWrite(dir + "/Zelvorin-24-03-05-02-07-" + std::to_string(10 + k) + ".jpg",
+                                 std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
+            covers.push_back(game::Serilizer2{std::vector<int>(r.begin(), r.end())});
+        }
+    }
+};
+
+void BM_Baseline_OneArchiveAdd(benchmark::State& state) {
+    Archive& a = TheArchive();
+    Album album;
+    for (auto _ : state) {
+        state.PauseTiming();
+        storage::AtomicWrite(a.path, "{\"Poze\":[]}");
+        state.ResumeTiming();
+        int added = 0;
+        auto r = game::SerilizeElements::AddCovers({album.covers[0]}, added);
+        benchmark::DoNotOptimize(r.ok);
+    }
+}
+BENCHMARK(BM_Baseline_OneArchiveAdd)->Unit(benchmark::kMicrosecond);
+
+void BM_ImportFullAlbum(benchmark::State& state) {
+    Archive& a = TheArchive();
+    Album album;
+    int added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        storage::AtomicWrite(a.path, "{\"Poze\":[]}");
+        state.ResumeTiming();
+        const game::AlbumScan scan = game::ScanAlbum(album.dir);
+        std::vector<game::Serilizer2> covers;
+        for (const auto& r : scan.recipes) covers.push_back(game::Serilizer2{std::vector<int>(r.begin(), r.end())});
+        auto r = game::SerilizeElements::AddCovers(covers, added);
+        benchmark::DoNotOptimize(r.ok);
+    }
+    state.counters["added"] = added;
+}
+BENCHMARK(BM_ImportFullAlbum)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

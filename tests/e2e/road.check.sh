@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # After the road of one look: the archive holds exactly the stored cover, and the gallery holds one JPEG
-# of the whole screen that decodes at 1080x1920.
+# of the cover on its backdrop that decodes at 1080x1920.
 set -euo pipefail
 data="$1"; pictures="$2"
 want='{"Poze":[{"Vec":[2,3,4,5,0,0,0,0,0,0,0,0,3,0,0,0,3,2,1,4,2]}]}'

@@ -19,6 +19,12 @@ public:
     // Saves `image` as `<album folder>/<title>.<ext>`; never overwrites an existing picture.
     virtual SaveResult SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
                                           Format format) = 0;
+    // The same, with a text the picture carries inside it (a JPEG comment; a PNG ignores it).
+    virtual SaveResult SaveImageWithComment(const RgbImage& image, const std::string& title, const std::string& album,
+                                            Format format, const std::string& comment) {
+        (void)comment;
+        return SaveImageToGallery(image, title, album, format);
+    }
     virtual void ShowToast(const std::string& text, ToastLength length) = 0;
     // The toast on screen now ("" when none): what the player is being told.
     virtual std::string CurrentToast() const { return ""; }

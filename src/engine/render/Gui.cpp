@@ -9,6 +9,7 @@ void Gui::DrawTexture(IRect rect, const std::string& sprite, Color tint) {
     item.rect = rect;
     item.sprite = sprite;
     item.color = tint;
+    item.overlay = overlay_;
     items_.push_back(std::move(item));
 }
 
@@ -18,6 +19,7 @@ void Gui::DrawRect(IRect rect, Color fill) {
     item.kind = Item::Kind::Rect;
     item.rect = rect;
     item.color = fill;
+    item.overlay = overlay_;
     items_.push_back(std::move(item));
 }
 
@@ -29,6 +31,7 @@ void Gui::DrawText(IRect rect, const std::string& text, int fontSize, Color colo
     item.text = text;
     item.fontSize = fontSize;
     item.color = color;
+    item.overlay = overlay_;
     items_.push_back(std::move(item));
 }
 

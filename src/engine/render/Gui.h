@@ -17,6 +17,8 @@ public:
         Color color{};       // tint (Texture) or fill (Rect) or text colour
         std::string text;
         int fontSize = 40;
+        // Drawn over the game by the platform (a toast): seen on screen, never in a capture of the game.
+        bool overlay = false;
         bool operator==(const Item&) const = default;
     };
     // Draws a picture stretched into the rectangle, alpha-blended. False when the path names no picture.
@@ -24,11 +26,18 @@ public:
     void DrawRect(IRect rect, Color fill);
     void DrawText(IRect rect, const std::string& text, int fontSize, Color color);
 
+    // Items drawn while on are platform overlays (see Item::overlay).
+    void SetOverlay(bool on) { overlay_ = on; }
+
     const std::vector<Item>& Items() const { return items_; }
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        overlay_ = false;
+    }
 
 private:
     std::vector<Item> items_;
+    bool overlay_ = false;
 };
 
 }  // namespace zel

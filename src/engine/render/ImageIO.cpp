@@ -3,6 +3,7 @@
 #include <stb/stb_image_write.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/Renderer.h"
@@ -25,9 +26,15 @@ void AppendBytes(void* context, void* data, int size) {
 }
 }  // namespace
 
-bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std::string* error) {
+bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std::string* error,
+                std::string_view comment) {
     out.clear();
     if (!CheckImage(img, error)) return false;
+    constexpr size_t kMaxComment = 65533;
+    if (comment.size() > kMaxComment) {
+        if (error) *error = "a JPEG comment holds at most 65533 bytes";
+        return false;
+    }
     tjhandle tj = tjInitCompress();
     if (!tj) {
         if (error) *error = std::string("cannot start the JPEG encoder: ") + tjGetErrorStr();
@@ -45,7 +52,20 @@ bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std
         tjDestroy(tj);
         return false;
     }
-    out.assign(buffer, buffer + size);
+    // The comment goes after the start marker and, when there is one, the JFIF segment, which must come
+    // first; the encoder's bytes are copied once, around it.
+    size_t at = 2;
+    if (!comment.empty() && size > 6 && buffer[2] == 0xFF && buffer[3] == 0xE0)
+        at = std::min<size_t>(size, 4 + ((size_t(buffer[4]) << 8) | buffer[5]));
+    out.reserve(size + (comment.empty() ? 0 : comment.size() + 4));
+    out.insert(out.end(), buffer, buffer + at);
+    if (!comment.empty()) {
+        const size_t length = comment.size() + 2;
+        const uint8_t head[4] = {0xFF, 0xFE, uint8_t(length >> 8), uint8_t(length & 0xFF)};
+        out.insert(out.end(), head, head + 4);
+        out.insert(out.end(), comment.begin(), comment.end());
+    }
+    out.insert(out.end(), buffer + at, buffer + size);
     tjFree(buffer);
     tjDestroy(tj);
     return true;

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Types.h"
 
 namespace zel {
 
+class Node;
 class World;
 class Gui;
 class Resources;
@@ -33,9 +35,15 @@ public:
     virtual void Draw(World& world, const Gui& gui) = 0;
     // Shows the frame (window backends).
     virtual void Present() {}
-    // Reads a rectangle (top-left origin, canvas pixels) of the frame just drawn.
+    // Reads a rectangle (top-left origin, canvas pixels) of the frame just drawn, as the game drew it:
+    // platform overlays (toasts) are not in it.
     virtual bool Capture(IRect rect, RgbImage& out) = 0;
-    // Writes the whole canvas as a PNG file; false with a reason logged on failure.
+    // A canvas-sized picture of `node` and what lies below it alone (no other node, interface item or
+    // overlay) over `backdrop` stretched across the canvas: the node, taken as `size` big, is scaled as one
+    // to fit `into` (canvas pixels, top-left origin) and centred there. The node is left as it was.
+    virtual bool CaptureNode(Node& node, Vec2 size, IRect into, const std::string& backdrop, RgbImage& out) = 0;
+    // Writes the whole canvas as the player sees it (toasts included) as a PNG file; false with a reason
+    // logged on failure.
     virtual bool SaveScreenshot(const std::string& file) = 0;
     // Forgets what was drawn, so the next frame is drawn whole.
     virtual void Invalidate() {}
@@ -53,7 +61,10 @@ std::unique_ptr<Renderer> MakeSoftwareRenderer(Resources& res);
 std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height);
 
 // Encoders shared by screenshots, captures and the gallery.
-bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std::string* error);
+// A JPEG may carry a text in a comment segment (at most 65533 bytes), placed after the JFIF header where
+// every reader expects it.
+bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std::string* error,
+                std::string_view comment = {});
 bool EncodePng(const RgbImage& img, std::vector<uint8_t>& out, std::string* error);
 // Decodes a JPEG or PNG file into RGB (tests and the gallery check).
 bool DecodeImageFile(const std::string& file, RgbImage& out, std::string* error);

@@ -7,6 +7,9 @@
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
 #include "engine/storage/Storage.h"
+#include "game/magazine/CoverRecipe.h"
+#include "game/magazine/GalleryImport.h"
+#include "game/magazine/GalleryTitle.h"
 #include "game/wardrobe/SerilizeElements.h"
 
 namespace zel::game {
@@ -14,11 +17,6 @@ namespace zel::game {
 namespace {
 
 const std::string kDressup = "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/";
-
-// Highest value each of the 21 cells can hold (0 pose, 1-11 clothing, 12-15 decor, 16-19 overlays,
-// 20 character index); the twelve items of a category strip.
-constexpr int kMaxValue[Serilizer2::kValues] = {2,  12, 12, 12, 12, 12, 12, 12, 12, 12, 12,
-                                                12, 6,  6,  6,  6,  8,  8,  8,  8,  4};
 
 // A layer with a value shows the stem's design of that number; without one it is switched off and keeps
 // its picture.
@@ -56,7 +54,7 @@ void BringContentToFront(Node* n) {
 int LoadReviste::DrawnValue(const Serilizer2& record, int index) {
     if (index < 0 || static_cast<size_t>(index) >= record.Vec.size()) return 0;
     int v = record.Vec[static_cast<size_t>(index)];
-    return v < 0 || v > kMaxValue[index] ? 0 : v;
+    return v < 0 || static_cast<size_t>(index) >= kRecipeValues || v > kRecipeMax[static_cast<size_t>(index)] ? 0 : v;
 }
 
 void LoadReviste::Awake() {
@@ -90,6 +88,29 @@ void LoadReviste::SetPanelShown(bool shown) {
     // The veil goes with the panel: it dims the menu behind it and takes the taps that miss the panel.
     if (Dim) Dim->SetActive(shown);
     if (Node* p = Panel()) p->SetActive(shown);
+}
+
+std::string LoadReviste::GalleryImportText(int added, int skipped) {
+    auto count = [](int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
+    return count(added, "cover", "covers") + " back from the gallery, " + count(skipped, "picture", "pictures") + " skipped";
+}
+
+void LoadReviste::AddFromGallery() {
+    const AlbumScan scan = ScanAlbum(storage::Join(storage::PicturesDir(), kGalleryAlbum));
+    std::vector<Serilizer2> covers;
+    covers.reserve(scan.recipes.size());
+    for (const CoverRecipe& r : scan.recipes) covers.push_back(Serilizer2{std::vector<int>(r.begin(), r.end())});
+    int added = 0;
+    auto* gallery = GetServices().gallery;
+    if (storage::Result r = SerilizeElements::AddCovers(covers, added); !r) {
+        if (gallery) gallery->ShowToast(kGalleryImportFailedText, GalleryHelper::ToastLength::Short);
+        return;
+    }
+    S = SerilizeElements::LoadData();
+    if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
+    // An open shelf shows the newest cover, as when it is opened.
+    if (Node* p = Panel(); p && p->ActiveSelf() && added > 0) Initialize();
+    if (gallery) gallery->ShowToast(GalleryImportText(added, scan.skipped), GalleryHelper::ToastLength::Short);
 }
 
 void LoadReviste::SetNavigationShown(bool shown) {
@@ -204,6 +225,7 @@ void LoadReviste::Describe(TypeBuilder<LoadReviste>& t) {
         .Op("DeleteCharacter", &LoadReviste::DeleteCharacter)
         .Op("ShowPanel", &LoadReviste::ShowPanel)
         .Op("HidePanel", &LoadReviste::HidePanel)
+        .Op("AddFromGallery", &LoadReviste::AddFromGallery)
         .StaticState("S", [] { return S ? json(*S) : json(nullptr); })
         .Static("NrCurent", &LoadReviste::NrCurent)
         .ResetStatics(&LoadReviste::ResetStatics);

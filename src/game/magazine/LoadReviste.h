@@ -4,6 +4,7 @@
 // into one figure (`Personaj`) and sixteen layers (`Imagini`), steps through the covers in a ring and
 // deletes the one shown. The shelf panel is the node three levels above the figure.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Registry.h"
@@ -19,6 +20,7 @@ class LoadReviste : public Component {
 public:
     static constexpr size_t kLayers = 16;
     static constexpr const char* kEmptyShelfText = "Your shelf is empty: store a cover first";
+    static constexpr const char* kGalleryImportFailedText = "The covers could not be added to your shelf";
 
     Node* Personaj = nullptr;
     std::vector<Image*> Imagini = std::vector<Image*>(kLayers, nullptr);
@@ -42,6 +44,10 @@ public:
     // Opens and closes the shelf panel (the opening button and the panel's close button).
     void ShowPanel();
     void HidePanel();
+    // Brings back the covers whose recipes the game's gallery pictures carry, each not already on the
+    // shelf, and says how many came back and how many pictures were skipped. Works with no archive too.
+    void AddFromGallery();
+    static std::string GalleryImportText(int added, int skipped);
 
     void Awake() override;
     static void Describe(TypeBuilder<LoadReviste>& t);

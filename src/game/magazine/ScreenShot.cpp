@@ -8,6 +8,10 @@
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/magazine/CameraEffects.h"
+#include "game/magazine/CoverRecipe.h"
+#include "game/magazine/LoadRevista.h"
+#include "game/magazine/LoadReviste.h"
+#include "game/wardrobe/CharacterInit.h"
 #include "game/magazine/GalleryTitle.h"
 #include "game/services/Adcontrol.h"
 #include "game/shell/SoundManager.h"
@@ -63,7 +67,9 @@ Task ScreenShot::GalleryFlow() {
         Revista->SetSize({600, 600});
         Revista->SetLocalPosition({0, 0, 0});
     }
-    StartCoroutine(TakeScreenshot(Screen::width(), Screen::height()));
+    // The picture is of the cover alone, drawn by itself at its own size; what the screen does meanwhile
+    // does not reach it.
+    StartCoroutine(TakeScreenshot(Screen::width(), Screen::height(), true));
     co_await WaitForSeconds{1.5};
     camera::SetHidersShown(hiders, true);
     if (Revista && posed_) {
@@ -77,12 +83,24 @@ Task ScreenShot::GalleryFlow() {
 
 void ScreenShot::OnSaveScreenshotToGallery() { StartCoroutine(TakeScreenshot(Screen::width(), Screen::height())); }
 
-Task ScreenShot::TakeScreenshot(int width, int height) {
+Task ScreenShot::TakeScreenshot(int width, int height, bool coverOnly) {
     if (canvas) canvas->SetActive(true);
     co_await WaitForEndOfFrame{};
-    // The frame just drawn, read before anything changes it.
+    // The frame just drawn (or the cover alone), read before anything changes it.
     RgbImage picture;
-    bool captured = Engine::Exists() && Engine::Get().GetRenderer().Capture(IRect{0, 0, width, height}, picture);
+    bool captured = false;
+    std::string recipe;
+    if (Engine::Exists()) {
+        Renderer& renderer = Engine::Get().GetRenderer();
+        if (coverOnly && Revista) {
+            // The cover's own size: the one it had before a gallery flow posed it.
+            const Vec2 size = posed_ ? revistaSize_ : Revista->Size();
+            captured = renderer.CaptureNode(*Revista, size, kPictureCoverBox, PictureBackdrop, picture);
+        } else {
+            captured = renderer.Capture(IRect{0, 0, width, height}, picture);
+        }
+        if (auto record = ShownRecord()) recipe = CoverRecipeText(*record);
+    }
     co_await WaitForEndOfFrame{};
     const std::string title = GalleryTitle(LocalClock::Now());
     auto* gallery = GetServices().gallery;
@@ -94,7 +112,7 @@ Task ScreenShot::TakeScreenshot(int width, int height) {
         Log::Error("picture '" + title + "' not saved to the gallery: the screen could not be read");
         gallery->ShowToast(title + " could not be saved to gallery", GalleryHelper::ToastLength::Short);
     } else {
-        auto result = gallery->SaveImageToGallery(picture, title, kGalleryAlbum, GalleryHelper::Format::JPEG);
+        auto result = gallery->SaveImageWithComment(picture, title, kGalleryAlbum, GalleryHelper::Format::JPEG, recipe);
         if (result.ok) {
             ++saved_;
             lastTitle_ = title;
@@ -107,6 +125,28 @@ Task ScreenShot::TakeScreenshot(int width, int height) {
     if (canvas) canvas->SetActive(true);
 }
 
+std::optional<std::array<int, 21>> ScreenShot::ShownRecord() const {
+    if (!Revista) return std::nullopt;
+    CoverRecipe out{};
+    // The cover editor: the current girl's record, with her index in the last cell as Store would write it.
+    if (Revista->GetComponent<LoadRevista>()) {
+        const TCharacter* girl = CharacterInit::FindCurrent();
+        if (!girl) return std::nullopt;
+        for (size_t i = 0; i < kRecipeValues; ++i) out[i] = girl->IDR[i];
+        out[20] = CharacterInit::CC;
+        for (size_t i = 0; i < kRecipeValues; ++i)
+            if (out[i] < 0 || out[i] > kRecipeMax[i]) return std::nullopt;
+        return out;
+    }
+    // The shelf: the stored cover on show, as it is drawn.
+    const auto& shelf = LoadReviste::S;
+    if (!shelf || LoadReviste::NrCurent < 0 || static_cast<size_t>(LoadReviste::NrCurent) >= shelf->Poze.size())
+        return std::nullopt;
+    const Serilizer2& record = shelf->Poze[static_cast<size_t>(LoadReviste::NrCurent)];
+    for (size_t i = 0; i < kRecipeValues; ++i) out[i] = LoadReviste::DrawnValue(record, static_cast<int>(i));
+    return out;
+}
+
 void ScreenShot::Describe(TypeBuilder<ScreenShot>& t) {
     t.Field("CameraFlash", &ScreenShot::CameraFlash)
         .Field("hiders", &ScreenShot::hiders)
@@ -114,6 +154,7 @@ void ScreenShot::Describe(TypeBuilder<ScreenShot>& t) {
         .Field("canvas", &ScreenShot::canvas)
         .Field("MainCamera", &ScreenShot::MainCamera)
         .Field("Revista", &ScreenShot::Revista)
+        .Field("PictureBackdrop", &ScreenShot::PictureBackdrop)
         .State("saved", [](const ScreenShot& s) { return json(s.saved_); })
         .State("lastTitle", [](const ScreenShot& s) { return json(s.lastTitle_); })
         .State("lastFile", [](const ScreenShot& s) { return json(s.lastFile_); })

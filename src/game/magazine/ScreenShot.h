@@ -1,8 +1,11 @@
 #pragma once
 // Camera button of the cover editor (and the shelf's save button on the menu screen): its own click gives
 // the camera feedback (interface hidden for three frames, flash, shutter sound, after the storage
-// permission); MakeScreenshotToGallery puts a JPEG of the whole screen, with the cover `Revista` at
-// 600 x 600 in the middle and the interface hidden, into the gallery's "Zelvorin" album.
+// permission); MakeScreenshotToGallery puts a JPEG of the cover `Revista` alone, whole and centred on a
+// backdrop, with the cover's recipe inside it, into the gallery's "Zelvorin" album, while the screen hides
+// the interface for a moment.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,12 @@ public:
     Node* canvas = nullptr;
     Node* MainCamera = nullptr;
     Node* Revista = nullptr;
+    // What the gallery picture shows behind the cover.
+    std::string PictureBackdrop = "Sprites/ui/bg-gallery";
+
+    // Where the cover sits in a gallery picture of the canvas's size (top-left origin); it is fitted
+    // inside, keeping its proportions, and centred.
+    static constexpr IRect kPictureCoverBox{60, 160, 960, 1600};
 
     // The flash half of the feedback flow: three frames later the interface returns with flash and sound.
     Task CaptureScreen();
@@ -41,7 +50,9 @@ private:
     void TakeScreenshot();
     Task STG();
     Task GalleryFlow();
-    Task TakeScreenshot(int width, int height);
+    Task TakeScreenshot(int width, int height, bool coverOnly = false);
+    // The record of the cover shown: the editor's girl's, or the shelf's cover on show; none elsewhere.
+    std::optional<std::array<int, 21>> ShownRecord() const;
 
     // Whether a gallery flow has posed the cover; its size and place before that.
     bool posed_ = false;

@@ -1,5 +1,6 @@
 #include "game/wardrobe/SerilizeElements.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -45,6 +46,53 @@ storage::Result SerilizeElements::Write(const std::string& path, const Serilizer
     return r;
 }
 
+storage::Result SerilizeElements::ReadBase(const std::string& path, Serilizer& base) {
+    std::string readError;
+    if (auto text = storage::ReadFile(path, &readError)) {
+        Serilizer read;
+        std::string parseError;
+        if (text->empty()) {
+            // An empty file is no archive: the add goes on from the base, as for a missing one.
+        } else if (ParseArchive(*text, read, &parseError)) {
+            base = std::move(read);
+        } else {
+            // Keep the damaged text aside before it is replaced, so nothing the player had is destroyed.
+            const std::string aside = storage::FreeAsidePath(path, SerilizeElements::kBadSuffix);
+            storage::Result kept = storage::AtomicWrite(aside, *text);
+            if (!kept) return {false, "the damaged archive could not be kept aside: " + kept.error};
+            Log::Warn("magazine archive '" + path + "' does not parse (" + parseError + "); kept as '" + aside + "'");
+        }
+    } else if (storage::Exists(path)) {
+        // There but unreadable: move it aside whole rather than write over what could not be read.
+        const std::string aside = storage::FreeAsidePath(path, SerilizeElements::kBadSuffix);
+        storage::Result moved = storage::Rename(path, aside);
+        if (!moved) return {false, "the unreadable archive could not be moved aside: " + moved.error};
+        Log::Warn("magazine archive unreadable (" + readError + "); moved to '" + aside + "'");
+    }
+    return {true, ""};
+}
+
+storage::Result SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& added) {
+    added = 0;
+    const std::string path = ArchivePath();
+    Serilizer next;
+    if (storage::Result r = ReadBase(path, next); !r) {
+        Log::Error("covers not added: " + r.error);
+        return r;
+    }
+    for (const Serilizer2& cover : covers) {
+        auto same = [&cover](const Serilizer2& s) { return s.Vec == cover.Vec; };
+        if (std::any_of(next.Poze.begin(), next.Poze.end(), same)) continue;
+        if (next.Poze.size() >= kMaxCovers) next.Poze.erase(next.Poze.begin());
+        next.Poze.push_back(cover);
+        ++added;
+    }
+    if (added == 0) return {true, ""};
+    storage::Result r = Write(path, next);
+    if (!r) added = 0;
+    return r;
+}
+
 storage::Result SerilizeElements::AddElement() {
     if (DataPath.empty()) DataPath = ArchivePath();
     auto fail = [this](std::string why) {
@@ -57,28 +105,7 @@ storage::Result SerilizeElements::AddElement() {
     if (!girl) return fail("there is no current girl's record to store");
 
     Serilizer2 record;
-    std::string readError;
-    if (auto text = storage::ReadFile(DataPath, &readError)) {
-        Serilizer read;
-        std::string parseError;
-        if (text->empty()) {
-            // An empty file is no archive: the add goes on from Seriz, as for a missing one.
-        } else if (ParseArchive(*text, read, &parseError)) {
-            Seriz = std::move(read);
-        } else {
-            // Keep the damaged text aside before it is replaced, so nothing the player had is destroyed.
-            const std::string aside = storage::FreeAsidePath(DataPath, SerilizeElements::kBadSuffix);
-            storage::Result kept = storage::AtomicWrite(aside, *text);
-            if (!kept) return fail("the damaged archive could not be kept aside: " + kept.error);
-            Log::Warn("magazine archive '" + DataPath + "' does not parse (" + parseError + "); kept as '" + aside + "'");
-        }
-    } else if (storage::Exists(DataPath)) {
-        // There but unreadable: move it aside whole rather than write over what could not be read.
-        const std::string aside = storage::FreeAsidePath(DataPath, SerilizeElements::kBadSuffix);
-        storage::Result moved = storage::Rename(DataPath, aside);
-        if (!moved) return fail("the unreadable archive could not be moved aside: " + moved.error);
-        Log::Warn("magazine archive unreadable (" + readError + "); moved to '" + aside + "'");
-    }
+    if (storage::Result r = ReadBase(DataPath, Seriz); !r) return fail(r.error);
 
     girl->IDR[20] = cc;
     record.Vec.assign(girl->IDR, girl->IDR + Serilizer2::kValues);

@@ -5,6 +5,7 @@
 // so a crash or a failed write leaves the old archive or the new one, whole.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Registry.h"
 #include "engine/storage/Storage.h"
@@ -43,6 +44,9 @@ public:
     // or ID is not in it; an archive left empty is written as {"Poze":[]}.
     static storage::Result DeleteElement(int ID);
     static std::string ArchivePath();
+    // Appends each of `covers` not already in the archive, as it is (no girl's record is touched), the
+    // oldest dropped when full, in one write; `added` tells how many went in. Nothing new: nothing written.
+    static storage::Result AddCovers(const std::vector<Serilizer2>& covers, int& added);
 
     const std::string& Path() const { return DataPath; }
 
@@ -52,6 +56,9 @@ public:
 private:
     std::string DataPath;
     static storage::Result Write(const std::string& path, const Serilizer& s);
+    // What an add starts from: the archive on disk into `base` when it parses; `base` kept when the file is
+    // missing or empty; a damaged or unreadable file kept aside first. Fails only when it cannot be kept.
+    static storage::Result ReadBase(const std::string& path, Serilizer& base);
 };
 
 }  // namespace zel::game

@@ -502,10 +502,19 @@ void filter(cairo_t* cr, int n) {
 
 // ---------------------------------------------------------------- screen backgrounds and logo
 void background(cairo_t* cr, int kind) {
-    static const uint32_t top[5] = {0xFFD6E8, 0xE6D9FF, 0xFFE9F2, 0xD9F0FF, 0xFFF1D6};
-    static const uint32_t bottom[5] = {0xE6D9FF, 0xFFD6E8, 0xE9D9FF, 0xFFE4EE, 0xFFD6E8};
+    static const uint32_t top[6] = {0xFFD6E8, 0xE6D9FF, 0xFFE9F2, 0xD9F0FF, 0xFFF1D6, 0xFBEFF6};
+    static const uint32_t bottom[6] = {0xE6D9FF, 0xFFD6E8, 0xE9D9FF, 0xFFE4EE, 0xFFD6E8, 0xEDE3FA};
     vgrad(cr, 0, 1920, hex(top[kind]), hex(bottom[kind]));
     Rng r(300 + kind);
+    if (kind == 5) {  // the gallery picture's backdrop: quiet, so the cover stands out
+        for (int i = 0; i < 10; ++i) {
+            double x = r.range(0, 1080), y = r.range(0, 1920), s = r.range(60, 160);
+            ellipse(cr, x, y, s, s);
+            set(cr, {1, 1, 1}, r.range(0.15, 0.3));
+            cairo_fill(cr);
+        }
+        return;
+    }
     // soft bokeh
     for (int i = 0; i < 26; ++i) {
         double x = r.range(0, 1080), y = r.range(0, 1920), s = r.range(40, 140);
@@ -605,8 +614,8 @@ void add_scenery(std::vector<Picture>& out) {
         out.push_back({"Sprites/revista/subtitlu/subtitlu" + s, DW, DH, [n](cairo_t* cr) { subtitle(cr, n); }});
         out.push_back({"Sprites/revista/filtre/filtru" + s, DW, DH, [n](cairo_t* cr) { filter(cr, n); }});
     }
-    const char* bgs[5] = {"bg-start", "bg-menu", "bg-dressup", "bg-photo", "bg-cover"};
-    for (int k = 0; k < 5; ++k)
+    const char* bgs[6] = {"bg-start", "bg-menu", "bg-dressup", "bg-photo", "bg-cover", "bg-gallery"};
+    for (int k = 0; k < 6; ++k)
         out.push_back({std::string("Sprites/ui/") + bgs[k], 1080, 1920, [k](cairo_t* cr) { background(cr, k); }});
     out.push_back({"Sprites/ui/logo", 800, 500, [](cairo_t* cr) { logo(cr); }});
 }

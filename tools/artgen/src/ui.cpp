@@ -164,6 +164,24 @@ void glyph(cairo_t* cr, const std::string& g, Rgb fillc, Rgb linec) {
         ellipse(cr, 0.3, -0.25, 0.12, 0.12);
         set(cr, hex(0xFFD54F));
         cairo_fill(cr);
+    } else if (g == "import") {  // a picture with an arrow coming out of it
+        rounded_rect(cr, -0.75, -0.65, 1.1, 0.85, 0.1);
+        fill();
+        cairo_move_to(cr, -0.62, 0.08);
+        cairo_line_to(cr, -0.35, -0.25);
+        cairo_line_to(cr, -0.15, -0.05);
+        cairo_line_to(cr, 0.0, -0.2);
+        cairo_line_to(cr, 0.22, 0.08);
+        cairo_close_path(cr);
+        set(cr, hex(0x8CCB8E));
+        cairo_fill(cr);
+        cairo_move_to(cr, 0.45, -0.15);
+        cairo_line_to(cr, 0.45, 0.6);
+        strokes(0.14);
+        cairo_move_to(cr, 0.18, 0.35);
+        cairo_line_to(cr, 0.45, 0.65);
+        cairo_line_to(cr, 0.72, 0.35);
+        strokes(0.14);
     } else if (g == "store") {
         cairo_move_to(cr, -0.55, -0.25);
         cairo_line_to(cr, 0.55, -0.25);
@@ -780,7 +798,7 @@ void add_ui(std::vector<Picture>& out) {
     const std::string u = "Sprites/ui/";
     const char* icons[] = {"play", "next", "back", "home", "settings", "left", "right", "up", "down", "reset",
                            "camera", "flash", "gallery", "store", "mirror", "rate", "more", "policy", "shelf", "close",
-                           "music-on", "music-off", "sound-on", "sound-off"};
+                           "import", "music-on", "music-off", "sound-on", "sound-off"};
     for (const char* ic : icons) {
         std::string g = ic;
         bool off = g == "music-off" || g == "sound-off";

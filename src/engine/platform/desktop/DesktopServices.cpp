@@ -252,6 +252,12 @@ std::string WriteTemp(const std::string& dir, const std::vector<uint8_t>& data, 
 
 GalleryHelper::SaveResult DesktopGallery::SaveImageToGallery(const RgbImage& image, const std::string& title,
                                                              const std::string& album, Format format) {
+    return SaveImageWithComment(image, title, album, format, "");
+}
+
+GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
+                                                               const std::string& album, Format format,
+                                                               const std::string& comment) {
     auto refuse = [&](const std::string& why) {
         Log::Error("picture not saved: " + why);
         ShowToast(kSaveFailedToast, ToastLength::Short);
@@ -264,7 +270,7 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageToGallery(const RgbImage& ima
         return refuse("the picture is empty or malformed");
     std::vector<uint8_t> bytes;
     std::string err;
-    bool encoded = format == Format::JPEG ? EncodeJpeg(image, 92, bytes, &err) : EncodePng(image, bytes, &err);
+    bool encoded = format == Format::JPEG ? EncodeJpeg(image, 92, bytes, &err, comment) : EncodePng(image, bytes, &err);
     if (!encoded) return refuse("cannot encode the picture: " + err);
     std::string dir = storage::Join(storage::PicturesDir(), album);
     if (auto r = storage::MakeDirs(dir); !r) return refuse(r.error);
@@ -312,8 +318,11 @@ void DesktopGallery::Update() {
 void DesktopGallery::OnGui(Gui& gui) {
     if (toasts_.empty()) return;
     IRect r = ToastRect();
+    // A toast floats over the game as on a phone: the player sees it, a capture of the game never holds it.
+    gui.SetOverlay(true);
     gui.DrawTexture(r, "Sprites/ui/toast-bg");
     gui.DrawText({r.x + 30, r.y + 10, r.w - 60, r.h - 20}, toasts_.front().text, 40, Color{1, 1, 1, 1});
+    gui.SetOverlay(false);
 }
 
 }  // namespace zel

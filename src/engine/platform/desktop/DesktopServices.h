@@ -115,6 +115,8 @@ class DesktopGallery : public GalleryHelper {
 public:
     SaveResult SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
                                   Format format) override;
+    SaveResult SaveImageWithComment(const RgbImage& image, const std::string& title, const std::string& album,
+                                    Format format, const std::string& comment) override;
     void ShowToast(const std::string& text, ToastLength length) override;
     void Update() override;
     void OnGui(Gui& gui) override;

@@ -131,8 +131,15 @@ void FakePermissions::Update() {
 
 GalleryHelper::SaveResult FakeGallery::SaveImageToGallery(const RgbImage& image, const std::string& title,
                                                           const std::string& album, Format format) {
+    return SaveImageWithComment(image, title, album, format, "");
+}
+
+GalleryHelper::SaveResult FakeGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
+                                                            const std::string& album, Format format,
+                                                            const std::string& comment) {
     if (failSaves) return {false, "", "refused by the test"};
-    saved.push_back({title, album, format, image.width, image.height});
+    saved.push_back({title, album, format, image.width, image.height, comment});
+    lastImage = image;
     return {true, album + "/" + title, ""};
 }
 

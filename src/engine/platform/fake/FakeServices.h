@@ -36,12 +36,16 @@ public:
         std::string title, album;
         Format format;
         int width, height;
+        std::string comment;  // the text the picture carries
     };
     std::vector<Saved> saved;
+    RgbImage lastImage;  // the pixels of the last picture saved
     std::vector<std::string> toasts;  // every toast shown, in order
     bool failSaves = false;
     SaveResult SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
                                   Format format) override;
+    SaveResult SaveImageWithComment(const RgbImage& image, const std::string& title, const std::string& album,
+                                    Format format, const std::string& comment) override;
     void ShowToast(const std::string& text, ToastLength length) override;
     // Toasts stay on screen for as long as the desktop ones, one after another.
     std::string CurrentToast() const override { return shown_.empty() ? std::string() : shown_.front().first; }

@@ -15,6 +15,10 @@ public:
         out.pixels.assign(size_t(rect.w) * size_t(rect.h) * 3, 0);
         return true;
     }
+    bool CaptureNode(Node&, Vec2 size, IRect into, const std::string&, RgbImage& out) override {
+        if (size.x <= 0 || size.y <= 0 || into.Empty()) return false;
+        return Capture(IRect{0, 0, kCanvasWidth, kCanvasHeight}, out);
+    }
     bool SaveScreenshot(const std::string& file) override {
         Log::Warn("cannot save screenshot " + file + ": the null renderer draws no pixels");
         return false;

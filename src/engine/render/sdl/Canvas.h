@@ -54,16 +54,20 @@ struct DrawItem {
     enum class Kind : uint8_t { Blit, BlitScaled, Fill };
     Kind kind = Kind::Blit;
     uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool overlay = false;  // a platform overlay: painted on screen, left out of captures
     SDL_Surface* src = nullptr;
     IRect dst;     // where the whole source surface lands (stretched for BlitScaled)
     IRect bounds;  // the canvas pixels this item can change (dst cut by its crop and the canvas)
     std::shared_ptr<const void> keep;  // holds `src` alive while a list refers to it
 
     bool operator==(const DrawItem& o) const {
-        return kind == o.kind && r == o.r && g == o.g && b == o.b && a == o.a && src == o.src && dst == o.dst &&
+        return kind == o.kind && overlay == o.overlay && r == o.r && g == o.g && b == o.b && a == o.a && src == o.src && dst == o.dst &&
                bounds == o.bounds;
     }
 };
+
+// Reads `rect` of an ARGB8888 surface into RGB; what lies outside the surface reads as black.
+bool ReadSurface(const SDL_Surface* surface, IRect rect, RgbImage& out);
 
 // Good-quality resampled (and mirrored) copies of sprites, cached by (path, size, mirror) within a budget.
 class ScaledSprites {
@@ -128,6 +132,7 @@ public:
 
     void Draw(World& world, const Gui& gui) override;
     bool Capture(IRect rect, RgbImage& out) override;
+    bool CaptureNode(Node& node, Vec2 size, IRect into, const std::string& backdrop, RgbImage& out) override;
     bool SaveScreenshot(const std::string& file) override;
     void Invalidate() override;
     RenderStats Stats() const override { return stats_; }
@@ -160,6 +165,10 @@ private:
     // Drawing (SoftwareRenderer.cpp).
     void Damage(std::vector<IRect>& out) const;
     void Redraw(const IRect& region);
+    // Paints `items` (without the overlays unless asked) into `region` of `target`, background first.
+    static void Paint(SDL_Surface* target, const std::vector<DrawItem>& items, const IRect& region, bool overlays);
+    // The canvas's pixels in `rect`, as they are.
+    bool ReadCanvas(IRect rect, RgbImage& out) const;
 
     SDL_Surface* canvas_ = nullptr;
     ScaledSprites scaled_;
@@ -172,6 +181,8 @@ private:
     IRect clip_ = kCanvasRect;  // the masks around the node being listed
     float shade_ = 1.0f;        // darker inside a button held down
     const void* held_ = nullptr;
+    bool overlay_ = false;    // the interface items being listed are platform overlays
+    bool offscreen_ = false;  // listing a picture of one node (CaptureNode): no size histories
     struct SizeTrack {
         int w = 0, h = 0;
         int64_t frame = 0;

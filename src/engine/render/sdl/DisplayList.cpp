@@ -225,6 +225,7 @@ void CanvasRenderer::AddGui(const Gui& gui) {
     const auto& items = gui.Items();
     for (size_t i = 0; i < items.size(); ++i) {
         const Gui::Item& item = items[i];
+        overlay_ = item.overlay;
         switch (item.kind) {
             case Gui::Item::Kind::Texture: {
                 auto data = res_.Sprite(item.sprite);
@@ -240,12 +241,14 @@ void CanvasRenderer::AddGui(const Gui& gui) {
                 break;
         }
     }
+    overlay_ = false;
 }
 
 void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<const SpriteData>& data, IRect full,
                                bool flip, Color tint, IRect crop, const void* owner) {
     if (full.Empty() || !data || !data->surface) return;
     DrawItem item;
+    item.overlay = overlay_;
     item.a = ToByte(tint.a);
     if (item.a == 0) return;
     item.r = ToByte(tint.r);
@@ -262,7 +265,7 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
         auto copy = scaled_.Find(path, full.w, full.h, flip, offset);
         if (!copy) {
             bool steady = true;
-            if (owner) {
+            if (owner && !offscreen_) {
                 auto it = sizeTrack_.find(owner);
                 // A size that differs from the one drawn on the previous frame is being animated.
                 if (it != sizeTrack_.end() && it->second.frame == frame_ - 1 &&
@@ -272,7 +275,7 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
             if (Area(full) > kMaxScaledArea) steady = false;
             if (steady) copy = scaled_.Make(path, *data, full.w, full.h, flip, offset);
         }
-        if (owner) sizeTrack_[owner] = SizeTrack{full.w, full.h, frame_};
+        if (owner && !offscreen_) sizeTrack_[owner] = SizeTrack{full.w, full.h, frame_};
         if (copy) {
             item.src = copy->surface;
             item.dst = {full.x + offset.x, full.y + offset.y, offset.w, offset.h};
@@ -303,6 +306,7 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
 void CanvasRenderer::AddFill(IRect rect, Color color) {
     DrawItem item;
     item.kind = DrawItem::Kind::Fill;
+    item.overlay = overlay_;
     item.a = ToByte(color.a);
     if (item.a == 0) return;
     item.r = ToByte(color.r);
@@ -316,6 +320,7 @@ void CanvasRenderer::AddFill(IRect rect, Color color) {
 
 void CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, bool bold, Color color, IRect box, int align) {
     DrawItem item;
+    item.overlay = overlay_;
     item.a = ToByte(color.a);
     if (item.a == 0) return;
     // The colour is part of the rendered text (a tint would take the blitter's slow path); alpha stays a tint.

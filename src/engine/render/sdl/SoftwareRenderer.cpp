@@ -143,15 +143,18 @@ void CanvasRenderer::Damage(std::vector<IRect>& out) const {
     Merge(out);
 }
 
-void CanvasRenderer::Redraw(const IRect& region) {
+void CanvasRenderer::Redraw(const IRect& region) { Paint(canvas_, items_, region, true); }
+
+void CanvasRenderer::Paint(SDL_Surface* target, const std::vector<DrawItem>& items, const IRect& region, bool overlays) {
     SDL_Rect clip = ToSdl(region);
-    SDL_SetClipRect(canvas_, &clip);
-    SDL_FillRect(canvas_, &clip, kBackground);
-    for (const DrawItem& item : items_) {
+    SDL_SetClipRect(target, &clip);
+    SDL_FillRect(target, &clip, kBackground);
+    for (const DrawItem& item : items) {
+        if (item.overlay && !overlays) continue;
         IRect r = Intersect(item.bounds, region);
         if (r.Empty()) continue;
         SDL_Rect itemClip = ToSdl(r);
-        SDL_SetClipRect(canvas_, &itemClip);
+        SDL_SetClipRect(target, &itemClip);
         SDL_Rect dst = ToSdl(item.dst);
         switch (item.kind) {
             case DrawItem::Kind::Blit:
@@ -159,19 +162,19 @@ void CanvasRenderer::Redraw(const IRect& region) {
                 SDL_SetSurfaceColorMod(item.src, item.r, item.g, item.b);
                 SDL_SetSurfaceAlphaMod(item.src, item.a);
                 if (item.kind == DrawItem::Kind::Blit)
-                    SDL_BlitSurface(item.src, nullptr, canvas_, &dst);
+                    SDL_BlitSurface(item.src, nullptr, target, &dst);
                 else
-                    SDL_BlitScaled(item.src, nullptr, canvas_, &dst);
+                    SDL_BlitScaled(item.src, nullptr, target, &dst);
                 break;
             case DrawItem::Kind::Fill:
                 if (item.a == 255)
-                    SDL_FillRect(canvas_, &itemClip, SDL_MapRGB(canvas_->format, item.r, item.g, item.b));
+                    SDL_FillRect(target, &itemClip, SDL_MapRGB(target->format, item.r, item.g, item.b));
                 else
-                    BlendFill(canvas_, r, item);
+                    BlendFill(target, r, item);
                 break;
         }
     }
-    SDL_SetClipRect(canvas_, nullptr);
+    SDL_SetClipRect(target, nullptr);
 }
 
 void CanvasRenderer::Draw(World& world, const Gui& gui) {
@@ -203,15 +206,20 @@ void CanvasRenderer::Draw(World& world, const Gui& gui) {
     previous_.clear();
 }
 
-bool CanvasRenderer::Capture(IRect rect, RgbImage& out) {
-    if (!canvas_ || rect.Empty()) return false;
+bool CanvasRenderer::ReadCanvas(IRect rect, RgbImage& out) const {
+    if (!canvas_) return false;
+    return ReadSurface(canvas_, rect, out);
+}
+
+bool ReadSurface(const SDL_Surface* surface, IRect rect, RgbImage& out) {
+    if (!surface || rect.Empty()) return false;
     out.width = rect.w;
     out.height = rect.h;
     out.pixels.assign(size_t(rect.w) * size_t(rect.h) * 3, 0);
     // Whatever lies outside the canvas reads as black.
-    IRect in = Intersect(rect, kCanvasRect);
+    IRect in = Intersect(rect, IRect{0, 0, surface->w, surface->h});
     for (int y = in.y; y < in.y + in.h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(canvas_->pixels) + size_t(y) * canvas_->pitch);
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + size_t(y) * surface->pitch);
         uint8_t* o = out.pixels.data() + (size_t(y - rect.y) * size_t(rect.w) + size_t(in.x - rect.x)) * 3;
         for (int x = in.x; x < in.x + in.w; ++x) {
             uint32_t p = row[x];
@@ -223,9 +231,32 @@ bool CanvasRenderer::Capture(IRect rect, RgbImage& out) {
     return true;
 }
 
+bool CanvasRenderer::Capture(IRect rect, RgbImage& out) {
+    if (!canvas_ || rect.Empty()) return false;
+    // Where overlays lie, the game's own pixels are painted for the read and the screen put back after.
+    IRect under;
+    for (const DrawItem& item : items_)
+        if (item.overlay) under = Union(under, item.bounds);
+    under = Intersect(under, Intersect(rect, kCanvasRect));
+    if (under.Empty()) return ReadCanvas(rect, out);
+    SDL_Surface* keep = SDL_CreateRGBSurfaceWithFormat(0, under.w, under.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!keep) {
+        Log::Error(std::string("cannot capture the game without its overlays: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Rect area = ToSdl(under);
+    SDL_BlitSurface(canvas_, &area, keep, nullptr);
+    Paint(canvas_, items_, under, false);
+    bool ok = ReadCanvas(rect, out);
+    SDL_SetSurfaceBlendMode(keep, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(keep, nullptr, canvas_, &area);
+    SDL_FreeSurface(keep);
+    return ok;
+}
+
 bool CanvasRenderer::SaveScreenshot(const std::string& file) {
     RgbImage img;
-    if (!Capture(kCanvasRect, img)) {
+    if (!ReadCanvas(kCanvasRect, img)) {
         Log::Error("cannot save screenshot " + file + ": no canvas");
         return false;
     }

@@ -1,0 +1,22 @@
+#pragma once
+// Covers brought back from the gallery: the recipes inside the game's own album's JPEG pictures.
+#include <string>
+#include <vector>
+
+#include "game/magazine/CoverRecipe.h"
+
+namespace zel::game {
+
+struct AlbumScan {
+    std::vector<CoverRecipe> recipes;  // the whole, in-range recipes found, in file-name order
+    int pictures = 0;                  // JPEG files looked at
+    int skipped = 0;                   // of those, the ones that gave no recipe
+};
+
+// Reads the JPEG pictures (".jpg", ".jpeg") directly inside `album`. Only files in the album are read: a
+// symbolic link is followed only to a regular file in the album itself, folders are not entered, and each
+// picture's head (where the recipe sits) is read, never more than a bounded amount. A missing album scans
+// as empty.
+AlbumScan ScanAlbum(const std::string& album);
+
+}  // namespace zel::game
