@@ -50,6 +50,7 @@ public:
 private:
     std::string DataPath;
     static storage::Result Write(const std::string& path, const Serilizer& s);
+    static storage::Result WriteText(const std::string& path, const std::string& text);
 };
 
 }  // namespace zel::game
