@@ -74,7 +74,12 @@ nlohmann::json SceneLoader::ReadJson(const std::string& file, const std::string&
     std::string err;
     auto text = storage::ReadFile(storage::Join(dir_, file), &err);
     if (!text) throw LoadError(from.empty() ? file + ": cannot read: " + err : from + ": cannot read '" + file + "': " + err);
-    return ParseText(file, *text);
+    if (from.empty()) return ParseText(file, *text);
+    try {
+        return ParseText(file, *text);
+    } catch (const LoadError& e) {
+        throw LoadError(std::string(e.what()) + " (included from " + from + ")");
+    }
 }
 
 std::vector<std::unique_ptr<Node>> SceneLoader::LoadFile(const std::string& file) {
