@@ -4,6 +4,7 @@
 // one's is reported against the large file's size ("extra_over_file", to stay under 3).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,8 +43,16 @@ void StartMenu(const std::string& dir) {
 // The peak resident memory of the real game started headless on the menu over `dir`, a process of its own.
 double PeakOfAStartMiB(const std::string& dir) {
     const std::string game = std::string(ZEL_ASSET_ROOT) + "/../zelvorin";
+    // A forked child starts with this process's peak and resident memory, and exec keeps the larger of
+    // them as the child's peak: give back free heap first, and let the child count its peak from now.
+    malloc_trim(0);
     pid_t child = fork();
     if (child == 0) {
+        int refs = open("/proc/self/clear_refs", O_WRONLY);
+        if (refs >= 0) {
+            (void)!write(refs, "5", 1);
+            close(refs);
+        }
         int devnull = open("/dev/null", O_WRONLY);
         if (devnull >= 0) {
             dup2(devnull, STDOUT_FILENO);
