@@ -1,5 +1,6 @@
 // The magazine archive reader, three ways that must agree: the text read event by event, the same text
-// as a file, and the tree of values read by from_json. Whatever it reads, written back, reads the same.
+// as a file, and the tree of values read by from_json. Whatever it reads is written back in the compact
+// form and reads the same.
 #include <filesystem>
 
 #include "FuzzSupport.h"
@@ -51,10 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (text.empty() ? read != game::ArchiveRead::Empty : fileOk != ok) fuzz::Fail("the file and the text read differently");
     if (fileOk && !Same(fromFile, fromText)) fuzz::Fail("the file and the text give other records");
 
-    // Written back, it reads the same.
+    // Written back, it is the compact form the tree gives and reads the same.
     if (ok) {
+        const std::string written = game::ArchiveText(fromText);
+        if (written != nlohmann::json(fromText).dump()) fuzz::Fail("the archive is not written in its compact form");
         Serilizer again;
-        if (!game::ParseArchive(game::ArchiveText(fromText), again) || !Same(again, fromText))
+        if (!game::ParseArchive(written, again) || !Same(again, fromText))
             fuzz::Fail("the archive written back does not read the same");
     }
     return 0;
