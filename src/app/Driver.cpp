@@ -21,6 +21,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Dump.h"
 #include "engine/scene/Registry.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/Storage.h"
 #include "app/AssetRoot.h"
 #include "app/SampleDemo.h"
@@ -129,12 +130,8 @@ public:
     }
 
     std::string Expect(const std::string& path, const std::string& key, const std::string& valueText) {
-        nlohmann::json want;
-        try {
-            want = nlohmann::json::parse(valueText);
-        } catch (...) {
-            want = valueText;
-        }
+        nlohmann::json want = valueText;
+        if (auto parsed = jsontext::Parse(valueText)) want = std::move(*parsed);
         nlohmann::json subject;
         if (!path.empty() && path[0] == '@') {
             subject = DumpWorld(engine_.GetWorld());

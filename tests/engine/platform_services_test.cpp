@@ -186,6 +186,30 @@ TEST_F(PlatformTest, GallerySavesIntoTheAlbumNeverOverwritingAndShowsAToastOnRef
     EXPECT_EQ(files, 2) << "no temporary file is left behind";
 }
 
+TEST_F(PlatformTest, WithoutHardLinksSavesStillNeverReplaceAPicture) {
+    for (auto naming : {DesktopGallery::Naming::NoHardLinks, DesktopGallery::Naming::NoHardLinksNoExclusiveRename}) {
+        const std::string album = "Album" + std::to_string(int(naming));
+        const std::string dir = picturesDir + "/" + album;
+        std::filesystem::create_directories(dir);
+        test::WriteText(dir + "/Shot.png", "a picture already there");
+        DesktopGallery g;
+        DesktopGallery::SimulateNaming(naming);
+        auto a = g.SaveImageToGallery(Picture(), "Shot", album, GalleryHelper::Format::PNG);
+        auto b = g.SaveImageToGallery(Picture(), "Shot", album, GalleryHelper::Format::PNG);
+        DesktopGallery::SimulateNaming(DesktopGallery::Naming::Native);
+        ASSERT_TRUE(a.ok) << a.error;
+        ASSERT_TRUE(b.ok) << b.error;
+        EXPECT_EQ(a.file, dir + "/Shot-2.png");
+        EXPECT_EQ(b.file, dir + "/Shot-3.png");
+        EXPECT_EQ(test::ReadText(dir + "/Shot.png"), "a picture already there");
+        EXPECT_EQ(test::ReadText(a.file).substr(1, 3), "PNG");
+        EXPECT_EQ(test::ReadText(b.file), test::ReadText(a.file));
+        int files = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir)) files += e.is_regular_file();
+        EXPECT_EQ(files, 3) << "no temporary file or empty claim is left behind";
+    }
+}
+
 TEST_F(PlatformTest, RefusedSaveLogsWhyAndShowsAToastForAboutTwoSeconds) {
     DesktopGallery g;
     for (const char* bad : {"../escape", "a/b", "", ".hidden"}) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/Storage.h"
 
 #ifndef ZEL_VERSION
@@ -58,15 +59,15 @@ bool Application::LoadSettings(const std::string& file, std::string* error) {
         if (error) *error = err;
         return false;
     }
-    try {
-        auto j = nlohmann::json::parse(*text);
-        if (!j.is_object()) throw std::runtime_error("settings must be a JSON object");
-        S().settings = std::move(j);
-        return true;
-    } catch (const std::exception& e) {
-        if (error) *error = file + ": " + e.what();
+    std::string why;
+    auto j = jsontext::Parse(*text, &why);
+    if (j && !j->is_object()) why = "settings must be a JSON object";
+    if (!j || !j->is_object()) {
+        if (error) *error = file + ": " + why;
         return false;
     }
+    S().settings = std::move(*j);
+    return true;
 }
 
 const nlohmann::json& Application::Settings() { return S().settings; }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/scene/Registry.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/Storage.h"
 
 namespace zel {
@@ -53,6 +54,19 @@ const std::set<std::string> kNodeKeys = {"name", "tag",      "active",   "positi
                                          "alpha", "components", "children", "repeat",   "step",    "include"};
 }  // namespace
 
+nlohmann::json SceneLoader::ParseText(const std::string& file, const std::string& text) {
+    std::string err;
+    auto doc = jsontext::Parse(text, &err);
+    if (doc) return std::move(*doc);
+    // A fault in the text (a number no double holds, a missing comma...) is named by the node and key it
+    // is found in, as any other mistake in a scene file is.
+    jsontext::Where at = jsontext::Locate(text);
+    std::string where;
+    if (!at.names.empty()) where += "node '" + at.names + "': ";
+    if (!at.key.empty()) where += "key '" + at.key + "': ";
+    throw LoadError(file + ": " + where + "not valid JSON: " + err);
+}
+
 SceneLoader::SceneLoader(ComponentRegistry& registry, std::string scenesDir)
     : registry_(registry), dir_(std::move(scenesDir)) {}
 
@@ -60,10 +74,11 @@ nlohmann::json SceneLoader::ReadJson(const std::string& file, const std::string&
     std::string err;
     auto text = storage::ReadFile(storage::Join(dir_, file), &err);
     if (!text) throw LoadError(from.empty() ? file + ": cannot read: " + err : from + ": cannot read '" + file + "': " + err);
+    if (from.empty()) return ParseText(file, *text);
     try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(file + ": not valid JSON: " + e.what());
+        return ParseText(file, *text);
+    } catch (const LoadError& e) {
+        throw LoadError(std::string(e.what()) + " (included from " + from + ")");
     }
 }
 
@@ -72,13 +87,7 @@ std::vector<std::unique_ptr<Node>> SceneLoader::LoadFile(const std::string& file
 }
 
 std::vector<std::unique_ptr<Node>> SceneLoader::LoadText(const std::string& label, const std::string& text) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(label + ": not valid JSON: " + e.what());
-    }
-    return Build(label, doc);
+    return Build(label, ParseText(label, text));
 }
 
 std::vector<std::unique_ptr<Node>> SceneLoader::Build(const std::string& label, const nlohmann::json& doc) {

@@ -35,6 +35,7 @@ private:
     nlohmann::json Expand(const std::string& file, const nlohmann::json& j, const std::string& parentPath,
                           int depth, std::string& sourceFile);
     nlohmann::json ReadJson(const std::string& file, const std::string& from);
+    static nlohmann::json ParseText(const std::string& file, const std::string& text);
     Node* Resolve(const std::vector<std::unique_ptr<Node>>& roots, Node* self, const std::string& path) const;
 
     ComponentRegistry& registry_;

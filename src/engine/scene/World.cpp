@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/Storage.h"
 
 namespace zel {
@@ -64,10 +65,12 @@ void World::LoadBuildList() {
     std::string file = storage::Join(scenesDir_, "index.json");
     auto text = storage::ReadFile(file, &err);
     if (!text) throw LoadError(file + ": cannot read: " + err);
+    std::string why;
+    auto j = jsontext::Parse(*text, &why);
+    if (!j) throw LoadError(file + ": not valid JSON: " + why);
     try {
-        auto j = nlohmann::json::parse(*text);
         buildList_.clear();
-        for (auto& s : j.at("scenes")) buildList_.push_back(s.get<std::string>());
+        for (auto& s : j->at("scenes")) buildList_.push_back(s.get<std::string>());
     } catch (const std::exception& e) {
         throw LoadError(file + ": a build list is {\"scenes\": [names...]}: " + e.what());
     }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/Storage.h"
 
 namespace zel {
@@ -30,26 +31,24 @@ Prefs::Prefs(std::string file) : file_(std::move(file)) {
     if (!storage::Exists(file_)) return;
     std::string err;
     auto text = storage::ReadFile(file_, &err);
-    bool ok = false;
-    if (text) {
-        try {
-            auto j = nlohmann::json::parse(*text);
-            if (j.is_object()) {
-                data_ = std::move(j);
-                ok = true;
-            } else {
-                err = "not a JSON object";
-            }
-        } catch (const std::exception& e) {
-            err = e.what();
-        }
-    }
+    bool ok = text && Parse(*text, data_, err);
     if (!ok) {
         // Keep the damaged file for inspection and start from defaults.
         const std::string aside = storage::FreeAsidePath(file_, ".bad");
         Log::Error("preferences '" + file_ + "' cannot be read (" + err + "); kept aside as " + aside + ", using defaults");
         storage::Rename(file_, aside);
     }
+}
+
+bool Prefs::Parse(const std::string& text, nlohmann::json& out, std::string& error) {
+    auto j = jsontext::Parse(text, &error);
+    if (!j) return false;
+    if (!j->is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    out = std::move(*j);
+    return true;
 }
 
 bool Prefs::HasKey(const std::string& key) const { return data_.contains(key); }

@@ -24,6 +24,9 @@ public:
     bool SetString(const std::string& key, const std::string& v);
     void DeleteKey(const std::string& key);
     const std::string& File() const { return file_; }
+    // A preferences file's text: true with the stored object in `out`, or false with the reason (not JSON,
+    // not an object, nested deeper than any settings need) and `out` untouched.
+    static bool Parse(const std::string& text, nlohmann::json& out, std::string& error);
 
 private:
     bool Save();

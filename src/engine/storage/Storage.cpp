@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -87,25 +86,50 @@ Result AtomicWrite(const std::string& path, std::string_view data) {
     return {};
 }
 
-std::optional<std::string> ReadFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+int OpenForReading(const std::string& path, std::string* error) {
+    // O_NONBLOCK: a FIFO or a device in place of a file must not hold the game at open(); the type is
+    // then checked on the open file itself, so nothing can be swapped in between the look and the read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         if (error) *error = Errno("cannot open", path);
-        return std::nullopt;
+        return -1;
     }
-    // A folder opens like a file and reads as nothing: it must not pass for an empty file.
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        if (error) *error = Errno("cannot look at", path);
+        ::close(fd);
+        return -1;
+    }
+    // A folder, FIFO, socket or device is not a file: it must not pass for an empty one or be waited on.
+    if (!S_ISREG(st.st_mode)) {
         if (error) *error = "'" + path + "' is not a file";
-        return std::nullopt;
+        ::close(fd);
+        return -1;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        if (error) *error = "read error on '" + path + "'";
-        return std::nullopt;
+    // Back to blocking reads: a regular file never waits, and some file systems dislike O_NONBLOCK.
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::string* error) {
+    int fd = OpenForReading(path, error);
+    if (fd < 0) return std::nullopt;
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = Errno("read error on", path);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
     }
-    return ss.str();
+    ::close(fd);
+    return out;
 }
 
 bool Exists(const std::string& path) {

@@ -15,7 +15,11 @@ struct Result {
 
 Result AtomicWrite(const std::string& path, std::string_view data);
 // The whole file, or nullopt (with the reason in *error) when it cannot be read.
+// Anything but a regular file (a folder, FIFO, socket or device) is unreadable, found without waiting.
 std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr);
+// The same checks, for a reader that streams: an open descriptor of a regular file (the caller closes it),
+// or -1 with the reason in *error.
+int OpenForReading(const std::string& path, std::string* error = nullptr);
 bool Exists(const std::string& path);
 // Where a damaged file is kept aside: path + suffix, or the first free path + suffix + ".N" (N from 2) when
 // earlier copies are already kept there, so no kept copy is ever replaced.

@@ -40,7 +40,10 @@ void SerilizeElements::Start() {
 
 storage::Result SerilizeElements::Write(const std::string& path, const Serilizer& s) {
     // The text is made before the file is touched; the old file stays whole until the new one replaces it.
-    const std::string text = ArchiveText(s);
+    return WriteText(path, ArchiveText(s));
+}
+
+storage::Result SerilizeElements::WriteText(const std::string& path, const std::string& text) {
     storage::Result r = storage::AtomicWrite(path, text);
     if (!r) Log::Error("magazine archive not written: " + r.error);
     return r;
@@ -48,26 +51,34 @@ storage::Result SerilizeElements::Write(const std::string& path, const Serilizer
 
 storage::Result SerilizeElements::ReadBase(const std::string& path, Serilizer& base) {
     std::string readError;
-    if (auto text = storage::ReadFile(path, &readError)) {
-        Serilizer read;
-        std::string parseError;
-        if (text->empty()) {
-            // An empty file is no archive: the add goes on from the base, as for a missing one.
-        } else if (ParseArchive(*text, read, &parseError)) {
-            base = std::move(read);
-        } else {
-            // Keep the damaged text aside before it is replaced, so nothing the player had is destroyed.
-            const std::string aside = storage::FreeAsidePath(path, SerilizeElements::kBadSuffix);
-            storage::Result kept = storage::AtomicWrite(aside, *text);
-            if (!kept) return {false, "the damaged archive could not be kept aside: " + kept.error};
-            Log::Warn("magazine archive '" + path + "' does not parse (" + parseError + "); kept as '" + aside + "'");
-        }
-    } else if (storage::Exists(path)) {
-        // There but unreadable: move it aside whole rather than write over what could not be read.
+    Serilizer read;
+    switch (ReadArchiveFile(path, read, &readError)) {
+    case ArchiveRead::Ok:
+        base = std::move(read);
+        break;
+    case ArchiveRead::Empty:
+        // An empty file is no archive: the add goes on from the base, as for a missing one.
+        break;
+    case ArchiveRead::Damaged: {
+        // Keep the damaged text aside before it is replaced, so nothing the player had is destroyed.
+        std::string copyError;
+        auto text = storage::ReadFile(path, &copyError);
+        if (!text) return {false, "the damaged archive could not be kept aside: " + copyError};
         const std::string aside = storage::FreeAsidePath(path, SerilizeElements::kBadSuffix);
-        storage::Result moved = storage::Rename(path, aside);
-        if (!moved) return {false, "the unreadable archive could not be moved aside: " + moved.error};
-        Log::Warn("magazine archive unreadable (" + readError + "); moved to '" + aside + "'");
+        storage::Result kept = storage::AtomicWrite(aside, *text);
+        if (!kept) return {false, "the damaged archive could not be kept aside: " + kept.error};
+        Log::Warn("magazine archive '" + path + "' does not parse (" + readError + "); kept as '" + aside + "'");
+        break;
+    }
+    case ArchiveRead::Unreadable:
+        if (storage::Exists(path)) {
+            // There but unreadable: move it aside whole rather than write over what could not be read.
+            const std::string aside = storage::FreeAsidePath(path, SerilizeElements::kBadSuffix);
+            storage::Result moved = storage::Rename(path, aside);
+            if (!moved) return {false, "the unreadable archive could not be moved aside: " + moved.error};
+            Log::Warn("magazine archive unreadable (" + readError + "); moved to '" + aside + "'");
+        }
+        break;
     }
     return {true, ""};
 }
@@ -110,16 +121,15 @@ storage::Result SerilizeElements::AddElement() {
     girl->IDR[20] = cc;
     record.Vec.assign(girl->IDR, girl->IDR + Serilizer2::kValues);
 
-    // Work on a copy: a failed write leaves Seriz as the archive that is really on disk.
-    Serilizer next = Seriz;
-    const bool madeRoom = next.Poze.size() >= kMaxCovers;
-    if (madeRoom) next.Poze.erase(next.Poze.begin());
-    next.Poze.push_back(std::move(record));
-    storage::Result r = Write(DataPath, next);
+    // The new text is made from Seriz without copying it: a failed write leaves Seriz as the archive that
+    // is really on disk. At most the oldest cover goes.
+    const size_t drop = Seriz.Poze.size() >= kMaxCovers ? 1 : 0;
+    storage::Result r = WriteText(DataPath, ArchiveText(Seriz.Poze, drop, &record));
     if (!r) return fail(r.error);
-    Seriz = std::move(next);
+    if (drop) Seriz.Poze.erase(Seriz.Poze.begin());
+    Seriz.Poze.push_back(std::move(record));
     // The player is told when the oldest cover was dropped, not only that hers was stored.
-    Toast(madeRoom && !StoredMessage.empty() ? MadeRoomMessage : StoredMessage);
+    Toast(drop && !StoredMessage.empty() ? MadeRoomMessage : StoredMessage);
     return r;
 }
 
@@ -129,25 +139,29 @@ storage::Result SerilizeElements::SaveData(const Serilizer& S) {
 }
 
 std::optional<Serilizer> SerilizeElements::LoadData() {
-    auto text = storage::ReadFile(ArchivePath());
-    if (!text || text->empty()) return std::nullopt;
     Serilizer s;
-    if (!ParseArchive(*text, s)) return std::nullopt;
+    if (ReadArchiveFile(ArchivePath(), s) != ArchiveRead::Ok) return std::nullopt;
     return s;
 }
 
 storage::Result SerilizeElements::DeleteElement(int ID) {
     const std::string path = ArchivePath();
     std::string error;
-    auto text = storage::ReadFile(path, &error);
     auto fail = [](std::string why) {
         Log::Error("cover not deleted: " + why);
         return storage::Result{false, std::move(why)};
     };
-    if (!text) return fail(error);
-    if (text->empty()) return fail("the archive '" + path + "' is empty");
     Serilizer s;
-    if (!ParseArchive(*text, s, &error)) return fail("the archive '" + path + "' does not parse: " + error);
+    switch (ReadArchiveFile(path, s, &error)) {
+    case ArchiveRead::Ok:
+        break;
+    case ArchiveRead::Unreadable:
+        return fail(error);
+    case ArchiveRead::Empty:
+        return fail("the archive '" + path + "' is empty");
+    case ArchiveRead::Damaged:
+        return fail("the archive '" + path + "' does not parse: " + error);
+    }
     if (ID < 0 || static_cast<size_t>(ID) >= s.Poze.size())
         return fail("there is no cover " + std::to_string(ID) + " in an archive of " + std::to_string(s.Poze.size()));
     s.Poze.erase(s.Poze.begin() + ID);

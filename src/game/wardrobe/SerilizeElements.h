@@ -59,6 +59,7 @@ private:
     // What an add starts from: the archive on disk into `base` when it parses; `base` kept when the file is
     // missing or empty; a damaged or unreadable file kept aside first. Fails only when it cannot be kept.
     static storage::Result ReadBase(const std::string& path, Serilizer& base);
+    static storage::Result WriteText(const std::string& path, const std::string& text);
 };
 
 }  // namespace zel::game

@@ -1,7 +1,17 @@
 #include "game/wardrobe/Serilizer.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <memory>
+
+#include "engine/storage/JsonText.h"
+#include "engine/storage/Storage.h"
 
 namespace zel::game {
 
@@ -48,25 +58,273 @@ void from_json(const json& j, Serilizer& s) {
     s = std::move(out);
 }
 
-std::string ArchiveText(const Serilizer& s) { return json(s).dump(); }
+namespace {
+
+void AppendRecord(std::string& out, const Serilizer2& r) {
+    out += "{\"Vec\":[";
+    char buf[16];
+    for (size_t i = 0; i < r.Vec.size(); ++i) {
+        if (i) out += ',';
+        auto res = std::to_chars(buf, buf + sizeof buf, r.Vec[i]);
+        out.append(buf, res.ptr);
+    }
+    out += "]}";
+}
+
+// Reads an archive event by event, straight into the records: no text beside them and no tree of values,
+// so memory follows the number of covers. Gives what from_json above gives for the same text, including
+// its last-one-wins reading of repeated keys.
+class ArchiveReader : public nlohmann::json_sax<json> {
+public:
+    // What a container or value is to the archive.
+    enum class Role { Top, Poze, Record, Vec, Other };
+
+    bool null() override { return Scalar(0, false); }
+    bool boolean(bool) override { return Scalar(0, false); }
+    bool number_integer(number_integer_t v) override {
+        return Scalar(static_cast<int>(v), v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max());
+    }
+    bool number_unsigned(number_unsigned_t v) override {
+        return Scalar(static_cast<int>(v), v <= static_cast<number_unsigned_t>(std::numeric_limits<int>::max()));
+    }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(0, false); }
+    bool string(string_t&) override { return Scalar(0, false); }
+    bool binary(binary_t&) override { return Scalar(0, false); }
+    bool key(string_t& k) override {
+        key_ = std::move(k);
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const json::exception& e) override {
+        if (!tooDeep_) parseError_ = e.what();
+        return false;
+    }
+
+    // True with the records in `out`; false with the reason, `out` untouched.
+    bool Finish(bool parsed, Serilizer& out, std::string* error) {
+        auto fail = [&](const std::string& why) {
+            if (error) *error = why;
+            return false;
+        };
+        if (tooDeep_) return fail("nested deeper than " + std::to_string(zel::jsontext::kMaxDepth) + " levels");
+        if (!parsed) return fail(parseError_.empty() ? "not JSON" : "not JSON: " + parseError_);
+        if (!topIsObject_) return fail("not an archive object");
+        if (!pozeSeen_) return fail("key 'Poze' not found");
+        if (!pozeError_.empty()) return fail(pozeError_);
+        out.Poze = std::move(records_);
+        return true;
+    }
+
+private:
+    Role Parent() const { return roles_.empty() ? Role::Other : roles_.back(); }
+
+    void PozeFault(const char* why) {
+        if (pozeError_.empty()) pozeError_ = why;
+    }
+
+    // A value other than an array or object, or the start of one (`container`), in its parent's place.
+    Role Place(bool object, bool container) {
+        if (roles_.empty()) {
+            topIsObject_ = object;
+            return object ? Role::Top : Role::Other;
+        }
+        switch (roles_.back()) {
+        case Role::Top:
+            if (key_ != "Poze") return Role::Other;
+            // A repeated "Poze" replaces the earlier one.
+            pozeSeen_ = true;
+            pozeError_.clear();
+            records_.clear();
+            if (container && !object) return Role::Poze;
+            PozeFault("\"Poze\" must be a list of covers");
+            return Role::Other;
+        case Role::Poze:
+            if (object) {
+                vecState_ = VecState::Missing;
+                values_.clear();
+                return Role::Record;
+            }
+            PozeFault("a cover must be an object with \"Vec\"");
+            return Role::Other;
+        case Role::Record:
+            if (key_ != "Vec") return Role::Other;
+            values_.clear();
+            if (container && !object) {
+                vecState_ = VecState::List;
+                return Role::Vec;
+            }
+            vecState_ = VecState::NotList;
+            return Role::Other;
+        case Role::Vec:
+            // A list or object among the values reads as 0, as any value that is not a whole number does.
+            Value(0);
+            return Role::Other;
+        case Role::Other:
+            break;
+        }
+        return Role::Other;
+    }
+
+    void Value(int v) {
+        // Only the first values are kept: a record reads as exactly 21 values.
+        if (values_.size() < Serilizer2::kValues) values_.push_back(v);
+    }
+
+    bool Scalar(int v, bool whole) {
+        if (!roles_.empty() && roles_.back() == Role::Vec) {
+            Value(whole ? v : 0);
+            return true;
+        }
+        Place(false, false);
+        return true;
+    }
+
+    bool Open(bool object) {
+        if (static_cast<int>(roles_.size()) >= zel::jsontext::kMaxDepth) {
+            tooDeep_ = true;
+            return false;
+        }
+        roles_.push_back(Place(object, true));
+        return true;
+    }
+
+    bool Close() {
+        Role done = roles_.back();
+        roles_.pop_back();
+        if (done == Role::Record && pozeError_.empty()) {
+            if (vecState_ == VecState::Missing) {
+                PozeFault("key 'Vec' not found");
+            } else if (vecState_ == VecState::NotList) {
+                PozeFault("\"Vec\" must be a list of whole numbers");
+            } else {
+                Serilizer2 rec;
+                values_.resize(Serilizer2::kValues, 0);
+                rec.Vec = values_;
+                records_.push_back(std::move(rec));
+            }
+        }
+        return true;
+    }
+
+    enum class VecState { Missing, List, NotList };
+    std::vector<Role> roles_;
+    std::string key_;
+    std::vector<Serilizer2> records_;
+    std::vector<int> values_;
+    VecState vecState_ = VecState::Missing;
+    bool topIsObject_ = false, pozeSeen_ = false, tooDeep_ = false;
+    std::string pozeError_, parseError_;
+};
+
+// The characters of an open file, read in blocks, as the input iterator the JSON reader takes.
+class FileChars {
+public:
+    struct Source {
+        int fd = -1;
+        char buf[1 << 16];
+        size_t pos = 0, len = 0;
+        bool failed = false, eof = false;
+        bool Fill() {
+            while (!eof && pos == len) {
+                ssize_t n = ::read(fd, buf, sizeof buf);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) failed = true;
+                if (n <= 0) eof = true;
+                else {
+                    pos = 0;
+                    len = static_cast<size_t>(n);
+                }
+            }
+            return pos < len;
+        }
+    };
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    explicit FileChars(Source* s = nullptr) : s_(s) {}
+    reference operator*() const { return s_->buf[s_->pos]; }
+    FileChars& operator++() {
+        ++s_->pos;
+        return *this;
+    }
+    bool operator==(const FileChars& o) const { return AtEnd() == o.AtEnd(); }
+    bool operator!=(const FileChars& o) const { return !(*this == o); }
+
+private:
+    bool AtEnd() const { return !s_ || !s_->Fill(); }
+    Source* s_;
+};
+
+}  // namespace
+
+std::string ArchiveText(const Serilizer& s) { return ArchiveText(s.Poze, 0, nullptr); }
+
+std::string ArchiveText(const std::vector<Serilizer2>& records, size_t from, const Serilizer2* extra) {
+    std::string out = "{\"Poze\":[";
+    out.reserve(16 + (records.size() - std::min(from, records.size()) + 1) * 64);
+    bool first = true;
+    for (size_t i = from; i < records.size(); ++i) {
+        if (!first) out += ',';
+        first = false;
+        AppendRecord(out, records[i]);
+    }
+    if (extra) {
+        if (!first) out += ',';
+        AppendRecord(out, *extra);
+    }
+    out += "]}";
+    return out;
+}
 
 bool ParseArchive(const std::string& text, Serilizer& out, std::string* error) {
-    json j = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
-        if (error) *error = "not JSON";
-        return false;
-    }
-    if (!j.is_object()) {
-        if (error) *error = "not an archive object";
-        return false;
-    }
+    ArchiveReader reader;
+    bool parsed = false;
     try {
-        out = j.get<Serilizer>();
-    } catch (const json::exception& e) {
+        parsed = json::sax_parse(text, &reader);
+    } catch (const std::exception& e) {
+        // Out of memory while reading: the archive cannot be read, nothing else is harmed.
         if (error) *error = e.what();
         return false;
     }
-    return true;
+    return reader.Finish(parsed, out, error);
+}
+
+ArchiveRead ReadArchiveFile(const std::string& path, Serilizer& out, std::string* error) {
+    int fd = storage::OpenForReading(path, error);
+    if (fd < 0) return ArchiveRead::Unreadable;
+    auto source = std::make_unique<FileChars::Source>();
+    source->fd = fd;
+    ArchiveRead result = ArchiveRead::Ok;
+    if (!source->Fill()) {
+        result = source->failed ? ArchiveRead::Unreadable : ArchiveRead::Empty;
+        if (source->failed && error) *error = "read error on '" + path + "'";
+    } else {
+        ArchiveReader reader;
+        bool parsed = false;
+        std::string why;
+        try {
+            parsed = json::sax_parse(FileChars(source.get()), FileChars(), &reader);
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+        if (source->failed) {
+            if (error) *error = "read error on '" + path + "'";
+            result = ArchiveRead::Unreadable;
+        } else if (!why.empty()) {
+            if (error) *error = why;
+            result = ArchiveRead::Damaged;
+        } else if (!reader.Finish(parsed, out, error)) {
+            result = ArchiveRead::Damaged;
+        }
+    }
+    ::close(fd);
+    return result;
 }
 
 }  // namespace zel::game

@@ -33,7 +33,15 @@ void from_json(const nlohmann::json& j, Serilizer& s);
 
 // The archive's text (one line, no whitespace).
 std::string ArchiveText(const Serilizer& s);
-// Parses an archive's text; false (with the reason) when it is not JSON or not an archive.
+// The text of records[from...] followed by *extra when given, without copying the records.
+std::string ArchiveText(const std::vector<Serilizer2>& records, size_t from, const Serilizer2* extra);
+// Parses an archive's text as from_json reads it; false (with the reason) when it is not JSON, not an
+// archive or nested deeper than any archive is. The records are read one by one as the text is parsed.
 bool ParseArchive(const std::string& text, Serilizer& out, std::string* error = nullptr);
+
+// Reads an archive file as ParseArchive reads its text, straight from the file: memory follows the
+// records, not the file's text. `out` is set only on Ok.
+enum class ArchiveRead { Ok, Empty, Damaged, Unreadable };
+ArchiveRead ReadArchiveFile(const std::string& path, Serilizer& out, std::string* error = nullptr);
 
 }  // namespace zel::game

@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <cstring>
 #include <filesystem>
 #include <random>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/fake/FakeServices.h"
@@ -13,6 +17,7 @@
 #include "game/wardrobe/CharacterInit.h"
 #include "game/wardrobe/SerilizeElements.h"
 #include "support/GameTest.h"
+#include "support/NoHang.h"
 
 namespace zel::game {
 namespace {
@@ -230,6 +235,111 @@ TEST_F(ArchiveTest, RecordsOfOtherLengthsAreReadAsTwentyOneValues) {
     Tap("Store");
     auto j = nlohmann::json::parse(ReadText(path));
     for (auto& rec : j["Poze"]) EXPECT_EQ(rec["Vec"].size(), 21u);
+}
+
+TEST_F(ArchiveTest, TheRecordByRecordReaderReadsAsTheTreeOfValuesDoes) {
+    // The tree of values (from_json) is the reference: repeated keys, values out of place, junk anywhere.
+    const std::string rec = Record({1, 2, 3});
+    const std::vector<std::string> texts = {
+        ArchiveOf(4),
+        "{\"Poze\":[" + rec + "],\"Poze\":[" + Record({9}) + "," + rec + "]}",
+        "{\"Poze\":5,\"Poze\":[" + rec + "]}",
+        "{\"Poze\":[" + rec + "],\"Poze\":{}}",
+        "{\"Poze\":[{\"Vec\":[1],\"Vec\":[2,2]}]}",
+        "{\"Poze\":[{\"Vec\":[1],\"Vec\":7}]}",
+        "{\"Poze\":[{\"Vec\":[[1,2],{\"Vec\":[5]},3,null,true,-4,2147483647,-2147483648,2147483648,-2147483649,1e2]}]}",
+        "{\"Poze\":[{\"x\":{\"Vec\":[1]},\"Vec\":[4]},{\"Vec\":[5],\"y\":[{\"Vec\":9}]}]}",
+        "{\"x\":{\"Poze\":[]},\"Poze\":[]}",
+        "{\"x\":{\"Poze\":[" + rec + "]}}",
+        "{\"Poze\":[" + rec + ",3]}",
+        "{\"Poze\":[{}]}",
+        "{\"Poze\":[{\"Vec\":{}}]}",
+        "{\"Poze\":[" + rec + "]} trailing",
+        "{\"Poze\":[{\"Vec\":[1e400]}]}",
+        "[{\"Poze\":[]}]",
+        "\"Poze\"",
+        "{\"Poze\":[" + rec + "],\"deep\":" + std::string(300, '[') + std::string(300, ']') + "}",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.substr(0, 120));
+        std::optional<Serilizer> tree;
+        try {
+            auto j = nlohmann::json::parse(text);
+            if (j.is_object()) tree = j.get<Serilizer>();
+        } catch (const nlohmann::json::exception&) {
+        }
+        Serilizer read;
+        std::string error;
+        bool ok = ParseArchive(text, read, &error);
+        if (text.find("deep") != std::string::npos) {
+            EXPECT_FALSE(ok) << "nesting past any archive is refused";
+            EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_EQ(ok, tree.has_value()) << error;
+        if (!ok) continue;
+        ASSERT_EQ(read.Poze.size(), tree->Poze.size());
+        for (size_t i = 0; i < read.Poze.size(); ++i) EXPECT_EQ(read.Poze[i].Vec, tree->Poze[i].Vec) << "record " << i;
+        // The file gives what the text gives.
+        WriteText(path, text);
+        auto fromFile = SerilizeElements::LoadData();
+        ASSERT_TRUE(fromFile);
+        EXPECT_EQ(ArchiveText(*fromFile), ArchiveText(read));
+    }
+}
+
+TEST_F(ArchiveTest, AFifoInPlaceOfTheArchiveIsNotWaitedOnAndAnAddMovesItAside) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    bool loaded = true;
+    ASSERT_TRUE(test::FinishesWithin(5, [&] { loaded = SerilizeElements::LoadData().has_value(); }, {path}));
+    EXPECT_FALSE(loaded);
+    ASSERT_TRUE(test::FinishesWithin(5, [&] { EXPECT_FALSE(SerilizeElements::DeleteElement(0)); }, {path}));
+    struct stat st;
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "reading leaves it alone";
+    SetCover(2, {4});
+    ASSERT_TRUE(test::FinishesWithin(5, [&] { Tap("Store"); }, {path}));
+    EXPECT_EQ(ReadText(path), R"({"Poze":[{"Vec":[4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2]}]})");
+    ASSERT_EQ(lstat((path + ".bad").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the add moved it aside whole";
+}
+
+// Peak memory of reading a large archive, in a child process so that nothing else of the test counts:
+// the growth over the memory before the read stays under three times the file's size.
+TEST_F(ArchiveTest, ReadingAHugeArchiveTakesMemoryInProportionToItsRecordsNotATreeOfIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine hide the reader's own use";
+#else
+    constexpr int kCovers = 100000;
+    std::string text = "{\"Poze\":[";
+    for (int k = 0; k < kCovers; ++k) {
+        if (k) text += ',';
+        text += Record({k % 3, k % 7, 5, 12, 3, 0, 1, 2, 9, 4, 6, 1, 3, 2, 0, 1, 4, 2, 1, 3, k % 5});
+    }
+    text += "]}";
+    WriteText(path, text);
+    auto status = [](const char* key) {
+        std::istringstream in(ReadText("/proc/self/status"));
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::strlen(key))) * 1024;
+        return -1L;
+    };
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The peak starts again from what is resident now.
+        WriteText("/proc/self/clear_refs", "5");
+        long before = status("VmRSS:");
+        auto s = SerilizeElements::LoadData();
+        long peak = status("VmHWM:");
+        if (!s || s->Poze.size() != size_t(kCovers)) _exit(3);
+        _exit(before > 0 && peak - before < 3 * long(text.size()) ? 0 : 1);
+    }
+    int st = 0;
+    ASSERT_EQ(waitpid(child, &st, 0), child);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "1: the read took three times the file's size or more; 3: not read whole";
+#endif
 }
 
 TEST_F(ArchiveTest, DeleteRemovesOneCoverAndLeavesAnEmptyListForTheLast) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -248,7 +249,47 @@ std::string WriteTemp(const std::string& dir, const std::vector<uint8_t>& data, 
     chmod(path.c_str(), 0644);
     return path;
 }
+
+DesktopGallery::Naming gNaming = DesktopGallery::Naming::Native;
+
+// Some file systems (removable cards, some phone storage) have no hard links.
+bool NoHardLinks(int e) { return e == EPERM || e == EOPNOTSUPP || e == ENOSYS; }
+
+// Puts the finished file `tmp` under `name` only if that name is free: 0, or the errno (EEXIST when the
+// name is taken). A hard link where the file system has them; else an exclusive rename; else the name is
+// claimed with an exclusive create and the finished file moved over that claim, which is ours.
+// *moved tells whether `tmp` itself became the picture (it is gone then).
+int PlaceUnderFreeName(const std::string& tmp, const std::string& name, bool* moved) {
+    *moved = false;
+    int e = EPERM;
+    if (gNaming == DesktopGallery::Naming::Native) {
+        if (link(tmp.c_str(), name.c_str()) == 0) return 0;
+        e = errno;
+    }
+    if (!NoHardLinks(e)) return e;
+    e = EINVAL;
+    if (gNaming != DesktopGallery::Naming::NoHardLinksNoExclusiveRename) {
+        if (renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            *moved = true;
+            return 0;
+        }
+        e = errno;
+    }
+    if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) return e;
+    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    close(fd);
+    if (rename(tmp.c_str(), name.c_str()) != 0) {
+        e = errno;
+        unlink(name.c_str());
+        return e;
+    }
+    *moved = true;
+    return 0;
+}
 }  // namespace
+
+void DesktopGallery::SimulateNaming(Naming n) { gNaming = n; }
 
 GalleryHelper::SaveResult DesktopGallery::SaveImageToGallery(const RgbImage& image, const std::string& title,
                                                              const std::string& album, Format format) {
@@ -277,9 +318,10 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& i
     std::string tmp = WriteTemp(dir, bytes, &err);
     if (tmp.empty()) return refuse(err);
     const char* ext = format == Format::JPEG ? ".jpg" : ".png";
-    // link() puts the finished file under its name only if that name is free, so an existing picture is
-    // never replaced; a taken name gets a number.
+    // The finished file goes under its name only if that name is free, so an existing picture is never
+    // replaced; a taken name gets a number.
     std::string file;
+    bool moved = false;
     for (int n = 1; n < 1000 && file.empty(); ++n) {
         std::string name = title;
         if (n > 1) {
@@ -288,13 +330,15 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& i
         }
         name += ext;
         std::string candidate = storage::Join(dir, name);
-        if (link(tmp.c_str(), candidate.c_str()) == 0) file = candidate;
-        else if (errno != EEXIST) {
-            err = "cannot name " + candidate + ": " + std::strerror(errno);
+        int e = PlaceUnderFreeName(tmp, candidate, &moved);
+        if (e == 0) file = candidate;
+        else if (e != EEXIST) {
+            err = "cannot name " + candidate + ": " + std::strerror(e);
             break;
         }
     }
-    unlink(tmp.c_str());
+    // Left over after a link or a failure; already gone after a rename.
+    if (!moved) unlink(tmp.c_str());
     if (file.empty()) return refuse(err.empty() ? "no free file name for " + title : err);
     int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {

@@ -124,6 +124,10 @@ public:
     std::string CurrentToast() const override { return toasts_.empty() ? std::string() : toasts_.front().text; }
     static constexpr const char* kSaveFailedToast = "The picture could not be saved";
     static IRect ToastRect() { return {140, kCanvasHeight - 420, 800, 120}; }
+    // Test hook: saves behave as on a file system without hard links (link() refused with EPERM), and
+    // without an exclusive rename either.
+    enum class Naming { Native, NoHardLinks, NoHardLinksNoExclusiveRename };
+    static void SimulateNaming(Naming n);
 
 private:
     struct Toast {
