@@ -1,0 +1,146 @@
+// The window as the display shows it. The same scripted frames of the dress-up screen are played through
+// the GL renderer (the whole canvas stretched and presented every changed frame) and through the window
+// surface (only the changed rectangles scaled and sent), and the X server's pictures of the two windows
+// must agree within the rounding of the filter: at the first size, after taps that change small parts,
+// after a resize to another shape and in and out of full screen.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "XCapture.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Storage.h"
+#include "support/GameTest.h"
+
+namespace zel::test {
+namespace {
+
+const std::string kStrip = "Canvas/ItemPanel/StripBox/Strip/";
+
+struct Shot {
+    std::string name;
+    RgbImage image;
+};
+
+class WindowTest : public GameTest {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+        video = EngineOptions::Video::Window;
+        windowPath = WindowPath::Gl;
+        GameTest::SetUp();
+    }
+
+    // Window events as the game's loop handles them.
+    void Pump() {
+        SDL_Event ev;
+        for (int i = 0; i < 3; ++i) {
+            while (SDL_PollEvent(&ev))
+                if (ev.type == SDL_WINDOWEVENT &&
+                    (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED))
+                    engine->GetRenderer().Invalidate();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    void Capture(std::vector<Shot>& shots, const std::string& name) {
+        Pump();
+        Step(1);
+        Shot s{name, {}};
+        std::string why;
+        ASSERT_TRUE(CaptureXWindow(engine->GetRenderer().Window(), s.image, why)) << why;
+        shots.push_back(std::move(s));
+    }
+
+    // The scripted frames, a window picture after each part.
+    std::vector<Shot> Play() {
+        std::vector<Shot> shots;
+        Load("Dressup");
+        Step(30);
+        Capture(shots, "start");
+        Tap("Canvas/TabView/Tabs/Tab3");
+        Step(6);
+        Capture(shots, "dresses");
+        Tap(kStrip + "Item5");
+        Step(30);
+        Capture(shots, "dress5");
+        Wait(7.5);  // a blink or two
+        Capture(shots, "later");
+        SDL_Window* w = engine->GetRenderer().Window();
+        SDL_SetWindowSize(w, 760, 900);
+        Step(2);
+        Capture(shots, "wide");
+        Tap(kStrip + "Item6");
+        Step(30);
+        Capture(shots, "wide-dress6");
+        SDL_SetWindowSize(w, 500, 1000);
+        Step(2);
+        Capture(shots, "tall");
+        Tap(kStrip + "Item5");
+        Step(30);
+        Capture(shots, "tall-dress5");
+        // Full screen needs a window manager to grant it.
+        if (!std::getenv("ZEL_TEST_WM")) return shots;
+        engine->GetRenderer().ToggleFullscreen();
+        Step(2);
+        Capture(shots, "full");
+        Tap(kStrip + "Item6");
+        Step(30);
+        Capture(shots, "full-dress6");
+        engine->GetRenderer().ToggleFullscreen();
+        Step(2);
+        Capture(shots, "back");
+        Tap(kStrip + "Item5");
+        Step(12);
+        Capture(shots, "back-dress5");
+        return shots;
+    }
+};
+
+void Save(const RgbImage& img, const std::string& file) {
+    std::vector<uint8_t> png;
+    std::string error;
+    if (EncodePng(img, png, &error))
+        storage::AtomicWrite(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
+TEST_F(WindowTest, SurfaceShowsWhatGlShows) {
+    ASSERT_EQ(engine->GetRenderer().Path(), WindowPath::Gl);
+    std::vector<Shot> gl = Play();
+    windowPath = WindowPath::Surface;
+    Restart();
+    ASSERT_EQ(engine->GetRenderer().Path(), WindowPath::Surface);
+    std::vector<Shot> surface = Play();
+    ASSERT_EQ(gl.size(), surface.size());
+    if (!std::getenv("ZEL_TEST_WM")) std::printf("no window manager: full screen not tried\n");
+
+    const std::string out = std::string(ZEL_BINARY_DIR) + "/window-out";
+    std::filesystem::create_directories(out);
+    for (size_t i = 0; i < gl.size(); ++i) {
+        const RgbImage& a = gl[i].image;
+        const RgbImage& b = surface[i].image;
+        Save(a, out + "/" + gl[i].name + "-gl.png");
+        Save(b, out + "/" + gl[i].name + "-surface.png");
+        ASSERT_EQ(a.width, b.width) << gl[i].name;
+        ASSERT_EQ(a.height, b.height) << gl[i].name;
+        int worst = 0;
+        size_t off = 0;
+        for (size_t k = 0; k < a.pixels.size(); ++k) {
+            int d = std::abs(int(a.pixels[k]) - int(b.pixels[k]));
+            worst = std::max(worst, d);
+            off += d > 1;
+        }
+        // The two filters weigh the same pixels but round their sums apart.
+        EXPECT_LE(worst, 2) << gl[i].name << " (" << a.width << "x" << a.height << ")";
+        EXPECT_LE(double(off), 0.001 * double(a.pixels.size())) << gl[i].name;
+        std::printf("%-12s %4dx%-4d worst %d, channels off by more than 1: %zu\n", gl[i].name.c_str(), a.width,
+                    a.height, worst, off);
+    }
+}
+
+}  // namespace
+}  // namespace zel::test
