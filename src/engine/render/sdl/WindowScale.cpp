@@ -3,7 +3,10 @@
 #include "engine/render/sdl/Canvas.h"
 
 #include <algorithm>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zel::canvas {
 
@@ -14,6 +17,53 @@ inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
     const uint32_t rb = ((((a & 0xFF00FFu) * v + (b & 0xFF00FFu) * w + 0x800080u) >> 8) & 0xFF00FFu);
     const uint32_t ag = (((a >> 8) & 0xFF00FFu) * v + ((b >> 8) & 0xFF00FFu) * w + 0x800080u) & 0xFF00FF00u;
     return rb | ag;
+}
+
+#if defined(__SSE2__)
+// Four pixels of a and b mixed as Mix does, with the weights of b (w) and of a (v) given per 16-bit lane:
+// lo for the first two pixels, hi for the last two.
+inline __m128i Mix4(__m128i a, __m128i b, __m128i vlo, __m128i wlo, __m128i vhi, __m128i whi) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), vlo), _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wlo));
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), vhi), _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), whi));
+    lo = _mm_srli_epi16(_mm_add_epi16(lo, half), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(hi, half), 8);
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// out[i] = a[i] and b[i] mixed, weights[4 i .. 4 i + 3] / 256 of b (the weight repeated for each channel).
+// The same sums as Mix, eight channels at a time where the processor has SSE2.
+void MixRow(const uint32_t* a, const uint32_t* b, const uint16_t* weights, uint32_t* out, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i full = _mm_set1_epi16(256);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * i));
+        const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * i + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         Mix4(va, vb, _mm_sub_epi16(full, w0), w0, _mm_sub_epi16(full, w1), w1));
+    }
+#endif
+    for (; i < n; ++i) out[i] = Mix(a[i], b[i], weights[4 * i]);
+}
+
+// The same with one weight for the whole row, written to the window. The window's pixels are not read
+// back here, so they bypass the cache (with SSE2): no cache line of them is fetched just to be overwritten.
+void MixRowToWindow(const uint32_t* a, const uint32_t* b, uint32_t w, uint32_t* out, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i < n && (reinterpret_cast<uintptr_t>(out + i) & 15); ++i) out[i] = Mix(a[i], b[i], w);
+    const __m128i vw = _mm_set1_epi16(short(w)), vv = _mm_set1_epi16(short(256 - w));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), Mix4(va, vb, vv, vw, vv, vw));
+    }
+#endif
+    for (; i < n; ++i) out[i] = Mix(a[i], b[i], w);
 }
 }  // namespace
 
@@ -55,8 +105,14 @@ void CanvasScaler::Setup(IRect box) {
     box_ = box;
     Build(xs_, box.w, kCanvasWidth);
     Build(ys_, box.h, kCanvasHeight);
-    rowA_.assign(size_t(box.w > 0 ? box.w : 0), 0);
-    rowB_.assign(rowA_.size(), 0);
+    const size_t n = size_t(box.w > 0 ? box.w : 0);
+    rowA_.assign(n, 0);
+    rowB_.assign(n, 0);
+    left_.assign(n, 0);
+    right_.assign(n, 0);
+    xw_.assign(n * 4, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t c = 0; c < 4; ++c) xw_[i * 4 + c] = uint16_t(xs_[i].w);
 }
 
 IRect CanvasScaler::Affected(const IRect& r) const {
@@ -84,13 +140,44 @@ void CanvasScaler::Scale(const uint32_t* canvas, int canvasPitch, uint32_t* wind
     auto rowOf = [&](int y) {
         return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(canvas) + size_t(y) * size_t(canvasPitch));
     };
-    // One canvas row scaled across the columns of `out`.
+    // One canvas row scaled across the columns of `out`: the two pixels each column reads, then mixed.
+    uint32_t* left = left_.data();
+    uint32_t* right = right_.data();
+    const uint16_t* weights = xw_.data() + size_t(cx0) * 4;
+    // At exactly twice the canvas width the columns follow a pattern that needs no table.
+    const bool doubled = box_.w == 2 * kCanvasWidth;
     auto across = [&](int y, uint32_t* dst) {
         const uint32_t* src = rowOf(y);
-        for (int i = 0; i < n; ++i) {
-            const Tap& t = xt[i];
-            dst[i] = t.w ? Mix(src[t.i0], src[t.i1], t.w) : src[t.i0];
+        if (!doubled) {
+            for (int i = 0; i < n; ++i) {
+                left[i] = src[xt[i].i0];
+                right[i] = src[xt[i].i1];
+            }
+            MixRow(left, right, weights, dst, n);
+            return;
         }
+        // Column 2k mixes canvas pixels k - 1 and k (3/4 of k), column 2k + 1 pixels k and k + 1 (3/4 of k);
+        // columns that reach past the canvas's edge take their clamped taps.
+        const int end = cx0 + n;
+        auto one = [&](int d) {
+            const Tap& t = xs_[size_t(d)];
+            dst[d - cx0] = Mix(src[t.i0], src[t.i1], t.w);
+        };
+        int k = std::max((cx0 + 1) / 2, 1), d = cx0;
+        for (; d < 2 * k && d < end; ++d) one(d);
+#if defined(__SSE2__)
+        const __m128i quarter = _mm_set1_epi16(64), most = _mm_set1_epi16(192);
+        for (; k + 4 <= kCanvasWidth - 1 && 2 * k + 8 <= end; k += 4, d += 8) {
+            const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k - 1));
+            const __m128i cur = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k + 1));
+            const __m128i even = Mix4(prev, cur, quarter, most, quarter, most);
+            const __m128i odd = Mix4(cur, next, most, quarter, most, quarter);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + (d - cx0)), _mm_unpacklo_epi32(even, odd));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + (d - cx0) + 4), _mm_unpackhi_epi32(even, odd));
+        }
+#endif
+        for (; d < end; ++d) one(d);
     };
     uint32_t* a = rowA_.data();
     uint32_t* b = rowB_.data();
@@ -108,16 +195,18 @@ void CanvasScaler::Scale(const uint32_t* canvas, int canvasPitch, uint32_t* wind
         }
         auto* dst = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(window) + size_t(y) * size_t(windowPitch)) + out.x;
         if (t.w == 0) {
-            std::memcpy(dst, a, size_t(n) * 4);
+            MixRowToWindow(a, a, 0, dst, n);
             continue;
         }
         if (haveB != t.i1) {
             across(t.i1, b);
             haveB = t.i1;
         }
-        const uint32_t w = t.w;
-        for (int i = 0; i < n; ++i) dst[i] = Mix(a[i], b[i], w);
+        MixRowToWindow(a, b, t.w, dst, n);
     }
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed pixels are in memory before the window is told to show them
+#endif
 }
 
 }  // namespace zel::canvas
