@@ -148,13 +148,14 @@ void BM_Window_BlinkFrame(benchmark::State& state) {
     for (int i = 0; i < 15; ++i) full.push_back(Measure([&] { s.FullPresent(); }));
     const Cost base = Median(full);
     std::vector<Cost> blinks;
-    double pixels = 0;
+    std::vector<double> pixels;
     for (auto _ : state) {
         blinks.push_back(Measure([&] { s.Blink(); }));
-        pixels = double(s.engine->GetRenderer().Stats().pixelsDrawn);
+        pixels.push_back(double(s.engine->GetRenderer().Stats().pixelsDrawn));
     }
     const Cost ours = Median(blinks);
-    state.counters["canvas_pixels"] = pixels;
+    std::sort(pixels.begin(), pixels.end());
+    state.counters["canvas_pixels"] = pixels.empty() ? 0 : pixels[pixels.size() / 2];  // of the blink frames
     state.counters["full_ms"] = base.wall * 1e3;
     state.counters["full_cpu_ms"] = base.cpu * 1e3;
     state.counters["blink_ms"] = ours.wall * 1e3;

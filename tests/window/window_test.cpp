@@ -4,6 +4,7 @@
 // must agree within the rounding of the filter: at the first size, after taps that change small parts,
 // after a resize to another shape and in and out of full screen.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,10 +27,18 @@ struct Shot {
     RgbImage image;
 };
 
+// The GL libraries stay loaded after the GL renderer closes, so that a leak checker can still name
+// what they allocated (tests/window/leaks.supp leaves the system libraries' own leaks out).
+void KeepGlLoaded() {
+    for (const char* lib : {"libGL.so.1", "libGLX_mesa.so.0", "libgallium_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+}
+
 class WindowTest : public GameTest {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+        KeepGlLoaded();
         video = EngineOptions::Video::Window;
         windowPath = WindowPath::Gl;
         GameTest::SetUp();
