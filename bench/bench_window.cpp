@@ -80,7 +80,8 @@ struct WindowScreen {
         if (auto* blink = girl->GetComponent<zel::game::CharacterBlink>()) blink->SetEnabled(false);
         eyes = zel::game::LoadCharacterDressup::LayerImage(girl, 8);
         if (eyes) eyes->SetSprite(zel::game::CharacterBlink::FramePath("-clipit1"));
-        Frames(4);
+        // Past the screen's opening animations (the greeting bubble), so that the blink is all that changes.
+        Frames(240);
         return eyes != nullptr;
     }
     void Frames(int n) {
