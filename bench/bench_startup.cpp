@@ -5,7 +5,6 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +27,23 @@ extern char** environ;
 
 namespace zel::bench {
 
-// One start, in this process: prints the seconds from making the engine to the first frame shown.
+namespace {
+// This process's peak resident memory since it started this program, in KiB. (The peak that wait4 reports
+// for a child starts from its parent's: Linux carries the memory of the process before exec into it.)
+long PeakKiB() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::strtol(line + 6, nullptr, 10);
+    std::fclose(f);
+    return kib;
+}
+}  // namespace
+
+// One start, in this process: prints the seconds from making the engine to the first frame shown, and the
+// process's peak memory then.
 int RunStartChild(const char* mode) {
     const std::string m = mode;
     if (m != "headless" && m != "surface" && m != "gl") return 2;
@@ -51,7 +66,7 @@ int RunStartChild(const char* mode) {
         engine.Step(1.0f / 24.0f);
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (engine.GetRenderer().Stats().framesDrawn != 1) return 3;
-        std::printf("%.9f\n", s);
+        std::printf("%.9f %ld\n", s, PeakKiB());
         std::fflush(stdout);
     } catch (const std::exception&) {
         return 4;
@@ -91,11 +106,11 @@ Start RunStart(const char* mode) {
     close(fds[0]);
     if (rc != 0) return out;
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return out;
-    out.seconds = std::strtod(text.c_str(), nullptr);
-    out.peakMiB = double(usage.ru_maxrss) / 1024.0;
-    out.ok = out.seconds > 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return out;
+    char* rest = nullptr;
+    out.seconds = std::strtod(text.c_str(), &rest);
+    out.peakMiB = std::strtod(rest, nullptr) / 1024.0;
+    out.ok = out.seconds > 0 && out.peakMiB > 0;
     return out;
 }
 
