@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "XCapture.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Storage.h"
 #include "support/GameTest.h"
@@ -21,6 +23,28 @@ namespace zel::test {
 namespace {
 
 const std::string kStrip = "Canvas/ItemPanel/StripBox/Strip/";
+
+// An overlay over the scene as a toast or a focus ring would be: a card with a line of text that slides a
+// few pixels each frame, and a frame ring around the item buttons that goes from one to the next.
+class SlidingOverlay : public PlatformLayer {
+public:
+    void Update() override { ++frame_; }
+    void OnGui(Gui& gui) override {
+        const int x = 100 + (frame_ * 7) % 500;
+        gui.DrawTexture({x, 1500, 420, 120}, "Sprites/ui/toast-bg");
+        gui.DrawText({x + 30, 1510, 360, 100}, "Saved to the gallery", 40, Color{1, 1, 1, 1});
+        const int item = (frame_ / 10) % 6;
+        const IRect ring{60 + item * 160, 1700, 150, 150};
+        const Color blue{0.2f, 0.4f, 1, 1};
+        gui.DrawRect({ring.x, ring.y, ring.w, 6}, blue);
+        gui.DrawRect({ring.x, ring.y + ring.h - 6, ring.w, 6}, blue);
+        gui.DrawRect({ring.x, ring.y, 6, ring.h}, blue);
+        gui.DrawRect({ring.x + ring.w - 6, ring.y, 6, ring.h}, blue);
+    }
+
+private:
+    int frame_ = 0;
+};
 
 struct Shot {
     std::string name;
@@ -79,6 +103,11 @@ protected:
         Capture(shots, "dress5");
         Wait(7.5);  // a blink or two
         Capture(shots, "later");
+        GetServices().layers.push_back(std::make_shared<SlidingOverlay>());
+        Step(3);
+        Capture(shots, "overlay");
+        Step(13);
+        Capture(shots, "overlay-moved");
         SDL_Window* w = engine->GetRenderer().Window();
         SDL_SetWindowSize(w, 760, 900);
         Step(2);
