@@ -2,6 +2,7 @@
 // time includes nothing warmed up by an earlier start, and its peak memory is the start's own, not the
 // benchmark program's): headless, and in a window through the window surface and through the GL renderer
 // against the headless start of the same run. Also decoding the scene's pictures alone.
+#include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -148,6 +149,15 @@ void BM_Window_StartToFirstFrame(benchmark::State& state) {
         state.SkipWithError("no X display: run under xvfb-run");
         return;
     }
+    // This program stays connected to the display while the starts come and go, as a desktop's other
+    // programs do: a virtual X server left with no client resets itself, and the next start would wait.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    struct Connected {
+        bool on = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        ~Connected() {
+            if (on) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    } connected;
     std::vector<double> baseTimes, basePeaks;
     for (int i = 0; i < 7; ++i) {
         Start s = RunStart("headless");
