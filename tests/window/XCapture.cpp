@@ -21,15 +21,45 @@ int Shift(unsigned long mask) {
 }
 }  // namespace
 
-bool CaptureXWindow(SDL_Window* window, RgbImage& out, std::string& why) {
+namespace {
+bool X11Of(SDL_Window* window, Display*& d, ::Window& w, std::string& why) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
         why = "not an X11 window";
         return false;
     }
-    Display* d = info.info.x11.display;
-    ::Window w = info.info.x11.window;
+    d = info.info.x11.display;
+    w = info.info.x11.window;
+    return true;
+}
+}  // namespace
+
+bool ScribbleAndExpose(SDL_Window* window, std::string& why) {
+    Display* d = nullptr;
+    ::Window w = 0;
+    if (!X11Of(window, d, w, why)) return false;
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, w, &a);
+    GC gc = XCreateGC(d, w, 0, nullptr);
+    XSetForeground(d, gc, 0xFF00FFul);
+    XFillRectangle(d, w, gc, 0, 0, unsigned(a.width / 2), unsigned(a.height / 2));
+    XFreeGC(d, gc);
+    XEvent e{};
+    e.xexpose.type = Expose;
+    e.xexpose.display = d;
+    e.xexpose.window = w;
+    e.xexpose.width = a.width / 2;
+    e.xexpose.height = a.height / 2;
+    XSendEvent(d, w, False, ExposureMask, &e);
+    XSync(d, False);
+    return true;
+}
+
+bool CaptureXWindow(SDL_Window* window, RgbImage& out, std::string& why) {
+    Display* d = nullptr;
+    ::Window w = 0;
+    if (!X11Of(window, d, w, why)) return false;
     // Everything the game sent on this connection is drawn before the read.
     XSync(d, False);
     gXError = 0;

@@ -68,14 +68,13 @@ protected:
         GameTest::SetUp();
     }
 
-    // Window events as the game's loop handles them.
+    // Window events reach the renderer (it watches them as SDL queues them). The game's loop also has the
+    // canvas drawn whole after a resize or an expose; that is left out here, so that the window's own
+    // repainting is what the pictures show.
     void Pump() {
-        SDL_Event ev;
         for (int i = 0; i < 3; ++i) {
-            while (SDL_PollEvent(&ev))
-                if (ev.type == SDL_WINDOWEVENT &&
-                    (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED))
-                    engine->GetRenderer().Invalidate();
+            SDL_PumpEvents();
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
@@ -103,6 +102,9 @@ protected:
         Capture(shots, "dress5");
         Wait(7.5);  // a blink or two
         Capture(shots, "later");
+        std::string why;
+        EXPECT_TRUE(ScribbleAndExpose(engine->GetRenderer().Window(), why)) << why;
+        Capture(shots, "exposed");
         GetServices().layers.push_back(std::make_shared<SlidingOverlay>());
         Step(3);
         Capture(shots, "overlay");
