@@ -1,5 +1,6 @@
 #pragma once
-// The real game, headless (software canvas, recorded sound), for benchmarks that drive its screens.
+// The real game, headless (software canvas, recorded sound) or in a window, for benchmarks that drive
+// its screens.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -12,21 +13,43 @@
 
 namespace zel::bench {
 
-inline std::unique_ptr<Engine> MakeHeadlessEngine(const std::string& dataDir = "/tmp/zel-bench-data") {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+// The SDL video driver follows opt.video; null when the engine cannot start (no window could be opened).
+inline std::unique_ptr<Engine> MakeEngine(EngineOptions opt, const std::string& dataDir) {
+    // The headless benchmarks of a run ask for the dummy driver; a window wants the display's.
+    setenv("SDL_VIDEODRIVER", opt.video == EngineOptions::Video::Window ? "x11" : "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::SetConsole(false);
     auto& reg = ComponentRegistry::Global();
     game::RegisterAll(reg);
     app::RegisterSample(reg);
     reg.ResetAllStatics();
-    EngineOptions opt;
-    opt.video = EngineOptions::Video::Headless;
     opt.assetRoot = ZEL_ASSET_ROOT;
     opt.dataDir = dataDir;
-    auto engine = std::make_unique<Engine>(reg, opt);
+    std::unique_ptr<Engine> engine;
+    try {
+        engine = std::make_unique<Engine>(reg, opt);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
     engine->GetWorld().LoadBuildList();
     return engine;
+}
+
+inline std::unique_ptr<Engine> MakeHeadlessEngine(const std::string& dataDir = "/tmp/zel-bench-data") {
+    EngineOptions opt;
+    opt.video = EngineOptions::Video::Headless;
+    return MakeEngine(opt, dataDir);
+}
+
+// The real game in a w x h window on the X display.
+inline std::unique_ptr<Engine> MakeWindowEngine(int w, int h, WindowPath path,
+                                                const std::string& dataDir = "/tmp/zel-bench-data") {
+    EngineOptions opt;
+    opt.video = EngineOptions::Video::Window;
+    opt.windowPath = path;
+    opt.windowWidth = w;
+    opt.windowHeight = h;
+    return MakeEngine(opt, dataDir);
 }
 
 }  // namespace zel::bench

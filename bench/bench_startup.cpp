@@ -1,49 +1,184 @@
-// Headless start to the first drawn frame of the sample scene, against decoding the same pictures alone,
-// and the peak memory of the process.
+// Start to the first drawn frame of the sample scene, each start in a fresh process of its own (so its
+// time includes nothing warmed up by an earlier start, and its peak memory is the start's own, not the
+// benchmark program's): headless, and in a window through the window surface and through the GL renderer
+// against the headless start of the same run. Also decoding the scene's pictures alone.
+#include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/SampleDemo.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Registry.h"
 #include "engine/storage/Storage.h"
 #include "game/GameRegistry.h"
 
+extern char** environ;
+
+namespace zel::bench {
+
 namespace {
+// This process's peak resident memory since it started this program, in KiB. (The peak that wait4 reports
+// for a child starts from its parent's: Linux carries the memory of the process before exec into it.)
+long PeakKiB() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::strtol(line + 6, nullptr, 10);
+    std::fclose(f);
+    return kib;
+}
+}  // namespace
 
-void Prepare() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+// One start, in this process: prints the seconds from making the engine to the first frame shown, and the
+// process's peak memory then.
+int RunStartChild(const char* mode) {
+    const std::string m = mode;
+    if (m != "headless" && m != "surface" && m != "gl") return 2;
+    setenv("SDL_VIDEODRIVER", m == "headless" ? "dummy" : "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto& reg = zel::ComponentRegistry::Global();
-    zel::game::RegisterAll(reg);
-    zel::app::RegisterSample(reg);
-}
-
-double PeakMiB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
-
-void BM_StartToFirstFrame(benchmark::State& state) {
-    Prepare();
-    for (auto _ : state) {
-        zel::EngineOptions opt;
-        opt.video = zel::EngineOptions::Video::Headless;
-        opt.assetRoot = ZEL_ASSET_ROOT;
-        opt.dataDir = "/tmp/zel-bench-data";
-        zel::Engine engine(zel::ComponentRegistry::Global(), opt);
+    Log::SetConsole(false);
+    auto& reg = ComponentRegistry::Global();
+    game::RegisterAll(reg);
+    app::RegisterSample(reg);
+    EngineOptions opt;
+    opt.video = m == "headless" ? EngineOptions::Video::Headless : EngineOptions::Video::Window;
+    opt.windowPath = m == "gl" ? WindowPath::Gl : WindowPath::Surface;
+    opt.assetRoot = ZEL_ASSET_ROOT;
+    opt.dataDir = "/tmp/zel-bench-data";
+    auto start = std::chrono::steady_clock::now();
+    try {
+        Engine engine(reg, opt);
         engine.GetWorld().LoadBuildList();
         engine.GetWorld().LoadSceneImmediate("Sample");
         engine.Step(1.0f / 24.0f);
-        benchmark::DoNotOptimize(engine.GetRenderer().Stats().framesDrawn);
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (engine.GetRenderer().Stats().framesDrawn != 1) return 3;
+        std::printf("%.9f %ld\n", s, PeakKiB());
+        std::fflush(stdout);
+    } catch (const std::exception&) {
+        return 4;
     }
-    state.counters["peak_MiB"] = PeakMiB();
+    return 0;
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace zel::bench
+
+namespace {
+
+struct Start {
+    bool ok = false;
+    double seconds = 0;
+    double peakMiB = 0;
+};
+
+// Runs this program again as one start; its own time and its process's peak resident memory.
+Start RunStart(const char* mode) {
+    Start out;
+    int fds[2];
+    if (pipe(fds) != 0) return out;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::string self = "/proc/self/exe";
+    char* argv[] = {self.data(), const_cast<char*>("--start-child"), const_cast<char*>(mode), nullptr};
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string text;
+    char buf[256];
+    ssize_t n;
+    while (rc == 0 && (n = read(fds[0], buf, sizeof buf)) > 0) text.append(buf, size_t(n));
+    close(fds[0]);
+    if (rc != 0) return out;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return out;
+    char* rest = nullptr;
+    out.seconds = std::strtod(text.c_str(), &rest);
+    out.peakMiB = std::strtod(rest, nullptr) / 1024.0;
+    out.ok = out.seconds > 0 && out.peakMiB > 0;
+    return out;
+}
+
+double MedianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Starts in `mode`, one per iteration (the time is the start's own); peak memory the median of the starts.
+bool Starts(benchmark::State& state, const char* mode, std::vector<double>& times, std::vector<double>& peaks) {
+    for (auto _ : state) {
+        Start s = RunStart(mode);
+        if (!s.ok) {
+            state.SkipWithError((std::string("the ") + mode + " start failed (for a window: run under xvfb-run)").c_str());
+            return false;
+        }
+        state.SetIterationTime(s.seconds);
+        times.push_back(s.seconds);
+        peaks.push_back(s.peakMiB);
+    }
+    return true;
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    std::vector<double> times, peaks;
+    if (!Starts(state, "headless", times, peaks)) return;
+    state.counters["peak_MiB"] = MedianOf(peaks);
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// Baseline: the headless start, measured again in this benchmark.
+void BM_Window_StartToFirstFrame(benchmark::State& state) {
+    const char* mode = state.range(0) ? "gl" : "surface";
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no X display: run under xvfb-run");
+        return;
+    }
+    // This program stays connected to the display while the starts come and go, as a desktop's other
+    // programs do: a virtual X server left with no client resets itself, and the next start would wait.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    struct Connected {
+        bool on = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        ~Connected() {
+            if (on) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    } connected;
+    std::vector<double> baseTimes, basePeaks;
+    for (int i = 0; i < 7; ++i) {
+        Start s = RunStart("headless");
+        if (!s.ok) {
+            state.SkipWithError("the headless start failed");
+            return;
+        }
+        baseTimes.push_back(s.seconds);
+        basePeaks.push_back(s.peakMiB);
+    }
+    std::vector<double> times, peaks;
+    if (!Starts(state, mode, times, peaks)) return;
+    const double base = MedianOf(baseTimes), basePeak = MedianOf(basePeaks);
+    state.counters["headless_ms"] = base * 1e3;
+    state.counters["x_headless"] = MedianOf(times) / base;  // target: at most 2
+    state.counters["peak_MiB"] = MedianOf(peaks);
+    state.counters["headless_peak_MiB"] = basePeak;
+    state.counters["x_headless_peak"] = MedianOf(peaks) / basePeak;  // target: at most 1.5
+    state.SetLabel(mode);
+}
+BENCHMARK(BM_Window_StartToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // Baseline: decoding the scene's pictures with SDL_image and nothing else.
 void BM_Baseline_DecodeSamplePictures(benchmark::State& state) {

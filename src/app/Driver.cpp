@@ -225,7 +225,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
 int Main(int argc, char** argv) {
     CLI::App cli{"Zelvorin: a fashion dress-up game"};
     bool headless = false;
-    std::string script, scene = "0", dataDir, picturesDir, config, assetRoot, size;
+    std::string script, scene = "0", dataDir, picturesDir, config, assetRoot, size, windowPath = "auto";
     uint64_t seed = 0;
     int frames = -1;
     cli.add_flag("--headless", headless, "Run with no window and no sound");
@@ -238,6 +238,8 @@ int Main(int argc, char** argv) {
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the shared random generator");
     cli.add_option("--frames", frames, "Headless without a script: run N frames, then exit");
     cli.add_option("--size", size, "Window size WxH (default 540x960)");
+    cli.add_option("--window-path", windowPath, "How the window is drawn: auto (default), surface (no GL) or gl")
+        ->check(CLI::IsMember({"auto", "surface", "gl"}));
     cli.set_version_flag("--version", std::string("zelvorin ") + ZEL_VERSION);
     try {
         cli.parse(argc, argv);
@@ -251,6 +253,7 @@ int Main(int argc, char** argv) {
     opt.realAudio = !headless;
     opt.assetRoot = FindAssetRoot(CurrentAssetRootPlaces(assetRoot));
     Log::Debug("asset root " + opt.assetRoot);
+    opt.windowPath = windowPath == "gl" ? WindowPath::Gl : windowPath == "surface" ? WindowPath::Surface : WindowPath::Auto;
     if (!size.empty()) {
         int w = 0, h = 0;
         if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 10000 || h > 10000) {

@@ -52,7 +52,7 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
         case EngineOptions::Video::Null: renderer_ = MakeNullRenderer(); break;
         case EngineOptions::Video::Headless: renderer_ = MakeSoftwareRenderer(*resources_); break;
         case EngineOptions::Video::Window:
-            renderer_ = MakeWindowRenderer(*resources_, options_.windowWidth, options_.windowHeight);
+            renderer_ = MakeWindowRenderer(*resources_, options_.windowWidth, options_.windowHeight, options_.windowPath);
             if (!renderer_) throw std::runtime_error("no window could be opened (is a display available?)");
             break;
     }

@@ -25,6 +25,7 @@ struct EngineOptions {
     std::string dataDir;      // persistent data folder
     std::string picturesDir;  // gallery root
     int windowWidth = 540, windowHeight = 960;
+    WindowPath windowPath = WindowPath::Auto;
 };
 
 class Engine {

@@ -43,6 +43,7 @@ TEST_F(DriverRuns, BadUsageAndBrokenScenesExitWithTwo) {
     EXPECT_EQ(Driver("--scene Sample --script " + tmp + "/syntax.zs", tmp).status, 2);
     EXPECT_EQ(Driver("--scene NoSuchScene --frames 1", tmp).status, 2);
     EXPECT_EQ(Driver("--no-such-flag", tmp).status, 2);
+    EXPECT_EQ(Driver("--window-path vulkan --frames 1", tmp).status, 2);
     // A scene file that does not parse, in a copy of the asset root.
     std::string root = tmp + "/assets";
     std::filesystem::create_directories(root + "/scenes");

@@ -19,7 +19,8 @@
 namespace zel::test {
 
 void GameTest::SetUp() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // A window test opens a real one on the display its environment names.
+    if (video != EngineOptions::Video::Window) setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     char pattern[] = "/tmp/zeltest-XXXXXX";
     tmp = mkdtemp(pattern);
@@ -28,7 +29,10 @@ void GameTest::SetUp() {
     std::filesystem::create_directories(dataDir);
     std::filesystem::create_directories(picturesDir);
     setenv("HOME", tmp.c_str(), 1);
+    StartEngine();
+}
 
+void GameTest::StartEngine() {
     Log::SetConsole(false);
     Log::StartCapture();
     Log::ClearCaptured();
@@ -49,17 +53,34 @@ void GameTest::SetUp() {
     opt.assetRoot = ZEL_ASSET_ROOT;
     opt.dataDir = dataDir;
     opt.picturesDir = picturesDir;
+    opt.windowPath = windowPath;
+    opt.windowWidth = windowWidth;
+    opt.windowHeight = windowHeight;
     engine = std::make_unique<Engine>(reg, opt);
     InstallFakePlatform();
     world().LoadBuildList();
 }
 
-void GameTest::TearDown() {
+void GameTest::StopEngine() {
     engine.reset();
     GetServices().Clear();
     ComponentRegistry::Global().ResetAllStatics();
     storage::InjectWriteFault(storage::FailAt::None);
     Log::StopCapture();
+}
+
+void GameTest::Restart() {
+    StopEngine();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    std::filesystem::remove_all(picturesDir, ec);
+    std::filesystem::create_directories(dataDir);
+    std::filesystem::create_directories(picturesDir);
+    StartEngine();
+}
+
+void GameTest::TearDown() {
+    StopEngine();
     std::error_code ec;
     std::filesystem::remove_all(tmp, ec);
 }

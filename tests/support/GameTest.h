@@ -30,6 +30,8 @@ protected:
     void Tap(const std::string& path);
     void TapAt(int x, int y);
     void Back();
+    // A fresh engine with the fixture's options as they are now, over emptied data and pictures folders.
+    void Restart();
     // The node at the path, active or not (fails the test when there is none).
     Node* N(const std::string& path);
     template <class T>
@@ -47,6 +49,12 @@ protected:
     std::string picturesDir;
     std::unique_ptr<Engine> engine;
     EngineOptions::Video video = EngineOptions::Video::Null;
+    WindowPath windowPath = WindowPath::Auto;  // these three with Video::Window
+    int windowWidth = 540, windowHeight = 960;
+
+private:
+    void StartEngine();
+    void StopEngine();
 };
 
 // Every value in a JSON document, the document itself first (for damaging files at random).

@@ -29,15 +29,26 @@ public:
     // Items drawn while on are platform overlays (see Item::overlay).
     void SetOverlay(bool on) { overlay_ = on; }
 
+    // Overlays need not report what they change: the items of this frame are compared with the last
+    // frame's, and only where they differ is drawn again and sent to the window. An overlay whose pixels
+    // change while its items stay the same (a picture replaced under the same name) names the rectangle
+    // here (canvas pixels, top-left origin) for this frame.
+    void Damage(IRect rect) {
+        if (!rect.Empty()) damaged_.push_back(rect);
+    }
+
     const std::vector<Item>& Items() const { return items_; }
+    const std::vector<IRect>& Damaged() const { return damaged_; }
     void Clear() {
         items_.clear();
+        damaged_.clear();
         overlay_ = false;
     }
 
 private:
     std::vector<Item> items_;
     bool overlay_ = false;
+    std::vector<IRect> damaged_;
 };
 
 }  // namespace zel

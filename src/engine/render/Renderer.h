@@ -9,12 +9,19 @@
 
 #include "engine/core/Types.h"
 
+struct SDL_Window;
+
 namespace zel {
 
 class Node;
 class World;
 class Gui;
 class Resources;
+
+// How a window shows the canvas. Surface: only the changed rectangles are scaled on the CPU into the
+// window's own pixels and sent to the screen (no GL). Gl: the canvas goes up to a texture that a GL renderer
+// stretches and presents whole. Auto: Surface, falling back to Gl where the window has no usable surface.
+enum class WindowPath { Auto, Surface, Gl };
 
 // A 24-bit RGB picture, rows top to bottom.
 struct RgbImage {
@@ -53,12 +60,15 @@ public:
     virtual void WindowSize(int& w, int& h) const { w = kCanvasWidth; h = kCanvasHeight; }
     // Maps window pixels to canvas pixels (letterboxing); false outside the canvas.
     virtual bool WindowToCanvas(int wx, int wy, int& cx, int& cy) const { cx = wx; cy = wy; return true; }
+    // The SDL window, if any (tests read back what it shows); the path a window took.
+    virtual SDL_Window* Window() const { return nullptr; }
+    virtual WindowPath Path() const { return WindowPath::Auto; }
 };
 
 std::unique_ptr<Renderer> MakeNullRenderer();
 std::unique_ptr<Renderer> MakeSoftwareRenderer(Resources& res);
 // Opens a resizable window of the given size; null (with the reason logged) when no display is available.
-std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height);
+std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height, WindowPath path = WindowPath::Auto);
 
 // Encoders shared by screenshots, captures and the gallery.
 // A JPEG may carry a text in a comment segment (at most 65533 bytes), placed after the JFIF header where

@@ -138,8 +138,10 @@ public:
     RenderStats Stats() const override { return stats_; }
 
     SDL_Surface* CanvasSurface() const { return canvas_; }
-    // The part of the canvas changed since the last call (window backends upload only that).
+    // The part of the canvas changed since the last call (window backends upload only that): one
+    // rectangle around it all, or the redrawn rectangles themselves. Either call takes both.
     IRect TakeChangedArea();
+    std::vector<IRect> TakeChangedRegions();
     const std::vector<DrawItem>& DisplayList() const { return items_; }
 
 protected:
@@ -177,6 +179,7 @@ private:
     bool havePrevious_ = false;
     RenderStats stats_;
     IRect changed_;
+    std::vector<IRect> changedRegions_;
     int64_t frame_ = 0;
     IRect clip_ = kCanvasRect;  // the masks around the node being listed
     float shade_ = 1.0f;        // darker inside a button held down

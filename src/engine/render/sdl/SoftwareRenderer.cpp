@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/render/Gui.h"
 #include "engine/render/sdl/Canvas.h"
 #include "engine/storage/Storage.h"
 
@@ -94,7 +95,17 @@ void CanvasRenderer::Invalidate() { havePrevious_ = false; }
 IRect CanvasRenderer::TakeChangedArea() {
     IRect r = changed_;
     changed_ = {};
+    changedRegions_.clear();
     return r;
+}
+
+std::vector<IRect> CanvasRenderer::TakeChangedRegions() {
+    std::vector<IRect> out;
+    out.swap(changedRegions_);
+    // Frames drawn since the last call may overlap one another.
+    if (out.size() > 1) Merge(out);
+    changed_ = {};
+    return out;
 }
 
 void CanvasRenderer::Damage(std::vector<IRect>& out) const {
@@ -186,6 +197,9 @@ void CanvasRenderer::Draw(World& world, const Gui& gui) {
     bool full = !havePrevious_;
     if (!full) {
         Damage(regions);
+        // Pixels an overlay changed without changing what it lists (see Gui::Damage).
+        for (const IRect& r : gui.Damaged()) regions.push_back(Intersect(r, kCanvasRect));
+        Merge(regions);
         int64_t area = 0;
         for (auto& r : regions) area += Area(r);
         full = area > kFullRedrawArea;
@@ -198,6 +212,7 @@ void CanvasRenderer::Draw(World& world, const Gui& gui) {
         Redraw(r);
         pixels += Area(r);
         changed_ = Union(changed_, r);
+        changedRegions_.push_back(r);
     }
     stats_.pixelsDrawn = pixels;
     if (!regions.empty()) ++stats_.framesDrawn;

@@ -8,21 +8,27 @@
 #include "engine/core/Log.h"
 #include "engine/render/sdl/Canvas.h"
 
+// The window: the software canvas shown letterboxed in a resizable SDL window, repainted only when there is
+// something new. Two ways to the screen:
+// - the window's own surface (no GL): the changed canvas rectangles, each with a one-pixel border for the
+//   filter, are scaled on the CPU into the window's pixels and only those rectangles are sent to the screen;
+// - a GL renderer: the changed part of the canvas goes up to a streaming texture, which is stretched over
+//   the whole window and presented. Kept for displays where the window has no usable surface.
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/sdl/Canvas.h"
+#include "engine/render/sdl/WindowScale.h"
+
 namespace zel::canvas {
 
 namespace {
 
-// The largest 9:16 rectangle centred in a w x h area.
-SDL_Rect Letterbox(int w, int h) {
-    if (w <= 0 || h <= 0) return {0, 0, 0, 0};
-    // Compare w/h with 1080/1920 in integers to avoid rounding flips at exact ratios.
-    if (int64_t(w) * kCanvasHeight > int64_t(h) * kCanvasWidth) {
-        int cw = int(int64_t(h) * kCanvasWidth / kCanvasHeight);
-        return {(w - cw) / 2, 0, cw, h};
-    }
-    int ch = int(int64_t(w) * kCanvasHeight / kCanvasWidth);
-    return {0, (h - ch) / 2, w, ch};
-}
+SDL_Rect ToSdl(const IRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 
 class WindowRenderer : public CanvasRenderer {
 public:
@@ -30,14 +36,15 @@ public:
 
     ~WindowRenderer() override {
         if (watching_) SDL_DelEventWatch(&WindowRenderer::Watch, this);
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        Close();
         if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    bool Open(int width, int height) {
+    bool Open(int width, int height, WindowPath path) {
         if (!Ok()) return false;
+        // The window's surface is made without GL only while this hint is off; otherwise SDL builds it on a
+        // GL renderer (slower to start, far more memory). It is read once, when the first surface is made.
+        if (path != WindowPath::Gl) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("no display for a window: ") + SDL_GetError());
             return false;
@@ -52,12 +59,99 @@ public:
             return false;
         }
         Log::Debug("window: video driver " + name);
-        window_ = SDL_CreateWindow("Zelvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) {
-            Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        if (!MakeWindow(width, height)) return false;
+        bool ok = false;
+        if (path != WindowPath::Gl) {
+            std::string why;
+            ok = OpenSurface(why);
+            if (!ok) {
+                if (path == WindowPath::Surface) {
+                    Log::Error("cannot show the window through its surface: " + why);
+                    return false;
+                }
+                Log::Info("window surface not usable (" + why + "), using a GL renderer");
+                // A window that had a surface is made again for the renderer.
+                Close();
+                if (!MakeWindow(width, height)) return false;
+            }
+        }
+        if (!ok && !OpenGl()) return false;
+        SDL_AddEventWatch(&WindowRenderer::Watch, this);
+        watching_ = true;
+        return true;
+    }
+
+    void Present() override {
+        if (path_ == WindowPath::Surface) PresentSurface();
+        else PresentGl();
+    }
+
+    void ToggleFullscreen() override {
+        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::Warn(std::string("cannot switch full screen: ") + SDL_GetError());
+        exposed_ = true;
+    }
+
+    void WindowSize(int& w, int& h) const override {
+        w = 0;
+        h = 0;
+        if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+        else SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+
+    SDL_Window* Window() const override { return window_; }
+    WindowPath Path() const override { return path_; }
+
+    bool WindowToCanvas(int wx, int wy, int& cx, int& cy) const override {
+        // Mouse positions come in window coordinates, which differ from pixels on high-density displays.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        IRect box = Letterbox(w, h);
+        if (box.w <= 0 || box.h <= 0) {
+            cx = cy = -1;
             return false;
         }
+        cx = int((int64_t(wx - box.x) * kCanvasWidth) / box.w);
+        cy = int((int64_t(wy - box.y) * kCanvasHeight) / box.h);
+        if (wx < box.x || wy < box.y) return false;
+        return cx >= 0 && cy >= 0 && cx < kCanvasWidth && cy < kCanvasHeight;
+    }
+
+private:
+    bool MakeWindow(int width, int height) {
+        window_ = SDL_CreateWindow("Zelvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        return window_ != nullptr;
+    }
+
+    void Close() {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+    }
+
+    bool OpenSurface(std::string& why) {
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s) {
+            why = SDL_GetError();
+            return false;
+        }
+        // The scaler writes 0x..RRGGBB words; other layouts go through the GL renderer.
+        const SDL_PixelFormat* f = s->format;
+        if (f->BytesPerPixel != 4 || f->Rmask != 0xFF0000u || f->Gmask != 0xFF00u || f->Bmask != 0xFFu) {
+            why = std::string("its pixel format is ") + SDL_GetPixelFormatName(f->format);
+            return false;
+        }
+        path_ = WindowPath::Surface;
+        return true;
+    }
+
+    bool OpenGl() {
         // The canvas is larger than most windows: a filtered downscale reads better than dropped pixels.
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -76,12 +170,56 @@ public:
             return false;
         }
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-        SDL_AddEventWatch(&WindowRenderer::Watch, this);
-        watching_ = true;
+        path_ = WindowPath::Gl;
         return true;
     }
 
-    void Present() override {
+    void PresentSurface() {
+        std::vector<IRect> regions = TakeChangedRegions();
+        SDL_Surface* s = SDL_GetWindowSurface(window_);  // made again by SDL after a resize
+        if (!s) {
+            if (!warned_) Log::Warn(std::string("the window has no surface to draw on: ") + SDL_GetError());
+            warned_ = true;
+            return;
+        }
+        const bool all = exposed_.exchange(false) || s != surface_ || s->w != outW_ || s->h != outH_;
+        // Nothing new on the canvas and the window untouched: the last picture still stands.
+        if (!all && regions.empty()) return;
+        if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+        const SDL_Surface* canvas = CanvasSurface();
+        const auto* src = static_cast<const uint32_t*>(canvas->pixels);
+        auto* dst = static_cast<uint32_t*>(s->pixels);
+        if (all) {
+            surface_ = s;
+            outW_ = s->w;
+            outH_ = s->h;
+            const IRect box = Letterbox(s->w, s->h);
+            scaler_.Setup(box);
+            // The bars beside or above and below the canvas.
+            const IRect bars[] = {{0, 0, box.x, s->h}, {box.x + box.w, 0, s->w - box.x - box.w, s->h},
+                                  {box.x, 0, box.w, box.y}, {box.x, box.y + box.h, box.w, s->h - box.y - box.h}};
+            for (const IRect& b : bars)
+                if (!b.Empty()) {
+                    SDL_Rect r = ToSdl(b);
+                    SDL_FillRect(s, &r, 0xFF000000u);
+                }
+            scaler_.Scale(src, canvas->pitch, dst, s->pitch, box);
+            if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+            SDL_UpdateWindowSurface(window_);
+            return;
+        }
+        rects_.clear();
+        for (const IRect& r : regions) {
+            const IRect a = scaler_.Affected(r);
+            if (a.Empty()) continue;
+            scaler_.Scale(src, canvas->pitch, dst, s->pitch, a);
+            rects_.push_back(ToSdl(a));
+        }
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+        if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+    }
+
+    void PresentGl() {
         IRect changed = TakeChangedArea();
         if (!changed.Empty()) {
             SDL_Surface* canvas = CanvasSurface();
@@ -98,40 +236,11 @@ public:
         outH_ = oh;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_Rect box = Letterbox(ow, oh);
+        SDL_Rect box = ToSdl(Letterbox(ow, oh));
         SDL_RenderCopy(renderer_, texture_, nullptr, &box);
         SDL_RenderPresent(renderer_);
     }
 
-    void ToggleFullscreen() override {
-        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            Log::Warn(std::string("cannot switch full screen: ") + SDL_GetError());
-        exposed_ = true;
-    }
-
-    void WindowSize(int& w, int& h) const override {
-        w = 0;
-        h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-    }
-
-    bool WindowToCanvas(int wx, int wy, int& cx, int& cy) const override {
-        // Mouse positions come in window coordinates, which differ from pixels on high-density displays.
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        SDL_Rect box = Letterbox(w, h);
-        if (box.w <= 0 || box.h <= 0) {
-            cx = cy = -1;
-            return false;
-        }
-        cx = int((int64_t(wx - box.x) * kCanvasWidth) / box.w);
-        cy = int((int64_t(wy - box.y) * kCanvasHeight) / box.h);
-        if (wx < box.x || wy < box.y) return false;
-        return cx >= 0 && cy >= 0 && cx < kCanvasWidth && cy < kCanvasHeight;
-    }
-
-private:
     // Sees window events as SDL queues them (the engine owns the event loop), to repaint after an expose.
     static int SDLCALL Watch(void* self, SDL_Event* e) {
         auto* me = static_cast<WindowRenderer*>(self);
@@ -147,6 +256,11 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    WindowPath path_ = WindowPath::Gl;
+    SDL_Surface* surface_ = nullptr;
+    CanvasScaler scaler_;
+    std::vector<SDL_Rect> rects_;
+    bool warned_ = false;
     int outW_ = -1, outH_ = -1;
     std::atomic<bool> exposed_{true};
 };
@@ -156,9 +270,9 @@ private:
 
 namespace zel {
 
-std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height) {
+std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height, WindowPath path) {
     auto window = std::make_unique<canvas::WindowRenderer>(res);
-    if (!window->Open(width, height)) return nullptr;
+    if (!window->Open(width, height, path)) return nullptr;
     return window;
 }
 
