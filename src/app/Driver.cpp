@@ -243,7 +243,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
 int Main(int argc, char** argv) {
     CLI::App cli{"Zelvorin: a fashion dress-up game"};
     bool headless = false;
-    std::string script, scene = "0", dataDir, picturesDir, config, assetRoot, size;
+    std::string script, scene = "0", dataDir, picturesDir, config, assetRoot, size, adsConsent;
     uint64_t seed = 0;
     int frames = -1;
     cli.add_flag("--headless", headless, "Run with no window and no sound");
@@ -256,6 +256,8 @@ int Main(int argc, char** argv) {
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the shared random generator");
     cli.add_option("--frames", frames, "Headless without a script: run N frames, then exit");
     cli.add_option("--size", size, "Window size WxH (default 540x960)");
+    cli.add_option("--ads-consent", adsConsent, "Overrides the setting ads_consent: ask, personalised or non-personalised")
+        ->check(CLI::IsMember({"ask", "personalised", "non-personalised"}));
     cli.set_version_flag("--version", std::string("zelvorin ") + ZEL_VERSION);
     try {
         cli.parse(argc, argv);
@@ -311,6 +313,12 @@ int Main(int argc, char** argv) {
             return 2;
         }
         Log::Warn("settings not read (" + err + "); using defaults");
+    }
+
+    if (!adsConsent.empty()) {
+        auto settings = Application::Settings();
+        settings["ads_consent"] = adsConsent;
+        Application::SetSettings(settings);
     }
 
     if (!seedOpt->count()) seed = std::random_device{}();

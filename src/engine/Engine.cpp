@@ -15,6 +15,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Accessibility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -47,6 +48,7 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
     }
     storage::SetPicturesDir(options_.picturesDir.empty() ? storage::DefaultPicturesDir() : options_.picturesDir);
     Prefs::Open(storage::Join(storage::DataDir(), "prefs.json"));
+    Accessibility::Load();
 
     switch (options_.video) {
         case EngineOptions::Video::Null: renderer_ = MakeNullRenderer(); break;

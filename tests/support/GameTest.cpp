@@ -44,6 +44,10 @@ void GameTest::SetUp() {
     GetServices().Clear();
 
     Application::LoadSettings(std::string(ZEL_ASSET_ROOT) + "/config/settings.json", nullptr);
+    // Tests that are not about the advert consent have it answered in advance; those that are set "ask".
+    auto settings = Application::Settings();
+    settings["ads_consent"] = "personalised";
+    Application::SetSettings(settings);
     EngineOptions opt;
     opt.video = video;
     opt.assetRoot = ZEL_ASSET_ROOT;

@@ -4,6 +4,7 @@
 #include "game/shell/CloseApp.h"
 #include "game/shell/GoToLink.h"
 #include "game/shell/Message.h"
+#include "game/shell/PlayOptions.h"
 #include "game/shell/SoundControl.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tranzition.h"
@@ -22,5 +23,6 @@ void RegisterShell(ComponentRegistry& r) {
     r.Register<CanvasScript>();
     r.Register<VersionUpdate>();
     r.Register<TestCompression>();
+    r.Register<PlayOptions>();
 }
 }  // namespace zel::game

@@ -125,7 +125,8 @@ protected:
 
 TEST_F(Monkey, TapsInAnyOrderNeverBreakTheGame) {
     std::set<std::string> visited;
-    for (unsigned seed : {1u, 2u, 3u}) Wander(seed, 2000, visited);
+    // The cover editor lies deep: seed 12 is one of the runs that gets there with the settings' option rows.
+    for (unsigned seed : {1u, 2u, 3u, 12u}) Wander(seed, 2000, visited);
     // And again over damaged files.
     for (unsigned seed : {4u, 5u}) Wander(seed, 1200, visited, true);
     // The wandering reached every screen, not only the menu.

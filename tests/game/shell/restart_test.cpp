@@ -14,7 +14,7 @@ protected:
         std::string file = tmp + "/run.zs";
         test::WriteText(file, script);
         std::string cmd = std::string("'") + ZEL_BINARY_DIR + "/zelvorin' --headless --seed 1 --data-dir '" + dataDir +
-                          "' --pictures-dir '" + picturesDir + "' --script '" + file + "' > '" + tmp + "/out.txt' 2>&1";
+                          "' --pictures-dir '" + picturesDir + "' --ads-consent personalised --script '" + file + "' > '" + tmp + "/out.txt' 2>&1";
         return std::system(cmd.c_str());
     }
 };

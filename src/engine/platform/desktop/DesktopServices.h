@@ -34,6 +34,7 @@ public:
 
     void InitializeSdk() override;
     bool IsInitialized() const override { return initialized_; }
+    void SetUserConsent(bool personalised) override;
     void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
