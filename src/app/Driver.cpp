@@ -56,6 +56,16 @@ std::vector<std::string> Tokenize(const std::string& s, std::string* rest3) {
     return out;
 }
 
+// The names `key` takes in scripts.
+const std::map<std::string, Input::Key>& DriverKeys() {
+    static const std::map<std::string, Input::Key> keys = {
+        {"back", Input::Key::Back},   {"tab", Input::Key::Tab},     {"shift+tab", Input::Key::BackTab},
+        {"enter", Input::Key::Enter}, {"space", Input::Key::Space}, {"left", Input::Key::Left},
+        {"right", Input::Key::Right}, {"up", Input::Key::Up},       {"down", Input::Key::Down},
+    };
+    return keys;
+}
+
 std::string FindAssetRoot(const std::string& given) {
     if (!given.empty()) return given;
     if (const char* env = std::getenv("ZELVORIN_ASSET_ROOT"); env && *env) return env;
@@ -124,7 +134,7 @@ public:
             Input::QueueTap(std::stoi(a[0]), std::stoi(a[1]));
             Step();
         } else if (l.command == "key") {
-            Input::QueueKey(Input::Key::Back);
+            Input::QueueKey(DriverKeys().at(a[0]));
             Step();
         } else if (l.command == "screenshot") {
             if (!engine_.GetRenderer().SaveScreenshot(a[0])) return "screenshot '" + a[0] + "' could not be written";
@@ -231,8 +241,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             error = "line " + std::to_string(number) + ": '" + l.command + "' needs numbers";
             return false;
         }
-        if (l.command == "key" && l.args[0] != "back") {
-            error = "line " + std::to_string(number) + ": the only key is 'back'";
+        if (l.command == "key" && !DriverKeys().count(l.args[0])) {
+            std::string names;
+            for (auto& [name, key] : DriverKeys()) names += (names.empty() ? "" : ", ") + name;
+            error = "line " + std::to_string(number) + ": unknown key '" + l.args[0] + "' (keys: " + names + ")";
             return false;
         }
         out.push_back(std::move(l));

@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
+#include "engine/platform/SdlKeys.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/Dump.h"
 #include "engine/scene/Registry.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
@@ -49,6 +51,11 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
     storage::SetPicturesDir(options_.picturesDir.empty() ? storage::DefaultPicturesDir() : options_.picturesDir);
     Prefs::Open(storage::Join(storage::DataDir(), "prefs.json"));
     Accessibility::Load();
+    // The control the keys act on, for driver scripts (`expect @ focus Canvas/Play`); null when none.
+    AddDumpSection("focus", [] {
+        std::string path = Engine::Exists() ? Engine::Get().GetFocus().Describe() : "";
+        return path.empty() ? nlohmann::json(nullptr) : nlohmann::json(path);
+    });
 
     switch (options_.video) {
         case EngineOptions::Video::Null: renderer_ = MakeNullRenderer(); break;
@@ -184,8 +191,11 @@ void Engine::DispatchInput() {
             continue;
         if (e.kind == Input::Event::Kind::Key) {
             Input::SetKeyDown(e.key);
+            if (e.key != Input::Key::Back) focus_.HandleKey(e.key, *world_, *resources_);
             continue;
         }
+        // A finger or the mouse takes over from the keys: the ring hides.
+        focus_.PointerUsed();
         ForgetDeadDrag();
         if (e.kind == Input::Event::Kind::Down) {
             *drag_ = Drag{};
@@ -237,6 +247,7 @@ void Engine::Step(float dt) {
     world_->RunStarts();
     world_->RunUpdates();
     world_->RunTasks();
+    focus_.Update(*world_, *resources_);
     gui_.Clear();
     std::vector<Component*> guiList;
     world_->ForEachNode([&](Node* n) {
@@ -246,6 +257,7 @@ void Engine::Step(float dt) {
     });
     for (Component* c : guiList) c->OnGui(gui_);
     for (auto& l : GetServices().layers) l->OnGui(gui_);
+    focus_.OnGui(gui_);
     renderer_->Draw(*world_, gui_);
     world_->RunEndOfFrame();
     world_->FlushDestroyed();
@@ -257,6 +269,8 @@ void Engine::RunWindow() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool running = true;
+    // Game pads: SDL's bundled mappings; connected pads arrive as device-added events.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warn(std::string("no game pads: ") + SDL_GetError());
     while (running && !Application::QuitRequested()) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
@@ -264,15 +278,19 @@ void Engine::RunWindow() {
             switch (ev.type) {
                 case SDL_QUIT: running = false; break;
                 case SDL_KEYDOWN:
-                    if (ev.key.repeat) break;
-                    if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) Input::QueueKey(Input::Key::Back);
-                    if (ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
+                    if (!ev.key.repeat && ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
+                    else QueueKeyFromSdl(ev);
                     break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                case SDL_CONTROLLERAXISMOTION:
+                case SDL_CONTROLLERDEVICEADDED: QueueKeyFromSdl(ev); break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (ev.button.button == SDL_BUTTON_LEFT && renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy))
                         Input::QueuePointer(Input::Event::Kind::Down, cx, cy);
                     break;
                 case SDL_MOUSEMOTION:
+                    // Moving the mouse hides the focus ring; a key brings it back.
+                    focus_.PointerUsed();
                     if ((ev.motion.state & SDL_BUTTON_LMASK) && renderer_->WindowToCanvas(ev.motion.x, ev.motion.y, cx, cy))
                         Input::QueuePointer(Input::Event::Kind::Move, cx, cy);
                     break;

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Focus.h"
 
 namespace zel {
 
@@ -44,6 +45,9 @@ public:
     // The button a finger is holding down right now (drawn pressed); compare only, it may be gone.
     const Button* HeldButton() const;
 
+    // The keyboard and game-pad focus ring.
+    Focus& GetFocus() { return focus_; }
+
     // One frame of `dt` seconds of game time.
     void Step(float dt);
     // The window loop: paced by Time::targetFrameRate until quit or the window closes.
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<Audio> audio_;
     NullAudio* nullAudio_ = nullptr;
     Gui gui_;
+    Focus focus_;
     struct Drag;
     std::unique_ptr<Drag> drag_;
 };

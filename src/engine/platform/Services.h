@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Types.h"
+
 namespace zel {
 
 class Gui;
@@ -21,6 +23,9 @@ public:
     virtual void OnGui(Gui&) {}
     // A tap the service takes for itself (a full-screen advert's close button); true when consumed.
     virtual bool HandleTap(int /*x*/, int /*y*/) { return false; }
+    // While the service covers the game (a full-screen advert), the one control that keys and the game pad
+    // reach (its close button), in canvas pixels; pressing it is a tap at its centre.
+    virtual bool KeyTarget(IRect& /*rect*/) const { return false; }
 };
 
 struct Services {

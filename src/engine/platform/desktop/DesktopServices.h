@@ -48,6 +48,11 @@ public:
     void Update() override;
     void OnGui(Gui& gui) override;
     bool HandleTap(int x, int y) override;
+    bool KeyTarget(IRect& rect) const override {
+        if (showing_.empty()) return false;
+        rect = CloseRect();
+        return true;
+    }
 
     // Where things are drawn (canvas pixels, top-left origin).
     static constexpr int kBannerWidth = 960, kBannerHeight = 150;
