@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/core/Input.h"
@@ -94,8 +96,13 @@ public:
     ScriptRunner(Engine& e, float dt) : engine_(e), dt_(dt) {}
 
     void Step(int n = 1) {
+        bool window = engine_.Options().video == EngineOptions::Video::Window;
         for (int i = 0; i < n && !Application::QuitRequested(); ++i) {
+            // In a window a script runs at the game's own pace and takes the window's keys and mouse too.
+            auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(dt_);
+            if (window && !engine_.PumpWindowEvents()) Application::Quit();
             engine_.Step(dt_);
+            if (window) std::this_thread::sleep_until(due);
             if (!engine_.GetWorld().LastLoadError().empty()) throw SceneFailure{engine_.GetWorld().LastLoadError()};
         }
     }

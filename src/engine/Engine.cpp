@@ -74,7 +74,11 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
     // Headless runs report the window size they were given (the camera's aspect ratio follows it).
     Screen::windowWidth = options_.windowWidth;
     Screen::windowHeight = options_.windowHeight;
-    if (options_.video == EngineOptions::Video::Window) renderer_->WindowSize(Screen::windowWidth, Screen::windowHeight);
+    if (options_.video == EngineOptions::Video::Window) {
+        renderer_->WindowSize(Screen::windowWidth, Screen::windowHeight);
+        // Game pads: SDL's bundled mappings; connected pads arrive as device-added events.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warn(std::string("no game pads: ") + SDL_GetError());
+    }
 }
 
 Engine::~Engine() {
@@ -265,48 +269,52 @@ void Engine::Step(float dt) {
     world_->EndFrame();
 }
 
+bool Engine::PumpWindowEvents() {
+    bool running = true;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        int cx, cy;
+        switch (ev.type) {
+            case SDL_QUIT: running = false; break;
+            case SDL_KEYDOWN:
+                if (!ev.key.repeat && ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
+                else QueueKeyFromSdl(ev);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERAXISMOTION:
+            case SDL_CONTROLLERDEVICEADDED: QueueKeyFromSdl(ev); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT && renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy))
+                    Input::QueuePointer(Input::Event::Kind::Down, cx, cy);
+                break;
+            case SDL_MOUSEMOTION:
+                // Moving the mouse hides the focus ring; a key brings it back.
+                focus_.PointerUsed();
+                if ((ev.motion.state & SDL_BUTTON_LMASK) && renderer_->WindowToCanvas(ev.motion.x, ev.motion.y, cx, cy))
+                    Input::QueuePointer(Input::Event::Kind::Move, cx, cy);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT) {
+                    renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy);
+                    Input::QueuePointer(Input::Event::Kind::Up, cx, cy);
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    renderer_->Invalidate();
+                break;
+            default: break;
+        }
+    }
+    return running;
+}
+
 void Engine::RunWindow() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool running = true;
-    // Game pads: SDL's bundled mappings; connected pads arrive as device-added events.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warn(std::string("no game pads: ") + SDL_GetError());
     while (running && !Application::QuitRequested()) {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            int cx, cy;
-            switch (ev.type) {
-                case SDL_QUIT: running = false; break;
-                case SDL_KEYDOWN:
-                    if (!ev.key.repeat && ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
-                    else QueueKeyFromSdl(ev);
-                    break;
-                case SDL_CONTROLLERBUTTONDOWN:
-                case SDL_CONTROLLERAXISMOTION:
-                case SDL_CONTROLLERDEVICEADDED: QueueKeyFromSdl(ev); break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (ev.button.button == SDL_BUTTON_LEFT && renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy))
-                        Input::QueuePointer(Input::Event::Kind::Down, cx, cy);
-                    break;
-                case SDL_MOUSEMOTION:
-                    // Moving the mouse hides the focus ring; a key brings it back.
-                    focus_.PointerUsed();
-                    if ((ev.motion.state & SDL_BUTTON_LMASK) && renderer_->WindowToCanvas(ev.motion.x, ev.motion.y, cx, cy))
-                        Input::QueuePointer(Input::Event::Kind::Move, cx, cy);
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (ev.button.button == SDL_BUTTON_LEFT) {
-                        renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy);
-                        Input::QueuePointer(Input::Event::Kind::Up, cx, cy);
-                    }
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
-                        renderer_->Invalidate();
-                    break;
-                default: break;
-            }
-        }
+        running = PumpWindowEvents();
         if (!running) break;
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();

@@ -50,6 +50,9 @@ public:
 
     // One frame of `dt` seconds of game time.
     void Step(float dt);
+    // Takes the window's keyboard, game-pad and mouse events into the input queue; false once the window is
+    // closed. The window loop calls it every frame, and so does a script run in a window.
+    bool PumpWindowEvents();
     // The window loop: paced by Time::targetFrameRate until quit or the window closes.
     void RunWindow();
 

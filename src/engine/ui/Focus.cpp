@@ -154,7 +154,6 @@ void Focus::HandleKey(Input::Key key, World& world, Resources& res) {
         }
         if (best) node_ = best;
     }
-    previous_ = nullptr;
     rect_ = CanvasRect(node_, &res);
 }
 
