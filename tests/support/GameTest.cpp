@@ -105,6 +105,15 @@ void GameTest::Back() {
     Step();
 }
 
+int GameTest::RunGame(const std::string& script) {
+    std::string file = tmp + "/run.zs";
+    WriteText(file, script);
+    std::string cmd = std::string("'") + ZEL_BINARY_DIR + "/zelvorin' --headless --seed 1 --data-dir '" + dataDir +
+                      "' --pictures-dir '" + picturesDir + "' --ads-consent personalised --script '" + file + "' > '" + tmp +
+                      "/out.txt' 2>&1";
+    return std::system(cmd.c_str());
+}
+
 Node* GameTest::N(const std::string& path) {
     Node* n = world().FindAny(path);
     EXPECT_NE(n, nullptr) << "no node at " << path;

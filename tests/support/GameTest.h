@@ -30,6 +30,9 @@ protected:
     void Tap(const std::string& path);
     void TapAt(int x, int y);
     void Back();
+    // Runs the real game binary headless on a script over this test's data folder (the advert question
+    // answered in advance); its output goes to tmp/out.txt. Returns the shell's status.
+    int RunGame(const std::string& script);
     // The node at the path, active or not (fails the test when there is none).
     Node* N(const std::string& path);
     template <class T>
