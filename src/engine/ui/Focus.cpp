@@ -85,6 +85,7 @@ bool Focus::Validate(World& world, Resources& res, std::vector<Node*>& list) {
         node_ = back ? back : (list.empty() ? nullptr : list.front());
     }
     rect_ = node_ ? CanvasRect(node_, &res) : IRect{};
+    path_ = node_ ? node_->Path() : "";
     return node_ != nullptr;
 }
 
@@ -155,12 +156,13 @@ void Focus::HandleKey(Input::Key key, World& world, Resources& res) {
         if (best) node_ = best;
     }
     rect_ = CanvasRect(node_, &res);
+    path_ = node_->Path();
 }
 
 std::string Focus::Describe() const {
     if (!visible_) return "";
     if (onLayer_) return "@ads/close";
-    return node_ ? node_->Path() : "";
+    return path_;
 }
 
 IRect Focus::RingRect() const {

@@ -52,6 +52,7 @@ private:
     bool visible_ = false;
     bool onLayer_ = false;
     IRect rect_{};
+    std::string path_;  // the focused control's path, taken while it was known to be live
 };
 
 }  // namespace zel
