@@ -89,6 +89,24 @@ INSTANTIATE_TEST_SUITE_P(
                       // The player's own later choice wins over the advance answer.
                       KnownCase{"personalised", "non-personalised", "non-personalised"}));
 
+TEST_F(ConsentTest, ARestartOfTheRealGameDoesNotAskAgain) {
+    ASSERT_EQ(RunGame("wait 3\n"
+                      "expect Canvas/MenuShell/Consent active true\n"
+                      "expect @ads initialised false\n"
+                      "tap Canvas/MenuShell/Consent/Panel/Yes\n"
+                      "expect @ads consent personalised\n",
+                      "ask"),
+              0)
+        << test::ReadText(tmp + "/out.txt");
+    ASSERT_EQ(RunGame("wait 3\n"
+                      "expect Canvas/MenuShell/Consent active false\n"
+                      "expect @ads consent personalised\n"
+                      "expect @ads initialised true\n",
+                      "ask"),
+              0)
+        << test::ReadText(tmp + "/out.txt");
+}
+
 TEST_F(ConsentTest, AnUnknownSettingAsksAndIsLogged) {
     SetConsentSetting("maybe");
     Launch();

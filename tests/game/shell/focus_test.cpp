@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/platform/App.h"
 #include "engine/platform/SdlKeys.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,7 @@ struct OrderCase {
     std::vector<std::string> open;  // buttons tapped first (dialogs)
     bool back;                      // the Back key pressed first
     std::vector<std::string> order;
+    bool ask = false;  // the advert question not answered yet
 };
 
 TEST_F(FocusTest, TheRingWalksTheControlsOfEachScreenAndDialogInReadingOrder) {
@@ -63,9 +65,13 @@ TEST_F(FocusTest, TheRingWalksTheControlsOfEachScreenAndDialogInReadingOrder) {
                                              "Motion", "Adverts"})},
         {"rate dialog", "Menu", {shell + "RateButton"}, false, Prefixed(shell + "RateDialog/Panel/", {"Yes", "No"})},
         {"quit dialog", "Menu", {}, true, Prefixed("Canvas/Background/MenuClose/Dialog/Panel/", {"Yes", "No"})},
+        {"advert question", "Menu", {}, false, Prefixed(shell + "Consent/Panel/", {"Policy", "Yes", "No"}), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        auto settings = Application::Settings();
+        settings["ads_consent"] = c.ask ? "ask" : "personalised";
+        Application::SetSettings(settings);
         Load(c.scene);
         Step(2);
         for (const auto& b : c.open) Tap(b);
