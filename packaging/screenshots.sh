@@ -9,6 +9,6 @@ mkdir -p "$out" "$work/home" "$work/data" "$work/pictures"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$out"
-"$game" --headless --seed 1 --asset-root "$assets" --data-dir "$work/data" --pictures-dir "$work/pictures" \
+"$game" --headless --seed 1 --asset-root "$assets" --data-dir "$work/data" --pictures-dir "$work/pictures" --ads-consent personalised \
   --script "$tour" > /dev/null 2> "$work/log" || { cat "$work/log" >&2; exit 1; }
 rm -rf "$work"

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/core/Input.h"
@@ -58,6 +60,16 @@ std::vector<std::string> Tokenize(const std::string& s, std::string* rest3) {
     return out;
 }
 
+// The names `key` takes in scripts.
+const std::map<std::string, Input::Key>& DriverKeys() {
+    static const std::map<std::string, Input::Key> keys = {
+        {"back", Input::Key::Back},   {"tab", Input::Key::Tab},     {"shift+tab", Input::Key::BackTab},
+        {"enter", Input::Key::Enter}, {"space", Input::Key::Space}, {"left", Input::Key::Left},
+        {"right", Input::Key::Right}, {"up", Input::Key::Up},       {"down", Input::Key::Down},
+    };
+    return keys;
+}
+
 bool SameValue(const nlohmann::json& got, const nlohmann::json& want, const std::string& raw) {
     // A text value may be written with or without quotes ("2" or 2 for the text 2).
     if (got.is_string()) return want.is_string() ? got == want : got.get<std::string>() == raw;
@@ -70,8 +82,13 @@ public:
     ScriptRunner(Engine& e, float dt) : engine_(e), dt_(dt) {}
 
     void Step(int n = 1) {
+        bool window = engine_.Options().video == EngineOptions::Video::Window;
         for (int i = 0; i < n && !Application::QuitRequested(); ++i) {
+            // In a window a script runs at the game's own pace and takes the window's keys and mouse too.
+            auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(dt_);
+            if (window && !engine_.PumpWindowEvents()) Application::Quit();
             engine_.Step(dt_);
+            if (window) std::this_thread::sleep_until(due);
             if (!engine_.GetWorld().LastLoadError().empty()) throw SceneFailure{engine_.GetWorld().LastLoadError()};
         }
     }
@@ -110,7 +127,7 @@ public:
             Input::QueueTap(std::stoi(a[0]), std::stoi(a[1]));
             Step();
         } else if (l.command == "key") {
-            Input::QueueKey(Input::Key::Back);
+            Input::QueueKey(DriverKeys().at(a[0]));
             Step();
         } else if (l.command == "screenshot") {
             if (!engine_.GetRenderer().SaveScreenshot(a[0])) return "screenshot '" + a[0] + "' could not be written";
@@ -213,8 +230,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             error = "line " + std::to_string(number) + ": '" + l.command + "' needs numbers";
             return false;
         }
-        if (l.command == "key" && l.args[0] != "back") {
-            error = "line " + std::to_string(number) + ": the only key is 'back'";
+        if (l.command == "key" && !DriverKeys().count(l.args[0])) {
+            std::string names;
+            for (auto& [name, key] : DriverKeys()) names += (names.empty() ? "" : ", ") + name;
+            error = "line " + std::to_string(number) + ": unknown key '" + l.args[0] + "' (keys: " + names + ")";
             return false;
         }
         out.push_back(std::move(l));
@@ -225,7 +244,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
 int Main(int argc, char** argv) {
     CLI::App cli{"Zelvorin: a fashion dress-up game"};
     bool headless = false;
-    std::string script, scene = "0", dataDir, picturesDir, config, assetRoot, size, windowPath = "auto";
+    std::string script, scene = "0", dataDir, picturesDir, config, assetRoot, size, windowPath = "auto", adsConsent;
     uint64_t seed = 0;
     int frames = -1;
     cli.add_flag("--headless", headless, "Run with no window and no sound");
@@ -240,6 +259,8 @@ int Main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size WxH (default 540x960)");
     cli.add_option("--window-path", windowPath, "How the window is drawn: auto (default), surface (no GL) or gl")
         ->check(CLI::IsMember({"auto", "surface", "gl"}));
+    cli.add_option("--ads-consent", adsConsent, "Overrides the setting ads_consent: ask, personalised or non-personalised")
+        ->check(CLI::IsMember({"ask", "personalised", "non-personalised"}));
     cli.set_version_flag("--version", std::string("zelvorin ") + ZEL_VERSION);
     try {
         cli.parse(argc, argv);
@@ -297,6 +318,12 @@ int Main(int argc, char** argv) {
             return 2;
         }
         Log::Warn("settings not read (" + err + "); using defaults");
+    }
+
+    if (!adsConsent.empty()) {
+        auto settings = Application::Settings();
+        settings["ads_consent"] = adsConsent;
+        Application::SetSettings(settings);
     }
 
     if (!seedOpt->count()) seed = std::random_device{}();

@@ -11,10 +11,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
+#include "engine/platform/SdlKeys.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/Dump.h"
 #include "engine/scene/Registry.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Accessibility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -47,6 +50,12 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
     }
     storage::SetPicturesDir(options_.picturesDir.empty() ? storage::DefaultPicturesDir() : options_.picturesDir);
     Prefs::Open(storage::Join(storage::DataDir(), "prefs.json"));
+    Accessibility::Load();
+    // The control the keys act on, for driver scripts (`expect @ focus Canvas/Play`); null when none.
+    AddDumpSection("focus", [] {
+        std::string path = Engine::Exists() ? Engine::Get().GetFocus().Describe() : "";
+        return path.empty() ? nlohmann::json(nullptr) : nlohmann::json(path);
+    });
 
     switch (options_.video) {
         case EngineOptions::Video::Null: renderer_ = MakeNullRenderer(); break;
@@ -65,7 +74,11 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
     // Headless runs report the window size they were given (the camera's aspect ratio follows it).
     Screen::windowWidth = options_.windowWidth;
     Screen::windowHeight = options_.windowHeight;
-    if (options_.video == EngineOptions::Video::Window) renderer_->WindowSize(Screen::windowWidth, Screen::windowHeight);
+    if (options_.video == EngineOptions::Video::Window) {
+        renderer_->WindowSize(Screen::windowWidth, Screen::windowHeight);
+        // Game pads: SDL's bundled mappings; connected pads arrive as device-added events.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warn(std::string("no game pads: ") + SDL_GetError());
+    }
 }
 
 Engine::~Engine() {
@@ -187,12 +200,20 @@ void Engine::DispatchInput() {
         if (e.kind == Input::Event::Kind::Move && i + 1 < events.size() && events[i + 1].kind == Input::Event::Kind::Move)
             continue;
         if (e.kind == Input::Event::Kind::Key) {
-            // A service on top (a full-screen advert) answers Back itself, as a phone's top window would.
-            bool taken = false;
-            for (auto& l : services.layers) taken = taken || l->HandleBack() || l->CoversScreen();
-            if (!taken) Input::SetKeyDown(e.key);
+            if (e.key == Input::Key::Back) {
+                // A service on top (a full-screen advert) answers Back itself, as a phone's top window would.
+                bool taken = false;
+                for (auto& l : services.layers) taken = taken || l->HandleBack() || l->CoversScreen();
+                if (!taken) Input::SetKeyDown(e.key);
+            } else {
+                // Under a full-screen service the keys reach only its close button, through the focus.
+                if (!CoveredByPlatform()) Input::SetKeyDown(e.key);
+                focus_.HandleKey(e.key, *world_, *resources_);
+            }
             continue;
         }
+        // A finger or the mouse takes over from the keys: the ring hides.
+        focus_.PointerUsed();
         ForgetDeadDrag();
         // Under a full-screen service no finger reaches the game: not a new one, nor one that went down
         // before it appeared and lifts or drags now.
@@ -253,6 +274,7 @@ void Engine::Step(float dt) {
     world_->RunStarts();
     world_->RunUpdates();
     world_->RunTasks();
+    focus_.Update(*world_, *resources_);
     gui_.Clear();
     std::vector<Component*> guiList;
     world_->ForEachNode([&](Node* n) {
@@ -262,6 +284,7 @@ void Engine::Step(float dt) {
     });
     for (Component* c : guiList) c->OnGui(gui_);
     for (auto& l : GetServices().layers) l->OnGui(gui_);
+    focus_.OnGui(gui_);
     renderer_->Draw(*world_, gui_);
     world_->RunEndOfFrame();
     world_->FlushDestroyed();
@@ -269,42 +292,52 @@ void Engine::Step(float dt) {
     world_->EndFrame();
 }
 
+bool Engine::PumpWindowEvents() {
+    bool running = true;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        int cx, cy;
+        switch (ev.type) {
+            case SDL_QUIT: running = false; break;
+            case SDL_KEYDOWN:
+                if (!ev.key.repeat && ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
+                else QueueKeyFromSdl(ev);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERAXISMOTION:
+            case SDL_CONTROLLERDEVICEADDED: QueueKeyFromSdl(ev); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT && renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy))
+                    Input::QueuePointer(Input::Event::Kind::Down, cx, cy);
+                break;
+            case SDL_MOUSEMOTION:
+                // Moving the mouse hides the focus ring; a key brings it back.
+                focus_.PointerUsed();
+                if ((ev.motion.state & SDL_BUTTON_LMASK) && renderer_->WindowToCanvas(ev.motion.x, ev.motion.y, cx, cy))
+                    Input::QueuePointer(Input::Event::Kind::Move, cx, cy);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT) {
+                    renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy);
+                    Input::QueuePointer(Input::Event::Kind::Up, cx, cy);
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    renderer_->Invalidate();
+                break;
+            default: break;
+        }
+    }
+    return running;
+}
+
 void Engine::RunWindow() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool running = true;
     while (running && !Application::QuitRequested()) {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            int cx, cy;
-            switch (ev.type) {
-                case SDL_QUIT: running = false; break;
-                case SDL_KEYDOWN:
-                    if (ev.key.repeat) break;
-                    if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) Input::QueueKey(Input::Key::Back);
-                    if (ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (ev.button.button == SDL_BUTTON_LEFT && renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy))
-                        Input::QueuePointer(Input::Event::Kind::Down, cx, cy);
-                    break;
-                case SDL_MOUSEMOTION:
-                    if ((ev.motion.state & SDL_BUTTON_LMASK) && renderer_->WindowToCanvas(ev.motion.x, ev.motion.y, cx, cy))
-                        Input::QueuePointer(Input::Event::Kind::Move, cx, cy);
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (ev.button.button == SDL_BUTTON_LEFT) {
-                        renderer_->WindowToCanvas(ev.button.x, ev.button.y, cx, cy);
-                        Input::QueuePointer(Input::Event::Kind::Up, cx, cy);
-                    }
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED)
-                        renderer_->Invalidate();
-                    break;
-                default: break;
-            }
-        }
+        running = PumpWindowEvents();
         if (!running) break;
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Focus.h"
 
 namespace zel {
 
@@ -45,8 +46,14 @@ public:
     // The button a finger is holding down right now (drawn pressed); compare only, it may be gone.
     const Button* HeldButton() const;
 
+    // The keyboard and game-pad focus ring.
+    Focus& GetFocus() { return focus_; }
+
     // One frame of `dt` seconds of game time.
     void Step(float dt);
+    // Takes the window's keyboard, game-pad and mouse events into the input queue; false once the window is
+    // closed. The window loop calls it every frame, and so does a script run in a window.
+    bool PumpWindowEvents();
     // The window loop: paced by Time::targetFrameRate until quit or the window closes.
     void RunWindow();
 
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<Audio> audio_;
     NullAudio* nullAudio_ = nullptr;
     Gui gui_;
+    Focus focus_;
     struct Drag;
     std::unique_ptr<Drag> drag_;
 };

@@ -9,6 +9,8 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 extra=()
 args_file="${script%.zs}.args"
 if [ -f "$args_file" ]; then read -r -a extra < "$args_file"; fi
+# Scripts not about the advert consent have it answered in advance.
+case " ${extra[*]:-} " in *" --ads-consent "*) ;; *) extra+=(--ads-consent personalised) ;; esac
 cd "$out/shots"
 "$game" --headless --seed 7 --data-dir "$out/data" --pictures-dir "$out/pictures" --script "$script" "${extra[@]}"
 check="${script%.zs}.check.sh"

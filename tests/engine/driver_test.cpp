@@ -68,5 +68,15 @@ TEST(DriverScript, ParsesQuotedPathsAndKeepsTheExpectedValueWhole) {
     EXPECT_NE(err.find("line 1"), std::string::npos);
 }
 
+TEST(DriverScript, TakesTheKeysOfTheFocusRingAndRefusesOthers) {
+    std::vector<app::ScriptLine> lines;
+    std::string err;
+    for (const char* key : {"back", "tab", "shift+tab", "enter", "space", "left", "right", "up", "down"})
+        EXPECT_TRUE(app::ParseScript(std::string("key ") + key + "\n", lines, err)) << key << ": " << err;
+    EXPECT_FALSE(app::ParseScript("key escape\n", lines, err));
+    EXPECT_NE(err.find("unknown key 'escape'"), std::string::npos) << err;
+    EXPECT_FALSE(app::ParseScript("key\n", lines, err));
+}
+
 }  // namespace
 }  // namespace zel::test

@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 run() {
   local name="$1"; shift
   log="$out/$name.log"
-  timeout -k 5 60 "$game" --headless --seed 7 --pictures-dir "$out/pictures" "$@" > "$log" 2>&1
+  timeout -k 5 60 "$game" --headless --seed 7 --pictures-dir "$out/pictures" --ads-consent personalised "$@" > "$log" 2>&1
   status=$?
   if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then fail "$name: the game hung (killed after 60 s)"; fi
   if [ "$status" -gt 128 ]; then fail "$name: the game died of signal $((status - 128))"; fi

@@ -48,6 +48,10 @@ void GameTest::StartEngine() {
     GetServices().Clear();
 
     Application::LoadSettings(std::string(ZEL_ASSET_ROOT) + "/config/settings.json", nullptr);
+    // Tests that are not about the advert consent have it answered in advance; those that are set "ask".
+    auto settings = Application::Settings();
+    settings["ads_consent"] = "personalised";
+    Application::SetSettings(settings);
     EngineOptions opt;
     opt.video = video;
     opt.assetRoot = ZEL_ASSET_ROOT;
@@ -120,6 +124,15 @@ void GameTest::TapAt(int x, int y) {
 void GameTest::Back() {
     Input::QueueKey(Input::Key::Back);
     Step();
+}
+
+int GameTest::RunGame(const std::string& script, const std::string& adsConsent) {
+    std::string file = tmp + "/run.zs";
+    WriteText(file, script);
+    std::string cmd = std::string("'") + ZEL_BINARY_DIR + "/zelvorin' --headless --seed 1 --data-dir '" + dataDir +
+                      "' --pictures-dir '" + picturesDir + "' --ads-consent " + adsConsent + " --script '" + file + "' > '" + tmp +
+                      "/out.txt' 2>&1";
+    return std::system(cmd.c_str());
 }
 
 Node* GameTest::N(const std::string& path) {

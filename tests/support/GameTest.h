@@ -32,6 +32,9 @@ protected:
     void Back();
     // A fresh engine with the fixture's options as they are now, over emptied data and pictures folders.
     void Restart();
+    // Runs the real game binary headless on a script over this test's data folder (the advert question
+    // answered in advance unless told "ask"); its output goes to tmp/out.txt. Returns the shell's status.
+    int RunGame(const std::string& script, const std::string& adsConsent = "personalised");
     // The node at the path, active or not (fails the test when there is none).
     Node* N(const std::string& path);
     template <class T>

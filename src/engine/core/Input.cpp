@@ -4,7 +4,7 @@ namespace zel {
 namespace {
 struct InputState {
     std::vector<Input::Event> queue;
-    bool backDown = false;
+    unsigned down = 0;  // keys that went down this frame, one bit each
 };
 InputState& S() {
     static InputState s;
@@ -12,7 +12,7 @@ InputState& S() {
 }
 }  // namespace
 
-bool Input::GetKeyDown(Key) { return S().backDown; }
+bool Input::GetKeyDown(Key k) { return (S().down >> static_cast<unsigned>(k)) & 1u; }
 void Input::QueueTap(int x, int y) {
     S().queue.push_back({Event::Kind::Down, x, y});
     S().queue.push_back({Event::Kind::Up, x, y});
@@ -24,7 +24,7 @@ std::vector<Input::Event> Input::TakeEvents() {
     out.swap(S().queue);
     return out;
 }
-void Input::BeginFrame() { S().backDown = false; }
-void Input::SetKeyDown(Key) { S().backDown = true; }
+void Input::BeginFrame() { S().down = 0; }
+void Input::SetKeyDown(Key k) { S().down |= 1u << static_cast<unsigned>(k); }
 void Input::Reset() { S() = InputState{}; }
 }  // namespace zel

@@ -1,12 +1,14 @@
 #pragma once
-// Input: taps (canvas pixels, top-left origin), pointer drags, and the Back key (Escape on desktop).
+// Input: taps (canvas pixels, top-left origin), pointer drags, the Back key (Escape on desktop) and the
+// keys that move the focus ring and press what it is on (keyboard and game pad).
 #include <vector>
 
 namespace zel {
 
 class Input {
 public:
-    enum class Key { Back };
+    // Back stays first: it is the key a queued event names when none is given.
+    enum class Key { Back, Tab, BackTab, Enter, Space, Left, Right, Up, Down };
     struct Event {
         enum class Kind { Down, Move, Up, Key } kind;
         int x = 0, y = 0;

@@ -62,6 +62,10 @@ public:
     ServiceEvent<> OnSdkInitializedEvent;
     virtual void InitializeSdk() = 0;
     virtual bool IsInitialized() const = 0;
+    // The player's answer on personalised adverts: told before InitializeSdk, and again whenever it changes.
+    virtual void SetUserConsent(bool personalised) { consent_ = personalised ? 1 : 0; }
+    // "personalised", "non-personalised", or "" while the service has not been told.
+    std::string UserConsent() const { return consent_ < 0 ? "" : (consent_ ? "personalised" : "non-personalised"); }
 
     // Banners.
     virtual void CreateBanner(const std::string& adUnitId, BannerPosition position) = 0;
@@ -95,6 +99,9 @@ public:
         ServiceEvent<const std::string&, const AdInfo&> OnAdExpandedEvent;
         ServiceEvent<const std::string&, const AdInfo&> OnAdCollapsedEvent;
     } Banner;
+
+private:
+    int consent_ = -1;
 };
 
 }  // namespace zel

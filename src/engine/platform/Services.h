@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Types.h"
+
 namespace zel {
 
 class Gui;
@@ -25,6 +27,9 @@ public:
     virtual bool HandleBack() { return false; }
     // True while the service covers the whole screen: no finger or key reaches the game beneath.
     virtual bool CoversScreen() const { return false; }
+    // While the service covers the game (a full-screen advert), the one control that keys and the game pad
+    // reach (its close button), in canvas pixels; pressing it is a tap at its centre.
+    virtual bool KeyTarget(IRect& /*rect*/) const { return false; }
 };
 
 struct Services {

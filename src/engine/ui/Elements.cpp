@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Accessibility.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -173,6 +174,12 @@ void Animator::Play(const std::string& state) {
     current_ = state;
     time_ = 0;
     playing_ = true;
+    if (Accessibility::ReduceMotion()) {
+        // Reduced motion: the state is shown as it ends (a pulse as it starts), with nothing moving between.
+        const State& s = states.at(state);
+        time_ = s.loop ? 0.0f : s.duration;
+        playing_ = false;
+    }
     Apply();
 }
 
@@ -182,6 +189,11 @@ void Animator::Start() {
 
 void Animator::Update() {
     if (!playing_) return;
+    if (Accessibility::ReduceMotion()) {
+        // Reduce motion chosen while a state plays: it ends at once.
+        Play(current_);
+        return;
+    }
     time_ += Time::deltaTime;
     const State& s = states.at(current_);
     if (time_ >= s.duration) {
@@ -269,6 +281,8 @@ void ParticleEffect::Awake() {
 }
 
 void ParticleEffect::Play() {
+    // Reduced motion: no effect is started.
+    if (Accessibility::ReduceMotion()) return;
     playing_ = true;
     elapsed_ = 0;
     spawnDebt_ = 0;
@@ -288,6 +302,11 @@ void ParticleEffect::Stop() {
 
 void ParticleEffect::Update() {
     float dt = Time::deltaTime;
+    if (Accessibility::ReduceMotion() && (playing_ || !particles_.empty())) {
+        // Reduce motion chosen while an effect runs: it stops, its sparkles go.
+        Stop();
+        particles_.clear();
+    }
     for (auto& p : particles_) {
         p.age += dt;
         p.vy += gravity * dt;

@@ -2,6 +2,7 @@
 // A text element, drawn with the game's font into its node's rectangle.
 #include <string>
 
+#include "engine/core/Types.h"
 #include "engine/scene/Registry.h"
 
 namespace zel {
@@ -16,6 +17,11 @@ public:
     bool bold = false;
     Align align = Align::Center;
     Color color{0.25f, 0.2f, 0.3f, 1};
+    // Where a drawing renderer last put the text and at which pixel size (tests check texts stay in their box).
+    struct Drawn {
+        IRect rect;
+        int pixelSize = 0;
+    } drawn;
 
     static void Describe(TypeBuilder<Text>& t);
 

@@ -2,11 +2,22 @@
 
 #include <cmath>
 
+#include "engine/ui/Accessibility.h"
 #include "engine/ui/Image.h"
 
 namespace zel::game {
 
 void AnimationBlink::Update() {
+    if (Accessibility::ReduceMotion()) {
+        // Reduced motion: the hint stays shown, steady.
+        Gr = 1.0f;
+        if (auto* img = GetComponent<Image>()) {
+            Color c = img->GetColor();
+            c.a = Gr;
+            img->SetColor(c);
+        }
+        return;
+    }
     // The phase climbs by a fixed amount per frame, so the pulse follows the frame rate, and wraps at 360.
     if (Ung < 360.0f) Ung += 0.1f;
     else Ung = 0.0f;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/App.h"
+#include "engine/storage/Prefs.h"
 
 namespace zel::game {
 
@@ -62,9 +63,53 @@ void Adcontrol::Start() {
         return;
     }
     tokens_.emplace_back(kInit, service_->OnSdkInitializedEvent.Add([this] { OnSdkInitialized(); }));
+    auto answer = ConsentAnswer();
+    if (!answer) {
+        // No advert is requested before the player has answered (the menu asks).
+        waitingForConsent_ = true;
+        Log::Info("ads: waiting for the answer on personalised adverts");
+        return;
+    }
+    StartService(*answer);
+}
+
+void Adcontrol::StartService(bool personalised) {
+    waitingForConsent_ = false;
+    std::string told = personalised ? "personalised" : "non-personalised";
+    if (service_->UserConsent() != told) service_->SetUserConsent(personalised);
     // A controller created after the service is ready (a later copy) goes straight on.
     if (service_->IsInitialized()) OnSdkInitialized();
     else service_->InitializeSdk();
+}
+
+namespace {
+constexpr const char* kConsentKey = "AdsConsent";
+std::optional<bool> ParseConsent(const std::string& s) {
+    if (s == "personalised") return true;
+    if (s == "non-personalised") return false;
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<bool> Adcontrol::ConsentAnswer() {
+    if (auto stored = ParseConsent(Prefs::Get().GetString(kConsentKey))) return stored;
+    std::string given = Application::Setting("ads_consent", "ask");
+    auto answer = ParseConsent(given);
+    if (!answer && given != "ask") {
+        static bool warned = false;
+        if (!warned) Log::Warn("settings: ads_consent '" + given + "' is not ask, personalised or non-personalised: asking");
+        warned = true;
+    }
+    return answer;
+}
+
+void Adcontrol::GiveConsent(bool personalised) {
+    Prefs::Get().SetString(kConsentKey, personalised ? "personalised" : "non-personalised");
+    for (Adcontrol* a : std::vector<Adcontrol*>(live_)) {
+        if (!a->service_ || GetServices().ads != a->service_) continue;
+        if (a->waitingForConsent_) a->StartService(personalised);
+        else a->service_->SetUserConsent(personalised);
+    }
 }
 
 void Adcontrol::OnSdkInitialized() {
@@ -153,6 +198,7 @@ void Adcontrol::Describe(TypeBuilder<Adcontrol>& t) {
         .Field("interstitialAdUnitId", &Adcontrol::interstitialAdUnitId)
         .State("retryAttempt", [](const Adcontrol& a) { return json(a.retryAttempt); })
         .State("current", [](const Adcontrol& a) { return json(instace == &a); })
+        .State("waitingForConsent", [](const Adcontrol& a) { return json(a.waitingForConsent_); })
         .Op("showAd", &Adcontrol::showAd)
         .Op("showBanner", &Adcontrol::showBanner)
         .Op("hideBanner", &Adcontrol::hideBanner)

@@ -2,6 +2,7 @@
 // The ad controller: the game's single contact with the ad-mediation service, reached through `instace`.
 // It initialises the service, keeps a bottom-centre banner and one interstitial loaded (retrying failed
 // loads after 2, 4, ... 64 seconds). Lives on the start screen's surviving "SoundManager" node.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,14 @@ public:
     }
     // Seconds before the next load after `failures` failed loads in a row: 2^min(6, failures).
     static double RetryDelay(int failures);
+
+    // The player's answer on personalised adverts: the stored answer, else one the settings give in
+    // advance ("ads_consent": "personalised" / "non-personalised"); none while the game must still ask
+    // ("ask"). The service is initialised only once there is an answer, and is told it first.
+    static std::optional<bool> ConsentAnswer();
+    // Stores the answer and tells the live controllers (a waiting one starts the service now).
+    static void GiveConsent(bool personalised);
+    bool WaitingForConsent() const { return waitingForConsent_; }
     int RetryAttempt() const { return retryAttempt; }
 
     void Awake() override;
@@ -53,10 +62,12 @@ private:
     void OnInterstitialHiddenEvent();
     void OnBannerAdLoadedEvent();
     void Unsubscribe();
+    void StartService(bool personalised);
 
     int retryAttempt = 0;
     AdService* service_ = nullptr;
     bool bannerReady_ = false, interstitialsReady_ = false;
+    bool waitingForConsent_ = false;
     // Tokens of the handlers this controller added, so that it removes them when it goes.
     std::vector<std::pair<int, int>> tokens_;  // (event number, token)
     static inline std::vector<Adcontrol*> live_;

@@ -5,6 +5,7 @@
 #include "game/shell/GoToLink.h"
 #include "game/shell/HintNext.h"
 #include "game/shell/Message.h"
+#include "game/shell/PlayOptions.h"
 #include "game/shell/SoundControl.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tranzition.h"
@@ -24,5 +25,6 @@ void RegisterShell(ComponentRegistry& r) {
     r.Register<CanvasScript>();
     r.Register<VersionUpdate>();
     r.Register<TestCompression>();
+    r.Register<PlayOptions>();
 }
 }  // namespace zel::game

@@ -125,8 +125,9 @@ protected:
 
 TEST_F(Monkey, TapsInAnyOrderNeverBreakTheGame) {
     std::set<std::string> visited;
-    // Seed 27 is one whose wandering reaches the cover editor with the menu as it is now.
-    for (unsigned seed : {1u, 2u, 3u, 27u}) Wander(seed, 2000, visited);
+    // The cover editor lies deep: seeds 12 and 27 are runs whose wandering gets there with the menu and the
+    // settings' option rows as they are now.
+    for (unsigned seed : {1u, 2u, 3u, 12u, 27u}) Wander(seed, 2000, visited);
     // And again over damaged files.
     for (unsigned seed : {4u, 5u}) Wander(seed, 1200, visited, true);
     // The wandering reached every screen, not only the menu.

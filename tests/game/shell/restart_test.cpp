@@ -8,16 +8,7 @@
 namespace zel::game {
 namespace {
 
-class RestartTest : public test::GameTest {
-protected:
-    int RunGame(const std::string& script) {
-        std::string file = tmp + "/run.zs";
-        test::WriteText(file, script);
-        std::string cmd = std::string("'") + ZEL_BINARY_DIR + "/zelvorin' --headless --seed 1 --data-dir '" + dataDir +
-                          "' --pictures-dir '" + picturesDir + "' --script '" + file + "' > '" + tmp + "/out.txt' 2>&1";
-        return std::system(cmd.c_str());
-    }
-};
+class RestartTest : public test::GameTest {};
 
 TEST_F(RestartTest, VolumesSetInTheSettingsDialogAreThereOnTheNextRun) {
     ASSERT_EQ(RunGame("wait 2.2\n"

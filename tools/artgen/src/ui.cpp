@@ -819,6 +819,8 @@ void add_ui(std::vector<Picture>& out) {
     out.push_back({u + "btn-play-wide", 300, 120,
                    [](cairo_t* cr) { wide_button(cr, 300, 120, "Play", hex(0xFF9FC8), hex(0xE0407A)); }});
     out.push_back({u + "panel-dialog", 900, 700, [](cairo_t* cr) { panel(cr, 900, 700, 60, hex(0xFFF6FA), hex(0xFFB3D1)); }});
+    out.push_back({u + "panel-tall", 900, 1100, [](cairo_t* cr) { panel(cr, 900, 1100, 60, hex(0xFFF6FA), hex(0xFFB3D1)); }});
+    out.push_back({u + "option-bar", 700, 110, [](cairo_t* cr) { wide_button(cr, 700, 110, "", hex(0xFFD6E8), hex(0xF08CB8)); }});
     out.push_back({u + "panel-shelf", 1000, 1500, [](cairo_t* cr) {
                        panel(cr, 1000, 1500, 60, hex(0xFBF4FF), hex(0xC9A7F2));
                        for (int i = 1; i <= 4; ++i) {  // shelves

@@ -47,6 +47,9 @@ void InstallDesktopPlatform() {
         bool live = GetServices().ads == adService;
         j["interstitialShowing"] = live && adService->InterstitialShowing();
         j["bannerVisible"] = live && adService->BannerVisible();
+        std::string consent = live ? adService->UserConsent() : "";
+        j["consent"] = consent.empty() ? nlohmann::json(nullptr) : nlohmann::json(consent);
+        j["initialised"] = live && adService->IsInitialized();
         return j;
     });
     // A window run opens addresses in the browser; a headless run (scripts, CI) only logs them.

@@ -54,6 +54,11 @@ void DesktopAds::InitializeSdk() {
     });
 }
 
+void DesktopAds::SetUserConsent(bool personalised) {
+    AdService::SetUserConsent(personalised);
+    Log::Info("ads: simulated network serves " + UserConsent() + " adverts");
+}
+
 void DesktopAds::CreateBanner(const std::string& adUnitId, BannerPosition position) {
     BannerSlot& b = banners_[adUnitId];
     b.position = position;

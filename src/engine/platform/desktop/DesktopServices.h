@@ -34,6 +34,7 @@ public:
 
     void InitializeSdk() override;
     bool IsInitialized() const override { return initialized_; }
+    void SetUserConsent(bool personalised) override;
     void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
@@ -50,6 +51,11 @@ public:
     // Back closes a full-screen advert, as on a phone; the game never sees that press.
     bool HandleBack() override;
     bool CoversScreen() const override { return InterstitialShowing(); }
+    bool KeyTarget(IRect& rect) const override {
+        if (showing_.empty()) return false;
+        rect = CloseRect();
+        return true;
+    }
 
     // Where things are drawn (canvas pixels, top-left origin).
     static constexpr int kBannerWidth = 960, kBannerHeight = 150;

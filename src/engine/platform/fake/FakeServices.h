@@ -67,7 +67,12 @@ public:
     bool showing = false;
     std::string interstitialShown;  // the unit of the advert shown last
 
+    std::vector<std::string> consents;  // each answer the service was told, in order
     void InitializeSdk() override { calls.push_back("InitializeSdk"); }
+    void SetUserConsent(bool personalised) override {
+        AdService::SetUserConsent(personalised);
+        consents.push_back(UserConsent());
+    }
     bool IsInitialized() const override { return initialized; }
     void CreateBanner(const std::string& id, BannerPosition p) override;
     void ShowBanner(const std::string& id) override;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Types.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -162,7 +163,8 @@ private:
     void AddSprite(const std::string& path, const std::shared_ptr<const SpriteData>& data, IRect full, bool flip,
                    Color tint, IRect crop, const void* owner);
     void AddFill(IRect rect, Color color);
-    void AddTextBox(const std::string& text, int pixelSize, bool bold, Color color, IRect box, int align);
+    // Returns where the text went and at which size (nothing when not drawn).
+    Text::Drawn AddTextBox(const std::string& text, int pixelSize, bool bold, Color color, IRect box, int align);
 
     // Drawing (SoftwareRenderer.cpp).
     void Damage(std::vector<IRect>& out) const;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Accessibility.h"
 #include "engine/ui/Text.h"
 
 namespace zel::canvas {
@@ -177,7 +178,9 @@ void CanvasRenderer::AddScrollbar(Node* node, float alpha) {
 
 void CanvasRenderer::AddText(Node* node, float alpha) {
     Text* text = node->GetComponent<Text>();
-    if (!text || !text->IsEnabled() || text->GetText().empty()) return;
+    if (!text) return;
+    text->drawn = {};
+    if (!text->IsEnabled() || text->GetText().empty()) return;
     Vec3 s = node->WorldScale();
     int px = Round(text->fontSize * std::fabs(s.y));
     if (px <= 0) return;
@@ -189,7 +192,7 @@ void CanvasRenderer::AddText(Node* node, float alpha) {
     }
     Color c = text->color;
     c.a *= alpha;
-    AddTextBox(text->GetText(), px, text->bold, c, box, int(text->align));
+    text->drawn = AddTextBox(text->GetText(), px, text->bold, c, box, int(text->align));
 }
 
 void CanvasRenderer::AddParticles(Node* node, float alpha) {
@@ -318,15 +321,28 @@ void CanvasRenderer::AddFill(IRect rect, Color color) {
     items_.push_back(std::move(item));
 }
 
-void CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, bool bold, Color color, IRect box, int align) {
+Text::Drawn CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, bool bold, Color color, IRect box,
+                                      int align) {
     DrawItem item;
     item.overlay = overlay_;
     item.a = ToByte(color.a);
-    if (item.a == 0) return;
+    if (item.a == 0) return {};
+    // The player's text size; a text that then no longer fits its box is made smaller again, never below its
+    // own size (at 100 % every text is drawn exactly as laid out).
+    const int ownSize = pixelSize;
+    if (Accessibility::TextSize() != 100) pixelSize = Round(float(pixelSize) * Accessibility::TextScale());
     // The colour is part of the rendered text (a tint would take the blitter's slow path); alpha stays a tint.
-    auto surface = text_.Get(text, pixelSize, bold, ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                             box.w > 0 ? box.w : 0, align);
-    if (!surface) return;
+    auto render = [&] {
+        return text_.Get(text, pixelSize, bold, ToByte(color.r), ToByte(color.g), ToByte(color.b), box.w > 0 ? box.w : 0,
+                         align);
+    };
+    auto surface = render();
+    while (surface && pixelSize > ownSize && !box.Empty() &&
+           (surface->surface->w > box.w || surface->surface->h > box.h)) {
+        pixelSize = std::max(ownSize, std::min(pixelSize - 1, Round(float(pixelSize) * 0.92f)));
+        surface = render();
+    }
+    if (!surface) return {};
     int sw = surface->surface->w, sh = surface->surface->h;
     int x = align == 0 ? box.x : (align == 2 ? box.x + box.w - sw : box.x + (box.w - sw) / 2);
     int y = box.y + (box.h - sh) / 2;
@@ -334,8 +350,10 @@ void CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, bool bol
     item.dst = {x, y, sw, sh};
     item.keep = surface;
     item.bounds = Intersect(item.dst, clip_);
-    if (item.bounds.Empty()) return;
+    Text::Drawn drawn{item.dst, pixelSize};
+    if (item.bounds.Empty()) return drawn;
     items_.push_back(std::move(item));
+    return drawn;
 }
 
 }  // namespace zel::canvas

@@ -1,0 +1,189 @@
+#include "engine/ui/Focus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Gui.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+
+namespace zel {
+
+namespace {
+template <class T>
+T* NearestUp(Node* n) {
+    for (; n; n = n->Parent())
+        if (auto* t = n->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+bool LayerTarget(IRect& r) {
+    for (auto& l : GetServices().layers)
+        if (l->KeyTarget(r)) return true;
+    return false;
+}
+
+struct Placed {
+    Node* node;
+    IRect r;
+    int cx() const { return r.x + r.w / 2; }
+    int cy() const { return r.y + r.h / 2; }
+};
+}  // namespace
+
+std::vector<Node*> Focus::Candidates(World& world, Resources& res) {
+    std::vector<Placed> found;
+    world.ForEachNode([&](Node* n) {
+        if (!n->ActiveInHierarchy() || n->PendingDestroyInHierarchy()) return;
+        auto* b = n->GetComponent<Button>();
+        auto* s = n->GetComponent<Slider>();
+        bool button = b && b->IsEnabled() && b->interactable;
+        bool slider = !button && s && s->IsEnabled();
+        if (!button && !slider) return;
+        IRect r = CanvasRect(n, &res);
+        if (r.Empty()) return;
+        int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+        if (cx < 0 || cy < 0 || cx >= kCanvasWidth || cy >= kCanvasHeight) return;
+        // Only what a finger at its centre would press: not under a dialog's veil, not masked away.
+        Node* hit = HitTest(world, res, cx, cy);
+        if (button ? NearestUp<Button>(hit) != b : NearestUp<Slider>(hit) != s) return;
+        found.push_back({n, r});
+    });
+    // Reading order: rows top to bottom (a control whose centre lies within the first of a row's half height
+    // joins it), each row left to right.
+    std::stable_sort(found.begin(), found.end(), [](const Placed& a, const Placed& b) { return a.cy() < b.cy(); });
+    std::vector<Node*> out;
+    for (size_t i = 0; i < found.size();) {
+        size_t j = i + 1;
+        while (j < found.size() && found[j].cy() - found[i].cy() <= found[i].r.h / 2) ++j;
+        std::stable_sort(found.begin() + static_cast<long>(i), found.begin() + static_cast<long>(j),
+                         [](const Placed& a, const Placed& b) { return a.cx() < b.cx(); });
+        for (size_t k = i; k < j; ++k) out.push_back(found[k].node);
+        i = j;
+    }
+    return out;
+}
+
+bool Focus::Validate(World& world, Resources& res, std::vector<Node*>& list) {
+    onLayer_ = LayerTarget(rect_);
+    if (onLayer_) return true;
+    list = Candidates(world, res);
+    if (sceneSerial_ != world.SceneSerial()) {
+        sceneSerial_ = world.SceneSerial();
+        node_ = previous_ = nullptr;
+    }
+    auto has = [&](const Node* n) { return n && std::find(list.begin(), list.end(), n) != list.end(); };
+    if (!has(node_)) {
+        // A dialog opened over the focus takes it; when it closes the focus goes back where it was.
+        Node* back = has(previous_) ? previous_ : nullptr;
+        if (!back && node_) previous_ = node_;
+        else previous_ = nullptr;
+        node_ = back ? back : (list.empty() ? nullptr : list.front());
+    }
+    rect_ = node_ ? CanvasRect(node_, &res) : IRect{};
+    path_ = node_ ? node_->Path() : "";
+    return node_ != nullptr;
+}
+
+void Focus::Update(World& world, Resources& res) {
+    if (!visible_) return;
+    std::vector<Node*> list;
+    Validate(world, res, list);
+}
+
+void Focus::HandleKey(Input::Key key, World& world, Resources& res) {
+    if (key == Input::Key::Back) return;
+    std::vector<Node*> list;
+    bool any = Validate(world, res, list);
+    if (!visible_) {
+        visible_ = true;
+        return;
+    }
+    if (!any) return;
+    bool press = key == Input::Key::Enter || key == Input::Key::Space;
+    if (onLayer_) {
+        if (press)
+            for (auto& l : GetServices().layers)
+                if (IRect r; l->KeyTarget(r)) {
+                    l->HandleTap(r.x + r.w / 2, r.y + r.h / 2);
+                    break;
+                }
+        return;
+    }
+    if (press) {
+        if (auto* b = node_->GetComponent<Button>()) b->Press();
+        return;
+    }
+    if (auto* s = node_->GetComponent<Slider>(); s && (key == Input::Key::Left || key == Input::Key::Right)) {
+        float step = (s->maxValue - s->minValue) / 10.0f;
+        if (s->wholeNumbers) step = std::max(1.0f, std::round(step));
+        s->SetValue(s->Value() + (key == Input::Key::Left ? -step : step));
+        return;
+    }
+    auto at = std::find(list.begin(), list.end(), node_);
+    size_t i = static_cast<size_t>(at - list.begin());
+    if (key == Input::Key::Tab) {
+        node_ = list[(i + 1) % list.size()];
+    } else if (key == Input::Key::BackTab) {
+        node_ = list[(i + list.size() - 1) % list.size()];
+    } else {
+        // The nearest control in the arrow's direction (distance across the direction counts double);
+        // none that way leaves the focus where it is.
+        IRect from = CanvasRect(node_, &res);
+        int fx = from.x + from.w / 2, fy = from.y + from.h / 2;
+        Node* best = nullptr;
+        double bestCost = std::numeric_limits<double>::max();
+        for (Node* n : list) {
+            if (n == node_) continue;
+            IRect r = CanvasRect(n, &res);
+            double dx = r.x + r.w / 2 - fx, dy = r.y + r.h / 2 - fy;
+            double along = 0, across = 0;
+            switch (key) {
+                case Input::Key::Left: along = -dx, across = dy; break;
+                case Input::Key::Right: along = dx, across = dy; break;
+                case Input::Key::Up: along = -dy, across = dx; break;
+                case Input::Key::Down: along = dy, across = dx; break;
+                default: return;
+            }
+            if (along <= 0) continue;
+            double cost = along + 2 * std::fabs(across);
+            if (cost < bestCost) bestCost = cost, best = n;
+        }
+        if (best) node_ = best;
+    }
+    rect_ = CanvasRect(node_, &res);
+    path_ = node_->Path();
+}
+
+std::string Focus::Describe() const {
+    if (!visible_) return "";
+    if (onLayer_) return "@ads/close";
+    return path_;
+}
+
+IRect Focus::RingRect() const {
+    if (!visible_ || (!onLayer_ && !node_) || rect_.Empty()) return {};
+    return {rect_.x - kRingGap - kRingWidth, rect_.y - kRingGap - kRingWidth, rect_.w + 2 * (kRingGap + kRingWidth),
+            rect_.h + 2 * (kRingGap + kRingWidth)};
+}
+
+void Focus::OnGui(Gui& gui) const {
+    IRect o = RingRect();
+    if (o.Empty()) return;
+    // A dark outline around a bright one, so that the ring shows on light and dark screens alike.
+    const Color outer{0.35f, 0.1f, 0.35f, 0.9f}, inner{1.0f, 0.85f, 0.2f, 1.0f};
+    auto frame = [&](IRect r, int t, Color c) {
+        gui.DrawRect({r.x, r.y, r.w, t}, c);
+        gui.DrawRect({r.x, r.y + r.h - t, r.w, t}, c);
+        gui.DrawRect({r.x, r.y + t, t, r.h - 2 * t}, c);
+        gui.DrawRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c);
+    };
+    frame(o, kRingWidth, outer);
+    frame({o.x + 3, o.y + 3, o.w - 6, o.h - 6}, kRingWidth - 6, inner);
+}
+
+}  // namespace zel

@@ -1,0 +1,58 @@
+#pragma once
+// Play without a pointer: a focus ring over the button or slider that keys and the game pad act on.
+// Tab / Shift+Tab walk the controls that a finger could press now in reading order (rows top to bottom,
+// left to right); the arrows move to the nearest control that way; Enter or Space presses; Left/Right move
+// a focused slider. Controls under an open dialog's veil, hidden, switched off or not interactable are never
+// focused. After a screen change the focus starts on the first control. While a platform layer covers the
+// game (a full-screen advert) the keys reach only its close button. A pointer hides the ring; a key shows
+// it again (that first key only shows it).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Types.h"
+
+namespace zel {
+
+class Gui;
+class Node;
+class Resources;
+class World;
+
+class Focus {
+public:
+    // A navigation or press key; Back is not handled here.
+    void HandleKey(Input::Key key, World& world, Resources& res);
+    void PointerUsed() { visible_ = false; }
+    // Once a frame, before drawing: keeps the focus on a control that can be pressed now.
+    void Update(World& world, Resources& res);
+    // The ring, drawn over everything (the advert's close button included).
+    void OnGui(Gui& gui) const;
+
+    bool Visible() const { return visible_; }
+    // The focused control (compare only: it may be gone by the next frame), null when none or on an advert.
+    const Node* Current() const { return onLayer_ ? nullptr : node_; }
+    // What the dump shows: the focused control's path, "@ads/close" on an advert, or "" when the ring is hidden.
+    std::string Describe() const;
+    // The area the ring covers on the canvas (empty when hidden): a renderer that redraws only damaged
+    // rectangles redraws this one, and the last one, when the ring moves or goes.
+    IRect RingRect() const;
+
+    // The controls that keys reach now, in reading order.
+    static std::vector<Node*> Candidates(World& world, Resources& res);
+
+    static constexpr int kRingGap = 6, kRingWidth = 14;
+
+private:
+    bool Validate(World& world, Resources& res, std::vector<Node*>& list);
+    Node* node_ = nullptr;      // checked against the live candidates before each use
+    Node* previous_ = nullptr;  // where the focus was before a dialog took it (compare only)
+    int64_t sceneSerial_ = -1;
+    bool visible_ = false;
+    bool onLayer_ = false;
+    IRect rect_{};
+    std::string path_;  // the focused control's path, taken while it was known to be live
+};
+
+}  // namespace zel

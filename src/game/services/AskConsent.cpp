@@ -1,0 +1,25 @@
+#include "game/services/AskConsent.h"
+
+#include "engine/core/Log.h"
+#include "game/services/Adcontrol.h"
+
+namespace zel::game {
+
+void AskConsent::Start() {
+    if (!Dialog) {
+        Log::Error("consent: the dialog is missing");
+        return;
+    }
+    if (!Adcontrol::ConsentAnswer()) Dialog->SetActive(true);
+}
+
+void AskConsent::Answer(bool personalised) {
+    Adcontrol::GiveConsent(personalised);
+    if (Dialog) Dialog->SetActive(false);
+}
+
+void AskConsent::Describe(TypeBuilder<AskConsent>& t) {
+    t.Field("Dialog", &AskConsent::Dialog).Op("Answer", &AskConsent::Answer);
+}
+
+}  // namespace zel::game
