@@ -13,6 +13,7 @@ expect @ads consent non-personalised
 # Menu: the third girl, then play.
 key shift+tab
 key shift+tab
+key shift+tab
 expect @ focus Canvas/Next
 key enter
 wait 0.5
@@ -21,6 +22,8 @@ key enter
 wait 0.5
 expect @wardrobe CC 2
 screenshot keys-0-menu.png
+key tab
+expect @ focus Canvas/Shelf/AddFromGallery
 key tab
 expect @ focus Canvas/Play
 key enter

@@ -59,7 +59,7 @@ TEST_F(FocusTest, TheRingWalksTheControlsOfEachScreenAndDialogInReadingOrder) {
     std::vector<OrderCase> cases = {
         {"menu", "Menu", {}, false,
          {shell + "Music", shell + "Effects", shell + "RateButton", shell + "SettingsButton", "Canvas/Prev", "Canvas/Next",
-          "Canvas/Play"}},
+          "Canvas/Shelf/AddFromGallery", "Canvas/Play"}},
         {"settings dialog", "Menu", {shell + "SettingsButton"}, false,
          Prefixed(shell + "Settings/Panel/", {"Close", "EffectsSlider", "MusicSlider", "More", "Store", "Policy", "TextSize",
                                              "Motion", "Adverts"})},
@@ -123,6 +123,8 @@ TEST_F(FocusTest, EnterPressesWhatTheRingIsOnAndHiddenOrOffControlsAreSkipped) {
     // The arrows go the way they point.
     Key(Input::Key::Left);
     EXPECT_EQ(Focused(), "Canvas/Prev");
+    Key(Input::Key::Down);
+    EXPECT_EQ(Focused(), "Canvas/Shelf/AddFromGallery");
     Key(Input::Key::Down);
     EXPECT_EQ(Focused(), "Canvas/Play");
     Key(Input::Key::Up);
