@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -72,6 +73,17 @@ std::string FindAssetRoot(const std::string& given) {
 #endif
 }
 
+// The keys a script can press, by the name it uses.
+const std::map<std::string, Input::Key>& DriverKeys() {
+    static const std::map<std::string, Input::Key> keys = {
+        {"back", Input::Key::Back},
+        {"ctrl+z", Input::Key::Undo},
+        {"ctrl+shift+z", Input::Key::Redo},
+        {"ctrl+y", Input::Key::Redo},
+    };
+    return keys;
+}
+
 bool SameValue(const nlohmann::json& got, const nlohmann::json& want, const std::string& raw) {
     // A text value may be written with or without quotes ("2" or 2 for the text 2).
     if (got.is_string()) return want.is_string() ? got == want : got.get<std::string>() == raw;
@@ -124,7 +136,7 @@ public:
             Input::QueueTap(std::stoi(a[0]), std::stoi(a[1]));
             Step();
         } else if (l.command == "key") {
-            Input::QueueKey(Input::Key::Back);
+            Input::QueueKey(DriverKeys().at(a[0]));
             Step();
         } else if (l.command == "screenshot") {
             if (!engine_.GetRenderer().SaveScreenshot(a[0])) return "screenshot '" + a[0] + "' could not be written";
@@ -231,8 +243,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             error = "line " + std::to_string(number) + ": '" + l.command + "' needs numbers";
             return false;
         }
-        if (l.command == "key" && l.args[0] != "back") {
-            error = "line " + std::to_string(number) + ": the only key is 'back'";
+        if (l.command == "key" && !DriverKeys().count(l.args[0])) {
+            std::string known;
+            for (auto& [name, key] : DriverKeys()) known += (known.empty() ? "" : ", ") + name;
+            error = "line " + std::to_string(number) + ": unknown key '" + l.args[0] + "' (keys: " + known + ")";
             return false;
         }
         out.push_back(std::move(l));

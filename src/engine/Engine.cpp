@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <cmath>
 #include <thread>
 
@@ -158,6 +159,14 @@ T* NearestUp(Node* n) {
     return nullptr;
 }
 
+// The desktop's editing shortcuts: Ctrl+Z takes back, Ctrl+Shift+Z and Ctrl+Y put back.
+std::optional<Input::Key> ShortcutKey(const SDL_Keysym& k) {
+    if (!(k.mod & KMOD_CTRL)) return std::nullopt;
+    if (k.sym == SDLK_z) return (k.mod & KMOD_SHIFT) ? Input::Key::Redo : Input::Key::Undo;
+    if (k.sym == SDLK_y) return Input::Key::Redo;
+    return std::nullopt;
+}
+
 void SetFromPointer(Slider* s, Resources& res, int x) {
     IRect r = CanvasRect(s->GetNode(), &res);
     if (r.w > 0) s->SetNormalized(static_cast<float>(x - r.x) / static_cast<float>(r.w));
@@ -264,6 +273,7 @@ void Engine::RunWindow() {
                 case SDL_KEYDOWN:
                     if (ev.key.repeat) break;
                     if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) Input::QueueKey(Input::Key::Back);
+                    if (auto k = ShortcutKey(ev.key.keysym)) Input::QueueKey(*k);
                     if (ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
                     break;
                 case SDL_MOUSEBUTTONDOWN:

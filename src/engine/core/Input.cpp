@@ -4,15 +4,18 @@ namespace zel {
 namespace {
 struct InputState {
     std::vector<Input::Event> queue;
-    bool backDown = false;
+    // One bit per key that went down this frame.
+    unsigned down = 0;
 };
 InputState& S() {
     static InputState s;
     return s;
 }
+
+unsigned Bit(Input::Key k) { return 1u << static_cast<unsigned>(k); }
 }  // namespace
 
-bool Input::GetKeyDown(Key) { return S().backDown; }
+bool Input::GetKeyDown(Key k) { return (S().down & Bit(k)) != 0; }
 void Input::QueueTap(int x, int y) {
     S().queue.push_back({Event::Kind::Down, x, y});
     S().queue.push_back({Event::Kind::Up, x, y});
@@ -24,7 +27,7 @@ std::vector<Input::Event> Input::TakeEvents() {
     out.swap(S().queue);
     return out;
 }
-void Input::BeginFrame() { S().backDown = false; }
-void Input::SetKeyDown(Key) { S().backDown = true; }
+void Input::BeginFrame() { S().down = 0; }
+void Input::SetKeyDown(Key k) { S().down |= Bit(k); }
 void Input::Reset() { S() = InputState{}; }
 }  // namespace zel

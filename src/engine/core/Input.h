@@ -1,18 +1,19 @@
 #pragma once
-// Input: taps (canvas pixels, top-left origin), pointer drags, and the Back key (Escape on desktop).
+// Input: taps (canvas pixels, top-left origin), pointer drags, the Back key (Escape on desktop) and the
+// undo and redo keys (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y on desktop).
 #include <vector>
 
 namespace zel {
 
 class Input {
 public:
-    enum class Key { Back };
+    enum class Key { Back, Undo, Redo };
     struct Event {
         enum class Kind { Down, Move, Up, Key } kind;
         int x = 0, y = 0;
         Key key = Key::Back;
     };
-    // True during the frame in which the key went down.
+    // True during the frame in which that key went down.
     static bool GetKeyDown(Key k);
 
     static void QueueTap(int x, int y);

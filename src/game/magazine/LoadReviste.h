@@ -9,11 +9,12 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/history/Undoable.h"
 #include "game/wardrobe/Serilizer.h"
 
 namespace zel::game {
 
-class LoadReviste : public Component {
+class LoadReviste : public Component, public Undoable {
     ZEL_COMPONENT(LoadReviste)
 public:
     static constexpr size_t kLayers = 16;
@@ -38,6 +39,11 @@ public:
     // Opens and closes the shelf panel (the opening button and the panel's close button).
     void ShowPanel();
     void HidePanel();
+
+    // The cover shown and whether the panel is open; after an undo the archive is read again and the
+    // shelf shows that cover (a deleted one back at its place), its panel open or closed as it was.
+    nlohmann::json SaveUndoState() const override;
+    void RestoreUndoState(const nlohmann::json& state) override;
 
     void Awake() override;
     static void Describe(TypeBuilder<LoadReviste>& t);

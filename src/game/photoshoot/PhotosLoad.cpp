@@ -1,5 +1,6 @@
 #include "game/photoshoot/PhotosLoad.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/ui/Animator.h"
@@ -130,6 +131,33 @@ void PhotosLoad::DeleteElement(int ID) {
     if (Node* x = Slot(Xuri, ID)) x->SetActive(false);
     SetImageEnabled(GetNode(), true);
     SetImageEnabled(NextBut, false);
+}
+
+nlohmann::json PhotosLoad::SaveUndoState() const { return {{"photo", CurrentPhoto}, {"pose", RPozition}}; }
+
+void PhotosLoad::RestoreUndoState(const nlohmann::json& state) {
+    TCharacter* rec = CharacterInit::FindCurrent();
+    if (!rec) return;
+    if (state.is_object()) {
+        CurrentPhoto = state.value("photo", CurrentPhoto);
+        RPozition = state.value("pose", RPozition);
+    }
+    if (Personaj) {
+        Vec3 s = Personaj->LocalScale();
+        const float x = std::fabs(s.x);
+        Personaj->SetLocalScale({RPozition == 2 ? -x : x, s.y, 0});
+    }
+    bool anyEmpty = false;
+    for (int s = 1; s <= kSlots; ++s) {
+        const bool full = rec->IDP[s][0] != 0;
+        anyEmpty |= !full;
+        if (full) DrawTile(s, CharacterInit::CC);
+        else if (Node* t = Slot(Contents, s)) t->SetActive(false);
+        if (Node* n = Slot(Numbers, s)) n->SetActive(!full);
+        if (Node* x = Slot(Xuri, s)) x->SetActive(full);
+    }
+    SetImageEnabled(GetNode(), anyEmpty);
+    SetImageEnabled(NextBut, !anyEmpty);
 }
 
 void PhotosLoad::Describe(TypeBuilder<PhotosLoad>& t) {
