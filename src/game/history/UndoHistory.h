@@ -1,9 +1,10 @@
 #pragma once
 // The undo and redo history of one screen (dress-up, photo, cover, menu), on a node of that screen, so it
 // is forgotten when the screen changes. Every button press that changes the wardrobe records or the
-// magazine archive is one step; a step holds the state before and after the press (the records, the
-// archive's text and what the screen's Undoable components keep), and taking it back or putting it
-// back restores that state and has the screen draw itself again. The history is bounded: past MaxSteps
+// magazine archive is one step; a step holds the screen just before and just after the press (the
+// records, the archive's text and what the screen's Undoable components keep: the tab and page the
+// change was made on, the shelf's cover), and taking it back or putting it back restores that state and
+// has the screen draw itself again, so an undo shows the place of the change. The history is bounded: past MaxSteps
 // the oldest step is forgotten; a new step after undos drops the steps that could be redone.
 // On the menu it also shows the shelf's Undo button for a few seconds after a cover is deleted.
 #include <array>

@@ -1,6 +1,5 @@
 #include "game/photoshoot/PhotosLoad.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/ui/Animator.h"
@@ -133,7 +132,14 @@ void PhotosLoad::DeleteElement(int ID) {
     SetImageEnabled(NextBut, false);
 }
 
-nlohmann::json PhotosLoad::SaveUndoState() const { return {{"photo", CurrentPhoto}, {"pose", RPozition}}; }
+nlohmann::json PhotosLoad::SaveUndoState() const {
+    nlohmann::json s = {{"photo", CurrentPhoto}, {"pose", RPozition}};
+    if (Personaj) {
+        Vec3 v = Personaj->LocalScale();
+        s["scale"] = {v.x, v.y, v.z};
+    }
+    return s;
+}
 
 void PhotosLoad::RestoreUndoState(const nlohmann::json& state) {
     TCharacter* rec = CharacterInit::FindCurrent();
@@ -142,10 +148,10 @@ void PhotosLoad::RestoreUndoState(const nlohmann::json& state) {
         CurrentPhoto = state.value("photo", CurrentPhoto);
         RPozition = state.value("pose", RPozition);
     }
-    if (Personaj) {
-        Vec3 s = Personaj->LocalScale();
-        const float x = std::fabs(s.x);
-        Personaj->SetLocalScale({RPozition == 2 ? -x : x, s.y, 0});
+    // The live girl mirrored (or not) exactly as she was.
+    if (Personaj && state.is_object() && state.contains("scale")) {
+        const auto& v = state["scale"];
+        Personaj->SetLocalScale({v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
     }
     bool anyEmpty = false;
     for (int s = 1; s <= kSlots; ++s) {
