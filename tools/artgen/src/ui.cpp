@@ -180,18 +180,18 @@ void glyph(cairo_t* cr, const std::string& g, Rgb fillc, Rgb linec) {
         // A hooked arrow: back to the left for undo, mirrored for redo.
         cairo_save(cr);
         if (g == "redo") cairo_scale(cr, -1, 1);
-        cairo_arc(cr, 0.1, 0.12, 0.4, -M_PI / 2, M_PI / 2);
-        cairo_line_to(cr, -0.3, 0.52);
+        cairo_arc(cr, 0.14, 0.1, 0.46, -M_PI / 2, M_PI / 2);
+        cairo_line_to(cr, -0.34, 0.56);
         cairo_new_sub_path(cr);
-        cairo_move_to(cr, 0.1, -0.28);
-        cairo_line_to(cr, -0.3, -0.28);
+        cairo_move_to(cr, 0.14, -0.36);
+        cairo_line_to(cr, -0.3, -0.36);
         cairo_restore(cr);
-        strokes(0.2);
+        strokes(0.24);
         cairo_save(cr);
         if (g == "redo") cairo_scale(cr, -1, 1);
-        cairo_move_to(cr, -0.72, -0.28);
-        cairo_line_to(cr, -0.28, -0.66);
-        cairo_line_to(cr, -0.28, 0.1);
+        cairo_move_to(cr, -0.8, -0.36);
+        cairo_line_to(cr, -0.3, -0.8);
+        cairo_line_to(cr, -0.3, 0.08);
         cairo_close_path(cr);
         cairo_restore(cr);
         fill();
