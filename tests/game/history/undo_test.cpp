@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Dress-up: items on and off across tabs and pages, the reset, surprises.
         Case{"Dressup", {"Item2", "Tab3", "Item7", "Tab4", "Item2", "Tab5", "Item11", "Reset", "Tab2", "Item4"}},
-        Case{"Dressup", {"Item3", "Item3", "Surprise", "Tab6", "Item12", "Surprise", "Reset"}},
+        Case{"Dressup", {"Item3", "Item3", "Surprise", "Tab9", "Item12", "Tab11", "Item2", "Tab2", "Item5", "Reset"}},
         Case{"Dressup", {"Surprise", "Tab3", "Item3", "PageNext", "Tab4", "Item11", "PageNext", "Item8"}},
         // Photo: decor, mirror, photos taken and deleted.
         Case{"Photo", {"BPereti", "BLumini", "Mirror", "TakePhoto", "BConfetti", "TakePhoto", "Delete1", "TakePhoto"}},
