@@ -1,6 +1,7 @@
 // The dress-up screen's costs on the headless software canvas, each against a baseline measured in the
 // same run: a tap on an item button to its redrawn frame, with the picture not yet loaded and with it
-// cached, against a tap that changes no picture; the screen's full redraw and its idle frame.
+// cached, against a tap that changes no picture; an undo (Ctrl+Z) of an item tap against the tap itself;
+// the screen's full redraw and its idle frame.
 #include <benchmark/benchmark.h>
 
 #include "BenchEngine.h"
@@ -45,10 +46,14 @@ struct Screen {
         zel::Input::QueueTap(r.x + r.w / 2, r.y + r.h / 2);
         engine->Step(kDt);
     }
+    void Key(zel::Input::Key k) {
+        zel::Input::QueueKey(k);
+        engine->Step(kDt);
+    }
     // Out of the timing: the item buttons' cooldown runs out and the sparkles land.
-    void Settle(benchmark::State& state) {
+    void Settle(benchmark::State& state, int frames = 24) {
         state.PauseTiming();
-        Frames(24);
+        Frames(frames);
         state.ResumeTiming();
     }
 };
@@ -94,6 +99,44 @@ void BM_TapItemNotYetLoaded(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TapItemNotYetLoaded)->Unit(benchmark::kMillisecond);
+
+// Taking a tap back against making it: each iteration puts dress 5 on and takes it back with Ctrl+Z, and
+// only one of the two is timed. Every sparkle lands in between (kLanded frames), so each measured frame
+// draws only what the tap or the undo changed.
+constexpr int kLanded = 96;
+
+void BM_Baseline_ItemTapUndone(benchmark::State& state) {
+    Screen s;
+    double pixels = 0;
+    for (auto _ : state) {
+        s.Tap(kStrip + "Item5");
+        pixels += static_cast<double>(s.engine->GetRenderer().Stats().pixelsDrawn);
+        s.Settle(state, kLanded);
+        state.PauseTiming();
+        s.Key(zel::Input::Key::Undo);
+        s.Frames(kLanded);
+        state.ResumeTiming();
+    }
+    state.counters["pixels_per_tap"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Baseline_ItemTapUndone)->Unit(benchmark::kMillisecond);
+
+// The undo: the records put back and the girl, tabs, strip and buttons drawn again.
+void BM_UndoOfItemTap(benchmark::State& state) {
+    Screen s;
+    double pixels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Tap(kStrip + "Item5");
+        s.Frames(kLanded);
+        state.ResumeTiming();
+        s.Key(zel::Input::Key::Undo);
+        pixels += static_cast<double>(s.engine->GetRenderer().Stats().pixelsDrawn);
+        s.Settle(state, kLanded);
+    }
+    state.counters["pixels_per_undo"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_UndoOfItemTap)->Unit(benchmark::kMillisecond);
 
 // The whole dress-up screen drawn again, and the idle frame after it (nothing visible changed).
 void BM_DressupFullRedraw(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -66,6 +67,7 @@ const std::map<std::string, Input::Key>& DriverKeys() {
         {"back", Input::Key::Back},   {"tab", Input::Key::Tab},     {"shift+tab", Input::Key::BackTab},
         {"enter", Input::Key::Enter}, {"space", Input::Key::Space}, {"left", Input::Key::Left},
         {"right", Input::Key::Right}, {"up", Input::Key::Up},       {"down", Input::Key::Down},
+        {"ctrl+z", Input::Key::Undo}, {"ctrl+shift+z", Input::Key::Redo}, {"ctrl+y", Input::Key::Redo},
     };
     return keys;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <cmath>
 #include <thread>
 
@@ -171,6 +172,14 @@ T* NearestUp(Node* n) {
     return nullptr;
 }
 
+// The desktop's editing shortcuts: Ctrl+Z takes back, Ctrl+Shift+Z and Ctrl+Y put back.
+std::optional<Input::Key> ShortcutKey(const SDL_Keysym& k) {
+    if (!(k.mod & KMOD_CTRL)) return std::nullopt;
+    if (k.sym == SDLK_z) return (k.mod & KMOD_SHIFT) ? Input::Key::Redo : Input::Key::Undo;
+    if (k.sym == SDLK_y) return Input::Key::Redo;
+    return std::nullopt;
+}
+
 void SetFromPointer(Slider* s, Resources& res, int x) {
     IRect r = CanvasRect(s->GetNode(), &res);
     if (r.w > 0) s->SetNormalized(static_cast<float>(x - r.x) / static_cast<float>(r.w));
@@ -208,7 +217,8 @@ void Engine::DispatchInput() {
             } else {
                 // Under a full-screen service the keys reach only its close button, through the focus.
                 if (!CoveredByPlatform()) Input::SetKeyDown(e.key);
-                focus_.HandleKey(e.key, *world_, *resources_);
+                // Undo and redo are the game's own; every other key moves or presses the focus ring.
+                if (e.key != Input::Key::Undo && e.key != Input::Key::Redo) focus_.HandleKey(e.key, *world_, *resources_);
             }
             continue;
         }
@@ -301,6 +311,7 @@ bool Engine::PumpWindowEvents() {
             case SDL_QUIT: running = false; break;
             case SDL_KEYDOWN:
                 if (!ev.key.repeat && ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
+                else if (auto k = ShortcutKey(ev.key.keysym); k && !ev.key.repeat) Input::QueueKey(*k);
                 else QueueKeyFromSdl(ev);
                 break;
             case SDL_CONTROLLERBUTTONDOWN:

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiRegistry.h"
 #include "game/dressup/Register.h"
+#include "game/history/Register.h"
 #include "game/magazine/Register.h"
 #include "game/photoshoot/Register.h"
 #include "game/services/Register.h"
@@ -16,6 +17,7 @@ void RegisterAll(ComponentRegistry& r) {
     RegisterPhotoshoot(r);
     RegisterMagazine(r);
     RegisterShell(r);
+    RegisterHistory(r);
     RegisterServices(r);
 }
 }  // namespace zel::game

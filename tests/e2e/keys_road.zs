@@ -31,29 +31,49 @@ wait 1.5
 expect Canvas/TabView/Tabs active true
 # Dress-up: hairstyle 3, necklace 4, dress 5.
 key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
 expect @ focus Canvas/TabView/Tabs/Tab1
 key enter
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
 expect @ focus Canvas/ItemPanel/StripBox/Strip/Item3
 key enter
 wait 0.6
 key tab
 key tab
 key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
 expect @ focus Canvas/TabView/Tabs/Tab2
 key enter
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
 expect @ focus Canvas/ItemPanel/StripBox/Strip/Item4
 key enter
 wait 0.6
@@ -61,16 +81,25 @@ key tab
 key tab
 key tab
 key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
 expect @ focus Canvas/TabView/Tabs/Tab3
 key enter
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
-key shift+tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
 expect @ focus Canvas/ItemPanel/StripBox/Strip/Item5
 key enter
 wait 0.6
@@ -91,14 +120,17 @@ expect @ focus Canvas/BPereti
 key enter
 key shift+tab
 key shift+tab
+key shift+tab
 expect @ focus Canvas/TakePhoto
 key enter
 wait 1
 key tab
 key tab
 key tab
+key tab
 expect @ focus Canvas/BPereti
 key enter
+key shift+tab
 key shift+tab
 key shift+tab
 key shift+tab
@@ -119,6 +151,7 @@ wait 1
 expect @wardrobe Caracter.2.IDP.3.14 1
 screenshot keys-2-photo.png
 key tab
+key tab
 expect @ focus Canvas/Next
 key enter
 wait 1.5
@@ -134,6 +167,7 @@ key shift+tab
 key shift+tab
 expect @ focus Canvas/Photo2
 key enter
+key tab
 key tab
 key tab
 key tab

@@ -62,8 +62,14 @@ TEST(DriverScript, ParsesQuotedPathsAndKeepsTheExpectedValueWhole) {
     EXPECT_EQ(lines[0].args[0], "Main Camera");
     EXPECT_EQ(lines[1].args[2], "Sprites/ELEMENTE JOC/x");
     for (const char* bad : {"jump 3\n", "frames -3\n", "wait -1\n", "wait nan\n", "tap-at 10\n", "frames 12abc\n",
-                            "wait 0.5s\n", "tap-at 10 20x\n"})
+                            "wait 0.5s\n", "tap-at 10 20x\n", "key ctrl+x\n", "key z\n"})
         EXPECT_FALSE(app::ParseScript(bad, lines, err)) << bad;
+    // The keys: Back and the undo and redo shortcuts.
+    lines.clear();
+    EXPECT_TRUE(app::ParseScript("key back\nkey ctrl+z\nkey ctrl+shift+z\nkey ctrl+y\n", lines, err)) << err;
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_FALSE(app::ParseScript("key ctrl+q\n", lines, err));
+    EXPECT_NE(err.find("ctrl+z"), std::string::npos) << "the message names the keys there are: " << err;
     EXPECT_FALSE(app::ParseScript("jump 3\n", lines, err));
     EXPECT_NE(err.find("line 1"), std::string::npos);
 }

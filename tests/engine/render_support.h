@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -83,7 +84,9 @@ protected:
         n->AddComponent<Image>()->SetSprite(sprite);
         return n;
     }
+    // One frame's drawing (each call is a frame of its own, as in the game).
     void Draw() {
+        Time::time += 1.0 / 24.0;
         renderer->Draw(*world, gui);
     }
     Rgba At(int x, int y) {

@@ -4,15 +4,18 @@ namespace zel {
 namespace {
 struct InputState {
     std::vector<Input::Event> queue;
-    unsigned down = 0;  // keys that went down this frame, one bit each
+    // One bit per key that went down this frame.
+    unsigned down = 0;
 };
 InputState& S() {
     static InputState s;
     return s;
 }
+
+unsigned Bit(Input::Key k) { return 1u << static_cast<unsigned>(k); }
 }  // namespace
 
-bool Input::GetKeyDown(Key k) { return (S().down >> static_cast<unsigned>(k)) & 1u; }
+bool Input::GetKeyDown(Key k) { return (S().down & Bit(k)) != 0; }
 void Input::QueueTap(int x, int y) {
     S().queue.push_back({Event::Kind::Down, x, y});
     S().queue.push_back({Event::Kind::Up, x, y});
@@ -25,6 +28,6 @@ std::vector<Input::Event> Input::TakeEvents() {
     return out;
 }
 void Input::BeginFrame() { S().down = 0; }
-void Input::SetKeyDown(Key k) { S().down |= 1u << static_cast<unsigned>(k); }
+void Input::SetKeyDown(Key k) { S().down |= Bit(k); }
 void Input::Reset() { S() = InputState{}; }
 }  // namespace zel

@@ -1,6 +1,7 @@
 #pragma once
 // Input: taps (canvas pixels, top-left origin), pointer drags, the Back key (Escape on desktop) and the
-// keys that move the focus ring and press what it is on (keyboard and game pad).
+// keys that move the focus ring and press what it is on (keyboard and game pad), and the undo and redo
+// keys (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y on desktop).
 #include <vector>
 
 namespace zel {
@@ -8,13 +9,13 @@ namespace zel {
 class Input {
 public:
     // Back stays first: it is the key a queued event names when none is given.
-    enum class Key { Back, Tab, BackTab, Enter, Space, Left, Right, Up, Down };
+    enum class Key { Back, Tab, BackTab, Enter, Space, Left, Right, Up, Down, Undo, Redo };
     struct Event {
         enum class Kind { Down, Move, Up, Key } kind;
         int x = 0, y = 0;
         Key key = Key::Back;
     };
-    // True during the frame in which the key went down.
+    // True during the frame in which that key went down.
     static bool GetKeyDown(Key k);
 
     static void QueueTap(int x, int y);

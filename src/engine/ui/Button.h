@@ -8,6 +8,17 @@
 
 namespace zel {
 
+class Button;
+
+// Told about every press that reaches a button's handlers, just before they run and just after (an undo
+// history sees there what one press changed). Programmatic clicks are not presses.
+class PressObserver {
+public:
+    virtual ~PressObserver() = default;
+    virtual void BeforePress(Button& pressed) = 0;
+    virtual void AfterPress(Button& pressed) = 0;
+};
+
 class Button : public Component {
     ZEL_COMPONENT(Button)
 public:
@@ -25,6 +36,10 @@ public:
     void Click();
 
     static void Describe(TypeBuilder<Button>& t);
+
+    // Observers of presses; an observer removes itself before it goes away.
+    static void AddPressObserver(PressObserver* o);
+    static void RemovePressObserver(PressObserver* o);
 
 private:
     std::vector<std::function<void()>> listeners_;

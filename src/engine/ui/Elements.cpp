@@ -67,9 +67,29 @@ bool Button::AcceptsPress() const {
     return IsEnabled() && interactable && n && n->ActiveInHierarchy() && !n->PendingDestroyInHierarchy();
 }
 
+namespace {
+std::vector<PressObserver*>& PressObservers() {
+    static std::vector<PressObserver*> list;
+    return list;
+}
+}  // namespace
+
+void Button::AddPressObserver(PressObserver* o) { PressObservers().push_back(o); }
+
+void Button::RemovePressObserver(PressObserver* o) {
+    auto& list = PressObservers();
+    list.erase(std::remove(list.begin(), list.end(), o), list.end());
+}
+
 bool Button::Press() {
     if (!AcceptsPress()) return false;
+    const std::vector<PressObserver*> before = PressObservers();
+    for (PressObserver* o : before) o->BeforePress(*this);
     Click();
+    // Only observers that are still there hear the end of the press.
+    const std::vector<PressObserver*> after = PressObservers();
+    for (PressObserver* o : after)
+        if (std::find(before.begin(), before.end(), o) != before.end()) o->AfterPress(*this);
     return true;
 }
 

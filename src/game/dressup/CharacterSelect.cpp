@@ -58,6 +58,11 @@ void CharacterSelect::CharacterReset() {
     LoadAll();
 }
 
+void CharacterSelect::RestoreUndoState(const nlohmann::json&) {
+    LoadAll();
+    ShowName();
+}
+
 void CharacterSelect::Start() {
     LoadAll();
     ShowName();

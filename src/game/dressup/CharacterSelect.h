@@ -6,10 +6,11 @@
 
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
+#include "game/history/Undoable.h"
 
 namespace zel::game {
 
-class CharacterSelect : public Component {
+class CharacterSelect : public Component, public Undoable {
     ZEL_COMPONENT(CharacterSelect)
 public:
     // Name plates by character index; fixed here, not scene data.
@@ -22,6 +23,9 @@ public:
     void NextCharacter();
     void PrevCharacter();
     void CharacterReset();
+
+    // After an undo: the girl (perhaps another one) and her name plate are drawn again.
+    void RestoreUndoState(const nlohmann::json& state) override;
 
     void Start() override;
     static void Describe(TypeBuilder<CharacterSelect>& t);

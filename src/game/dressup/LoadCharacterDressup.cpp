@@ -187,13 +187,20 @@ void LoadCharacterDressup::LoadAllSelected(int Nr, int CC) {
         Log::Error("LoadAllSelected: no look row " + std::to_string(Nr));
         return;
     }
-    const int* R = rec->IDP[Nr];
+    DrawPosedRow(rec->IDP[Nr], CC);
+}
+
+void LoadCharacterDressup::DrawPosedRow(const int* R, int CC) {
     Node* girl = GetNode();
     // Mirror by the row's pose: -1 for pose 2, +1 otherwise (the tiles scale their podium, not the girl).
     Vec3 s = girl->LocalScale();
     girl->SetLocalScale({R[0] == 2 ? -1.0f : 1.0f, s.y, 0.0f});
     DrawRow(girl, R, CC + 1);
     if (!Started()) drewStoredRow_ = true;
+}
+
+void LoadCharacterDressup::RestoreUndoState(const nlohmann::json&) {
+    if (!Particles.empty() && Particles[0]) LoadAll();
 }
 
 void LoadCharacterDressup::Start() {

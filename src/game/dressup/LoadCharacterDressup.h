@@ -7,10 +7,11 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
+#include "game/history/Undoable.h"
 
 namespace zel::game {
 
-class LoadCharacterDressup : public Component {
+class LoadCharacterDressup : public Component, public Undoable {
     ZEL_COMPONENT(LoadCharacterDressup)
 public:
     // Sparkle effects 0-7 played when an item is put on; nodes that only show a stored row leave them empty.
@@ -25,6 +26,11 @@ public:
     void ResetLook();
     // Full redraw of row `Nr` of girl `CC` with that row's pose (photo tiles, covers).
     void LoadAllSelected(int Nr, int CC);
+    // The same for a row held elsewhere (a cover record's photo values), drawn as girl CC.
+    void DrawPosedRow(const int* row, int CC);
+
+    // The girl being dressed (the one with her effects) is drawn again from her look after an undo.
+    void RestoreUndoState(const nlohmann::json& state) override;
 
     void Start() override;
     static void Describe(TypeBuilder<LoadCharacterDressup>& t);

@@ -64,6 +64,26 @@ void MenuControls::ResetPosition() {
     if (NextBut) NextBut->interactable = true;
 }
 
+nlohmann::json MenuControls::SaveUndoState() const {
+    nlohmann::json s = {{"page", CurrentPozition}};
+    if (Rect) {
+        Vec3 w = Rect->WorldPosition();
+        s["x"] = w.x;
+        s["y"] = w.y;
+    }
+    if (NextBut) s["next"] = NextBut->interactable;
+    if (PrevBut) s["prev"] = PrevBut->interactable;
+    return s;
+}
+
+void MenuControls::RestoreUndoState(const nlohmann::json& s) {
+    if (!s.is_object()) return;
+    CurrentPozition = s.value("page", CurrentPozition);
+    if (Rect && s.contains("x") && s.contains("y")) Rect->SetWorldPosition({s["x"].get<float>(), s["y"].get<float>(), 0.0f});
+    if (NextBut) NextBut->interactable = s.value("next", NextBut->interactable);
+    if (PrevBut) PrevBut->interactable = s.value("prev", PrevBut->interactable);
+}
+
 void MenuControls::Describe(TypeBuilder<MenuControls>& t) {
     t.Field("MaxPosition", &MenuControls::MaxPosition)
         .Field("NextBut", &MenuControls::NextBut)

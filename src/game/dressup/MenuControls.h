@@ -3,10 +3,11 @@
 // a Previous button, horizontally or vertically, keeping the two buttons usable only where a page waits.
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
+#include "game/history/Undoable.h"
 
 namespace zel::game {
 
-class MenuControls : public Component {
+class MenuControls : public Component, public Undoable {
     ZEL_COMPONENT(MenuControls)
 public:
     int MaxPosition = 1;
@@ -26,6 +27,10 @@ public:
 
     // The distance of one page step in canvas pixels.
     float PageStep() const;
+
+    // The page shown when a step was made (the strip's place and the two buttons come back with it).
+    nlohmann::json SaveUndoState() const override;
+    void RestoreUndoState(const nlohmann::json& state) override;
 
 protected:
     int CurrentPozition = 1;

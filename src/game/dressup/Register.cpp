@@ -9,6 +9,7 @@
 #include "game/dressup/MenuControls.h"
 #include "game/dressup/ScrollButtons.h"
 #include "game/dressup/SelectMenuScript.h"
+#include "game/dressup/SurpriseLook.h"
 
 namespace zel::game {
 void RegisterDressup(ComponentRegistry& r) {
@@ -21,5 +22,6 @@ void RegisterDressup(ComponentRegistry& r) {
     r.Register<MenuControls>();
     r.Register<ScrollButtons>();
     r.Register<ButtonsCooldown>();
+    r.Register<SurpriseLook>();
 }
 }  // namespace zel::game

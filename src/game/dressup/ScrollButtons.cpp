@@ -25,6 +25,16 @@ void ScrollButtons::Increment() { Move(Step, 1.0f); }
 
 void ScrollButtons::Decrement() { Move(-Step, 0.0f); }
 
+nlohmann::json ScrollButtons::SaveUndoState() const {
+    return Target ? nlohmann::json{{"value", Target->Value()}} : nlohmann::json(nullptr);
+}
+
+void ScrollButtons::RestoreUndoState(const nlohmann::json& state) {
+    if (!Target || !state.is_object() || !state.contains("value")) return;
+    Target->SetValue(state["value"].get<float>());
+    Update();
+}
+
 void ScrollButtons::Describe(TypeBuilder<ScrollButtons>& t) {
     t.Field("Target", &ScrollButtons::Target)
         .Field("TheOtherButton", &ScrollButtons::TheOtherButton)

@@ -4,10 +4,11 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/history/Undoable.h"
 
 namespace zel::game {
 
-class ScrollButtons : public Component {
+class ScrollButtons : public Component, public Undoable {
     ZEL_COMPONENT(ScrollButtons)
 public:
     Scrollbar* Target = nullptr;
@@ -20,6 +21,10 @@ public:
     void Update() override;
     void Increment();
     void Decrement();
+
+    // The row scrolled as it was at the step an undo takes back, so the tab of the change is in sight.
+    nlohmann::json SaveUndoState() const override;
+    void RestoreUndoState(const nlohmann::json& state) override;
 
     static void Describe(TypeBuilder<ScrollButtons>& t);
 

@@ -56,6 +56,17 @@ void SelectMenuScript::ReloadHeighlights() {
     if (Chenar) ElementeMenu::ReloadHeighLights(Chenar);
 }
 
+nlohmann::json SelectMenuScript::SaveUndoState() const { return {{"menu", CurrentMenu}}; }
+
+void SelectMenuScript::RestoreUndoState(const nlohmann::json& state) {
+    int menu = state.is_object() ? state.value("menu", CurrentMenu) : CurrentMenu;
+    if (menu < 1 || menu > 11) menu = 1;
+    for (int k = 1; k <= 11; ++k) SetTab(k, k == menu ? TerminatieOn : TerminatieOff);
+    CurrentMenu = menu;
+    if (Chenar && IdFunction == 1) ElementeMenu::UpdateButtons(Chenar);
+    else ReloadHeighlights();
+}
+
 void SelectMenuScript::ResetStatics() {
     CurrentMenu = 1;
     Nr = 0;

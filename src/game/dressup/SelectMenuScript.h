@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/scene/Registry.h"
+#include "game/history/Undoable.h"
 
 namespace zel::game {
 
-class SelectMenuScript : public Component {
+class SelectMenuScript : public Component, public Undoable {
     ZEL_COMPONENT(SelectMenuScript)
 public:
     // Tab picture stems (entry k for the tab of category k+1) and the selected / unselected suffixes.
@@ -27,6 +28,11 @@ public:
 
     void ChangeSelected(int ID);
     void ReloadHeighlights();
+
+    // The category chosen when a step was made: an undo shows that tab and its strip again. This is no
+    // category choice of the player's, so the Next button's counter does not move.
+    nlohmann::json SaveUndoState() const override;
+    void RestoreUndoState(const nlohmann::json& state) override;
 
     void Awake() override;
     void Start() override;

@@ -65,33 +65,65 @@ void LoadRevista::Cycle(const Overlay& o) {
     cell = cell + 1 > kMaxOverlay ? 0 : cell + 1;
     // A value already outside 0-8 (never written by this screen) starts the cycle again.
     if (cell < 0) cell = 0;
+    DrawOverlay(o, cell);
+}
+
+void LoadRevista::DrawOverlay(const Overlay& o, int value) {
     if (Image* img = ImageOf(GetNode()->Child(o.child))) {
-        if (cell != 0) {
+        if (value != 0) {
             img->SetEnabled(true);
-            img->SetSprite(o.stem + std::to_string(cell));
+            img->SetSprite(o.stem + std::to_string(value));
         } else {
             img->SetEnabled(false);
         }
     }
     if (Button* b = this->*o.button)
-        if (auto* img = b->GetComponent<Image>()) img->SetSprite(cell != 0 ? o.on : o.off);
+        if (auto* img = b->GetComponent<Image>()) img->SetSprite(value != 0 ? o.on : o.off);
 }
 
-void LoadRevista::ChangeCoperta() {
-    Cycle({16, 1, "Sprites/revista/rame/ramaRevista", &LoadRevista::BCoperta, "Sprites/butoane&co/btnFrameRevistaOn",
-           "Sprites/butoane&co/btnFrameRevistaOff"});
-}
-void LoadRevista::ChangeTitlu() {
-    Cycle({17, 4, "Sprites/revista/titluri/titlu", &LoadRevista::BTitlu, "Sprites/butoane&co/btnTitluriOn",
-           "Sprites/butoane&co/btnTitluriOff"});
-}
-void LoadRevista::ChangeSubtitlu() {
-    Cycle({18, 3, "Sprites/revista/subtitlu/subtitlu", &LoadRevista::BSubtitlu, "Sprites/butoane&co/btnSubtitluriOn",
-           "Sprites/butoane&co/btnSubtitluriOff"});
-}
-void LoadRevista::ChangeFiltru() {
-    Cycle({19, 2, "Sprites/revista/filtre/filtru", &LoadRevista::BFiltre, "Sprites/butoane&co/btnFiltreOn",
-           "Sprites/butoane&co/btnFiltreOff"});
+const LoadRevista::Overlay LoadRevista::kOverlays[4] = {
+    {16, 1, "Sprites/revista/rame/ramaRevista", &LoadRevista::BCoperta, "Sprites/butoane&co/btnFrameRevistaOn",
+     "Sprites/butoane&co/btnFrameRevistaOff"},
+    {17, 4, "Sprites/revista/titluri/titlu", &LoadRevista::BTitlu, "Sprites/butoane&co/btnTitluriOn",
+     "Sprites/butoane&co/btnTitluriOff"},
+    {18, 3, "Sprites/revista/subtitlu/subtitlu", &LoadRevista::BSubtitlu, "Sprites/butoane&co/btnSubtitluriOn",
+     "Sprites/butoane&co/btnSubtitluriOff"},
+    {19, 2, "Sprites/revista/filtre/filtru", &LoadRevista::BFiltre, "Sprites/butoane&co/btnFiltreOn",
+     "Sprites/butoane&co/btnFiltreOff"},
+};
+
+void LoadRevista::ChangeCoperta() { Cycle(kOverlays[0]); }
+void LoadRevista::ChangeTitlu() { Cycle(kOverlays[1]); }
+void LoadRevista::ChangeSubtitlu() { Cycle(kOverlays[2]); }
+void LoadRevista::ChangeFiltru() { Cycle(kOverlays[3]); }
+
+nlohmann::json LoadRevista::SaveUndoState() const { return placed_; }
+
+void LoadRevista::RestoreUndoState(const nlohmann::json& state) {
+    // The tile marked as the one on the cover goes back with the cover.
+    if (state.is_number_integer()) {
+        placed_ = state.get<int>();
+        ShowMarks();
+    }
+    TCharacter* rec = CharacterInit::FindCurrent();
+    if (!rec) return;
+    Node* cover = GetNode();
+    // A placed photo always has a pose (1 or 2); the empty cover has 0 there.
+    const bool placed = rec->IDR[0] != 0;
+    if (auto* own = cover->GetComponent<Image>()) own->SetEnabled(!placed);
+    if (Image* hint = ImageOf(cover->Child(5))) hint->SetEnabled(!placed);
+    if (Node* photo = cover->Child(0)) {
+        photo->SetActive(placed);
+        if (placed) {
+            if (auto* podium = photo->GetComponent<LoadPodium>()) podium->DrawDecor(rec->IDR);
+            if (Node* girl = photo->Child(4))
+                if (auto* dress = girl->GetComponent<LoadCharacterDressup>()) dress->DrawPosedRow(rec->IDR, CharacterInit::CC);
+        }
+    }
+    for (const Overlay& o : kOverlays) {
+        int v = rec->IDR[o.cell];
+        DrawOverlay(o, v < 0 || v > kMaxOverlay ? 0 : v);
+    }
 }
 
 void LoadRevista::ChangePhotoRevista(int ID) {

@@ -7,10 +7,11 @@
 
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
+#include "game/history/Undoable.h"
 
 namespace zel::game {
 
-class LoadRevista : public Component {
+class LoadRevista : public Component, public Undoable {
     ZEL_COMPONENT(LoadRevista)
 public:
     static constexpr int kMaxOverlay = 8;
@@ -33,6 +34,11 @@ public:
     // Places photo slot ID (1-3) on the cover; the overlays stay as they are.
     void ChangePhotoRevista(int ID);
 
+    // After an undo: the cover is drawn again from the girl's cover record (the placed photo or the empty
+    // cover, and the four overlays with their buttons), and the mark goes back to the tile it was on.
+    nlohmann::json SaveUndoState() const override;
+    void RestoreUndoState(const nlohmann::json& state) override;
+
     void Awake() override;
     void Start() override;
     static void Describe(TypeBuilder<LoadRevista>& t);
@@ -54,6 +60,8 @@ private:
         const char* off;
     };
     void Cycle(const Overlay& o);
+    void DrawOverlay(const Overlay& o, int value);
+    static const Overlay kOverlays[4];
 };
 
 }  // namespace zel::game

@@ -1,5 +1,6 @@
 #include "game/magazine/LoadReviste.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -158,6 +159,24 @@ void LoadReviste::DeleteCharacter() {
     NrCurent = 0;
     ShowRevista(S->Poze[0]);
     if (Count() == 1) SetNavigationShown(false);
+}
+
+nlohmann::json LoadReviste::SaveUndoState() const {
+    Node* p = Panel();
+    return {{"shown", NrCurent}, {"open", p && p->ActiveSelf()}};
+}
+
+void LoadReviste::RestoreUndoState(const nlohmann::json& state) {
+    S = SerilizeElements::LoadData();
+    if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
+    if (!state.is_object()) return;
+    const int n = Count();
+    const bool shown = state.value("open", false) && n > 0;
+    if (Node* p = Panel()) p->SetActive(shown);
+    if (n == 0) return;
+    NrCurent = std::clamp(state.value("shown", NrCurent), 0, n - 1);
+    ShowRevista(S->Poze[static_cast<size_t>(NrCurent)]);
+    SetNavigationShown(n != 1);
 }
 
 void LoadReviste::ShowRevista(const Serilizer2& Nre) {

@@ -11,11 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/history/Undoable.h"
 #include "game/wardrobe/Serilizer.h"
 
 namespace zel::game {
 
-class LoadReviste : public Component {
+class LoadReviste : public Component, public Undoable {
     ZEL_COMPONENT(LoadReviste)
 public:
     static constexpr size_t kLayers = 16;
@@ -48,6 +49,11 @@ public:
     // shelf, and says how many came back and how many pictures were skipped. Works with no archive too.
     void AddFromGallery();
     static std::string GalleryImportText(int added, int skipped);
+
+    // The cover shown and whether the panel is open; after an undo the archive is read again and the
+    // shelf shows that cover (a deleted one back at its place), its panel open or closed as it was.
+    nlohmann::json SaveUndoState() const override;
+    void RestoreUndoState(const nlohmann::json& state) override;
 
     void Awake() override;
     static void Describe(TypeBuilder<LoadReviste>& t);

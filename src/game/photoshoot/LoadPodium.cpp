@@ -71,7 +71,23 @@ void LoadPodium::LoadPodiumS(int NrCurent, int CC) {
     }
     TCharacter* rec = photo::RecordOf(CC, "LoadPodium");
     if (!rec) return;
-    for (int layer = 0; layer < 4; ++layer) DrawLayer(layer, rec->IDP[NrCurent][kFirstDecorColumn + layer]);
+    DrawDecor(rec->IDP[NrCurent]);
+}
+
+void LoadPodium::DrawDecor(const int* row) {
+    for (int layer = 0; layer < 4; ++layer) DrawLayer(layer, row[kFirstDecorColumn + layer]);
+}
+
+void LoadPodium::StyleButtons() {
+    TCharacter* rec = photo::RecordOf(CharacterInit::CC, "LoadPodium");
+    if (!rec) return;
+    for (int layer = 0; layer < 4; ++layer) StyleButton(layer, rec->IDP[0][kFirstDecorColumn + layer]);
+}
+
+void LoadPodium::RestoreUndoState(const nlohmann::json&) {
+    if (!BPereti && !BPodea && !BLumini && !BConfetti) return;
+    LoadPodiumF();
+    StyleButtons();
 }
 
 void LoadPodium::Step(int layer) {
@@ -99,9 +115,7 @@ void LoadPodium::Awake() {
                        " is not a decor layer image");
     }
     LoadPodiumF();
-    TCharacter* rec = photo::RecordOf(CharacterInit::CC, "LoadPodium");
-    if (!rec) return;
-    for (int layer = 0; layer < 4; ++layer) StyleButton(layer, rec->IDP[0][kFirstDecorColumn + layer]);
+    StyleButtons();
 }
 
 void LoadPodium::Describe(TypeBuilder<LoadPodium>& t) {

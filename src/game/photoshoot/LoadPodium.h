@@ -4,10 +4,11 @@
 // layer buttons) and on every photo tile of the photo and cover screens (without buttons).
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
+#include "game/history/Undoable.h"
 
 namespace zel::game {
 
-class LoadPodium : public Component {
+class LoadPodium : public Component, public Undoable {
     ZEL_COMPONENT(LoadPodium)
 public:
     // The layer buttons; unset on a podium without buttons (a photo tile).
@@ -22,6 +23,12 @@ public:
     void LoadPodiumF();
     // Draws the layers from row NrCurent (0-3) of girl CC (0-4); nothing in the wardrobe changes.
     void LoadPodiumS(int NrCurent, int CC);
+    // Draws the layers from the decor values of a row held elsewhere (a cover record's photo values).
+    void DrawDecor(const int* row);
+
+    // The live podium (the one with layer buttons) is drawn again from the look after an undo; photo
+    // tiles are drawn by their roll.
+    void RestoreUndoState(const nlohmann::json& state) override;
     // Step one layer of the current girl's look to its next value (0..6, then 0 again).
     void ChangePereti();
     void ChangePodea();
@@ -37,6 +44,7 @@ private:
     // Layer 0 walls, 1 floor, 2 lights, 3 confetti (child index and IDP column 12 + layer).
     void DrawLayer(int layer, int value);
     void StyleButton(int layer, int value);
+    void StyleButtons();
     void Step(int layer);
     Button* ButtonOf(int layer) const;
 };

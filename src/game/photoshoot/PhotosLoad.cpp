@@ -132,6 +132,40 @@ void PhotosLoad::DeleteElement(int ID) {
     SetImageEnabled(NextBut, false);
 }
 
+nlohmann::json PhotosLoad::SaveUndoState() const {
+    nlohmann::json s = {{"photo", CurrentPhoto}, {"pose", RPozition}};
+    if (Personaj) {
+        Vec3 v = Personaj->LocalScale();
+        s["scale"] = {v.x, v.y, v.z};
+    }
+    return s;
+}
+
+void PhotosLoad::RestoreUndoState(const nlohmann::json& state) {
+    TCharacter* rec = CharacterInit::FindCurrent();
+    if (!rec) return;
+    if (state.is_object()) {
+        CurrentPhoto = state.value("photo", CurrentPhoto);
+        RPozition = state.value("pose", RPozition);
+    }
+    // The live girl mirrored (or not) exactly as she was.
+    if (Personaj && state.is_object() && state.contains("scale")) {
+        const auto& v = state["scale"];
+        Personaj->SetLocalScale({v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
+    }
+    bool anyEmpty = false;
+    for (int s = 1; s <= kSlots; ++s) {
+        const bool full = rec->IDP[s][0] != 0;
+        anyEmpty |= !full;
+        if (full) DrawTile(s, CharacterInit::CC);
+        else if (Node* t = Slot(Contents, s)) t->SetActive(false);
+        if (Node* n = Slot(Numbers, s)) n->SetActive(!full);
+        if (Node* x = Slot(Xuri, s)) x->SetActive(full);
+    }
+    SetImageEnabled(GetNode(), anyEmpty);
+    SetImageEnabled(NextBut, !anyEmpty);
+}
+
 void PhotosLoad::Describe(TypeBuilder<PhotosLoad>& t) {
     t.Field("Contents", &PhotosLoad::Contents)
         .Field("Numbers", &PhotosLoad::Numbers)

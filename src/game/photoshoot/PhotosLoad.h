@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "engine/scene/Registry.h"
+#include "game/history/Undoable.h"
 
 namespace zel::game {
 
 class TCharacter;
 
-class PhotosLoad : public Component {
+class PhotosLoad : public Component, public Undoable {
     ZEL_COMPONENT(PhotosLoad)
 public:
     // Entry s - 1 belongs to slot s: the photo tiles (podium nodes with the girl at child 4), the number
@@ -31,6 +32,11 @@ public:
     void ChangeOrientation();
     void AddPhoto(bool Flash);
     void DeleteElement(int ID);
+
+    // The slot pointer and the live girl's pose; after an undo the girl, the tiles, placeholders, delete
+    // buttons, the camera and Next show the roll as the records hold it.
+    nlohmann::json SaveUndoState() const override;
+    void RestoreUndoState(const nlohmann::json& state) override;
 
     void Awake() override;
     void Start() override;

@@ -12,6 +12,11 @@ namespace {
 void PlayState(Node* n, const std::string& state) {
     if (auto* a = n ? n->GetComponent<Animator>() : nullptr) a->Play(state);
 }
+
+
+const char* kBubbles[5] = {"Sprites/butoane&co/norisorRazaro", "Sprites/butoane&co/norisorVuze",
+                           "Sprites/butoane&co/norisorRuraz", "Sprites/butoane&co/norisorZod",
+                           "Sprites/butoane&co/norisorRuroza"};
 }  // namespace
 
 void Message::Start() { ShowMessage(); }
@@ -19,12 +24,16 @@ void Message::Start() { ShowMessage(); }
 void Message::ShowMessage() {
     CheckReset();
     PlayState(GetNode(), "Text");
-    static const char* kBubbles[5] = {"Sprites/butoane&co/norisorRazaro", "Sprites/butoane&co/norisorVuze",
-                                      "Sprites/butoane&co/norisorRuraz", "Sprites/butoane&co/norisorZod",
-                                      "Sprites/butoane&co/norisorRuroza"};
     int cc = CharacterInit::CC;
     if (cc < 0 || cc > 4) return;
     if (auto* img = GetComponent<Image>()) img->SetSprite(kBubbles[cc]);
+}
+
+void Message::RestoreUndoState(const nlohmann::json&) {
+    const int cc = CharacterInit::CC;
+    auto* img = GetComponent<Image>();
+    if (img && cc >= 0 && cc <= 4 && img->Sprite() != kBubbles[cc]) ShowMessage();
+    else CheckReset();
 }
 
 Node* Message::ResetButton() const {

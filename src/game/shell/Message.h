@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/scene/Registry.h"
+#include "game/history/Undoable.h"
 
 namespace zel::game {
 
-class Message : public Component {
+class Message : public Component, public Undoable {
     ZEL_COMPONENT(Message)
 public:
     float timer = 3.0f;
@@ -18,6 +19,10 @@ public:
 
     void ShowMessage();
     void CheckReset();
+
+    // After an undo: the reset button follows the look again; the bubble comes back (animated, as on a
+    // change of girl) only when the undo brought another girl back.
+    void RestoreUndoState(const nlohmann::json& state) override;
 
     void Start() override;
     static void Describe(TypeBuilder<Message>& t);

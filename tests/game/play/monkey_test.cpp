@@ -35,6 +35,8 @@ protected:
                 IRect r = CanvasRect(n, &engine->GetResources());
                 std::string kind =
                     b->onClick.empty() ? n->Path() : b->onClick[0].component + "." + b->onClick[0].operation;
+                // Undo and redo are one control to the player, as the items of a strip are.
+                if (!b->onClick.empty() && b->onClick[0].component == "UndoHistory") kind = "UndoHistory";
                 if (!r.Empty()) groups[kind].emplace_back(r.x + r.w / 2, r.y + r.h / 2);
             }
             for (auto& c : n->Children()) walk(c.get());
@@ -125,9 +127,11 @@ protected:
 
 TEST_F(Monkey, TapsInAnyOrderNeverBreakTheGame) {
     std::set<std::string> visited;
-    // The cover editor lies deep: seeds 12 and 27 are runs whose wandering gets there with the menu and the
-    // settings' option rows as they are now.
-    for (unsigned seed : {1u, 2u, 3u, 12u, 27u}) Wander(seed, 2000, visited);
+    // Long runs: with undo on every screen the roll of three photos that opens the cover screen is
+    // taken back as often as it is made. Seeds 12 and 27 are shorter runs that get there with the menu and
+    // the settings' option rows as they are now.
+    for (unsigned seed : {1u, 2u, 3u}) Wander(seed, 6000, visited);
+    for (unsigned seed : {12u, 27u}) Wander(seed, 2000, visited);
     // And again over damaged files.
     for (unsigned seed : {4u, 5u}) Wander(seed, 1200, visited, true);
     // The wandering reached every screen, not only the menu.

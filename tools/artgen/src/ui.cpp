@@ -210,6 +210,58 @@ void glyph(cairo_t* cr, const std::string& g, Rgb fillc, Rgb linec) {
         cairo_set_line_width(cr, 0.1);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
+    } else if (g == "undo" || g == "redo") {
+        // A hooked arrow: back to the left for undo, mirrored for redo.
+        cairo_save(cr);
+        if (g == "redo") cairo_scale(cr, -1, 1);
+        cairo_arc(cr, 0.14, 0.1, 0.46, -M_PI / 2, M_PI / 2);
+        cairo_line_to(cr, -0.34, 0.56);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 0.14, -0.36);
+        cairo_line_to(cr, -0.3, -0.36);
+        cairo_restore(cr);
+        strokes(0.24);
+        cairo_save(cr);
+        if (g == "redo") cairo_scale(cr, -1, 1);
+        cairo_move_to(cr, -0.8, -0.36);
+        cairo_line_to(cr, -0.3, -0.8);
+        cairo_line_to(cr, -0.3, 0.08);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        fill();
+    } else if (g == "surprise") {
+        // A magic wand with a star and two twinkles.
+        gline(cr, -0.62, 0.66, 0.08, -0.04);
+        strokes(0.16);
+        star_path(cr, 0.26, -0.24, 0.44, 0.2, 5);
+        set(cr, hex(0xFFE27A));
+        cairo_fill_preserve(cr);
+        set(cr, linec);
+        cairo_set_line_width(cr, 0.1);
+        cairo_stroke(cr);
+        star_path(cr, -0.45, -0.45, 0.18, 0.07, 4);
+        star_path(cr, 0.6, 0.4, 0.16, 0.06, 4);
+        set(cr, fillc);
+        cairo_fill(cr);
+    } else if (g == "lock" || g == "unlock") {
+        // A padlock, its shackle closed or swung open.
+        if (g == "lock") {
+            cairo_arc(cr, 0, -0.12, 0.32, M_PI, 2 * M_PI);
+            cairo_line_to(cr, 0.32, 0.05);
+            cairo_move_to(cr, -0.32, -0.12);
+            cairo_line_to(cr, -0.32, 0.05);
+        } else {
+            cairo_arc(cr, 0.55, -0.3, 0.3, M_PI, 2 * M_PI);
+            cairo_line_to(cr, 0.85, -0.1);
+            cairo_move_to(cr, 0.25, -0.3);
+            cairo_line_to(cr, 0.25, 0.05);
+        }
+        strokes(0.16);
+        rounded_rect(cr, -0.5, -0.02, 1.0, 0.72, 0.14);
+        fill();
+        ellipse(cr, 0, 0.3, 0.09, 0.09);
+        set(cr, linec);
+        cairo_fill(cr);
     } else if (g == "close" || g == "delete") {
         gline(cr, -0.45, -0.45, 0.45, 0.45);
         gline(cr, 0.45, -0.45, -0.45, 0.45);
@@ -428,6 +480,27 @@ void round_button(cairo_t* cr, double size, const std::string& g, const Look& l,
     cairo_translate(cr, c, c + 1);
     cairo_scale(cr, r * 0.52, r * 0.52);
     glyph(cr, g, l.glyph_fill, l.glyph_line);
+    cairo_restore(cr);
+}
+
+// The lock toggle of a category tab: a small badge whose padlock fills most of it, bold pink and closed
+// when locked, white and open when not, so it reads at a glance on the tab's corner.
+void lock_badge(cairo_t* cr, double size, bool locked) {
+    const double c = size / 2, r = size / 2 - 3;
+    ellipse(cr, c, c + 2, r, r);
+    set(cr, hex(0x5A3A6E), 0.25);
+    cairo_fill(cr);
+    ellipse(cr, c, c, r, r);
+    set(cr, locked ? hex(0xE0407A) : hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    set(cr, locked ? hex(0xFFFFFF) : hex(0xB4ABC2));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, c, c + 1);
+    cairo_scale(cr, r * 0.72, r * 0.72);
+    if (locked) glyph(cr, "lock", hex(0xFFFFFF), hex(0xFFFFFF));
+    else glyph(cr, "unlock", hex(0xEDE8F2), hex(0x8C829C));
     cairo_restore(cr);
 }
 
@@ -798,7 +871,7 @@ void add_ui(std::vector<Picture>& out) {
     const std::string u = "Sprites/ui/";
     const char* icons[] = {"play", "next", "back", "home", "settings", "left", "right", "up", "down", "reset",
                            "camera", "flash", "gallery", "store", "mirror", "rate", "more", "policy", "shelf", "close",
-                           "import", "music-on", "music-off", "sound-on", "sound-off"};
+                           "import", "music-on", "music-off", "sound-on", "sound-off", "undo", "redo", "surprise"};
     for (const char* ic : icons) {
         std::string g = ic;
         bool off = g == "music-off" || g == "sound-off";
@@ -814,6 +887,9 @@ void add_ui(std::vector<Picture>& out) {
                    }});
     out.push_back({u + "hint-arrow", 120, 120, [](cairo_t* cr) { hint_arrow(cr); }});
     out.push_back({u + "tile-chosen", 344, 424, [](cairo_t* cr) { tile_chosen(cr); }});
+    // The lock toggle on a category tab: locked (a surprise keeps that category) and open.
+    out.push_back({u + "lock-on", 64, 64, [](cairo_t* cr) { lock_badge(cr, 64, true); }});
+    out.push_back({u + "lock-off", 64, 64, [](cairo_t* cr) { lock_badge(cr, 64, false); }});
     out.push_back({u + "btn-yes", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "Yes", hex(0x9BE3BE), hex(0x3FB37F)); }});
     out.push_back({u + "btn-no", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "No", hex(0xFFB0A8), hex(0xE5605A)); }});
     out.push_back({u + "btn-play-wide", 300, 120,

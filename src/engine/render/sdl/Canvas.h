@@ -191,7 +191,11 @@ private:
     struct SizeTrack {
         int w = 0, h = 0;
         int64_t frame = 0;
+        bool animating = false;
     };
+    // A second build within one game frame (a whole redraw asked for at once) draws as the first did.
+    bool rebuild_ = false;
+    double lastBuildTime_ = -1;
     std::unordered_map<const void*, SizeTrack> sizeTrack_;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/render/Gui.h"
 #include "engine/render/sdl/Canvas.h"
 #include "engine/resources/Resources.h"
@@ -47,6 +48,9 @@ constexpr int64_t kMaxScaledArea = int64_t(kCanvasWidth) * kCanvasHeight * 3;
 void CanvasRenderer::Build(World& world, const Gui& gui) {
     items_.clear();
     ++frame_;
+    // No game time has passed since the last build: the same moment drawn again.
+    rebuild_ = lastBuildTime_ == Time::time;
+    lastBuildTime_ = Time::time;
     clip_ = kCanvasRect;
     shade_ = 1.0f;
     held_ = Engine::Exists() ? Engine::Get().HeldButton() : nullptr;
@@ -270,15 +274,17 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
             bool steady = true;
             if (owner && !offscreen_) {
                 auto it = sizeTrack_.find(owner);
-                // A size that differs from the one drawn on the previous frame is being animated.
-                if (it != sizeTrack_.end() && it->second.frame == frame_ - 1 &&
-                    (it->second.w != full.w || it->second.h != full.h))
-                    steady = false;
+                // A size that differs from the one drawn on the previous frame is being animated; drawn
+                // again within the same game frame, it is drawn the way it was a moment ago.
+                if (it != sizeTrack_.end() && it->second.frame == frame_ - 1) {
+                    const bool same = it->second.w == full.w && it->second.h == full.h;
+                    if (!same || (rebuild_ && it->second.animating)) steady = false;
+                }
             }
             if (Area(full) > kMaxScaledArea) steady = false;
             if (steady) copy = scaled_.Make(path, *data, full.w, full.h, flip, offset);
         }
-        if (owner && !offscreen_) sizeTrack_[owner] = SizeTrack{full.w, full.h, frame_};
+        if (owner && !offscreen_) sizeTrack_[owner] = SizeTrack{full.w, full.h, frame_, !copy};
         if (copy) {
             item.src = copy->surface;
             item.dst = {full.x + offset.x, full.y + offset.y, offset.w, offset.h};

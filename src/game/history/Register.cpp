@@ -1,0 +1,7 @@
+#include "game/history/Register.h"
+
+#include "game/history/UndoHistory.h"
+
+namespace zel::game {
+void RegisterHistory(ComponentRegistry& r) { r.Register<UndoHistory>(); }
+}  // namespace zel::game
