@@ -165,12 +165,6 @@ Node* HitTest(World& world, Resources& res, int x, int y) {
 }
 
 namespace {
-template <class T>
-T* NearestUp(Node* n) {
-    for (; n; n = n->Parent())
-        if (auto* t = n->GetComponent<T>()) return t;
-    return nullptr;
-}
 
 // The desktop's editing shortcuts: Ctrl+Z takes back, Ctrl+Shift+Z and Ctrl+Y put back.
 std::optional<Input::Key> ShortcutKey(const SDL_Keysym& k) {

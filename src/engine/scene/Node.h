@@ -126,4 +126,13 @@ T* Node::GetComponentInChildren() const {
     return nullptr;
 }
 
+// The nearest component T on the node or one of its parents (a finger on a button's picture presses the
+// button).
+template <class T>
+T* NearestUp(Node* n) {
+    for (; n; n = n->Parent())
+        if (auto* t = n->GetComponent<T>()) return t;
+    return nullptr;
+}
+
 }  // namespace zel

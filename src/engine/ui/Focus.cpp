@@ -14,12 +14,6 @@
 namespace zel {
 
 namespace {
-template <class T>
-T* NearestUp(Node* n) {
-    for (; n; n = n->Parent())
-        if (auto* t = n->GetComponent<T>()) return t;
-    return nullptr;
-}
 
 bool LayerTarget(IRect& r) {
     for (auto& l : GetServices().layers)

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/storage/JsonText.h"
+
 namespace zel::game {
 
 namespace {
@@ -17,28 +19,10 @@ constexpr int kMaxDepth = 2;
 
 constexpr unsigned char kMarker = 0xFF, kSoi = 0xD8, kEoi = 0xD9, kSos = 0xDA, kCom = 0xFE;
 
-// Deepest nesting of lists and objects outside strings; -1 when brackets do not balance.
-int Depth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if ((c == ']' || c == '}') && --depth < 0) return -1;
-    }
-    return depth == 0 ? deepest : -1;
-}
-
 // Reads one comment's text as a recipe.
 std::optional<CoverRecipe> ParseRecipe(std::string_view text, RecipeError& why) {
-    const int depth = Depth(text);
-    if (depth < 0 || depth > kMaxDepth) {
+    // Unbalanced brackets are left to the parser, which refuses them.
+    if (jsontext::Depth(text) > kMaxDepth) {
         why = RecipeError::NotJson;
         return std::nullopt;
     }

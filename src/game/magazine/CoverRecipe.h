@@ -2,7 +2,8 @@
 // The cover's recipe inside a gallery picture: one line of JSON in a JPEG comment segment,
 // {"game":"Zelvorin","format":1,"Vec":[21 values]}. Writing it is one line; reading it takes a whole file's
 // bytes from anywhere (foreign or hostile pictures included) and does a bounded amount of work. Depends on
-// the standard library and nlohmann json only, so a fuzz target can call it alone.
+// the standard library, nlohmann json and the engine's JSON depth check only, so a fuzz target can call it
+// alone.
 #include <array>
 #include <cstddef>
 #include <optional>
