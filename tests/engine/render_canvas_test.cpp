@@ -190,6 +190,30 @@ TEST_F(CanvasTest, MirroredAndScaledSprites) {
     }
 }
 
+TEST_F(CanvasTest, AWholeRedrawInTheMiddleOfAScaleAnimationShowsTheSamePicture) {
+    // A soft gradient: a stretch on the fly and a filtered copy of it differ in nearly every pixel.
+    WritePicture(root, "gradient", 50, 30, [](int x, int y) { return Solid(uint8_t(x * 5), uint8_t(y * 8), 90); });
+    Node* box = AddImage("Box", "gradient", 150, 100, 700, 200);
+    Draw();
+    const IRect all = kCanvasRectForTests;
+    // A frame of a growing box (the window asked to repaint it whole, or a test comparing): the canvas
+    // drawn whole at that moment is the one drawn piece by piece.
+    box->SetSize({765, 203});
+    Draw();
+    RgbImage pieces, whole;
+    ASSERT_TRUE(renderer->Capture(all, pieces));
+    // Drawn whole again at the same moment of game time: a repaint of the frame on screen.
+    renderer->Invalidate();
+    renderer->Draw(*world, gui);
+    ASSERT_TRUE(renderer->Capture(all, whole));
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) differing += pieces.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differing, 0u);
+    // Once the size holds for a frame, the filtered copy takes the stretched one's place.
+    Draw();
+    EXPECT_GT(renderer->Stats().pixelsDrawn, 0);
+}
+
 TEST_F(CanvasTest, DisabledImagesMissingSpritesAndGreyedButtons) {
     Node* off = AddImage("Off", "red", 100, 100, 60, 60);
     off->GetComponent<Image>()->SetEnabled(false);

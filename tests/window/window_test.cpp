@@ -79,6 +79,24 @@ protected:
         }
     }
 
+    // The window manager answers a resize or a full-screen request in its own time (slower on a loaded
+    // machine): wait, up to five seconds, until the X window has the size asked for.
+    void AwaitSize(int width, int height) {
+        SDL_Window* w = engine->GetRenderer().Window();
+        for (int i = 0; i < 250; ++i) {
+            int x = 0, y = 0;
+            SDL_PumpEvents();
+            SDL_GetWindowSize(w, &x, &y);
+            if (x == width && y == height) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    void AwaitFullScreen() {
+        SDL_Window* w = engine->GetRenderer().Window();
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &bounds) == 0) AwaitSize(bounds.w, bounds.h);
+    }
+
     void Capture(std::vector<Shot>& shots, const std::string& name) {
         Pump();
         Step(1);
@@ -112,12 +130,14 @@ protected:
         Capture(shots, "overlay-moved");
         SDL_Window* w = engine->GetRenderer().Window();
         SDL_SetWindowSize(w, 760, 900);
+        AwaitSize(760, 900);
         Step(2);
         Capture(shots, "wide");
         Tap(kStrip + "Item6");
         Step(30);
         Capture(shots, "wide-dress6");
         SDL_SetWindowSize(w, 500, 1000);
+        AwaitSize(500, 1000);
         Step(2);
         Capture(shots, "tall");
         Tap(kStrip + "Item5");
@@ -126,12 +146,14 @@ protected:
         // Full screen needs a window manager to grant it.
         if (!std::getenv("ZEL_TEST_WM")) return shots;
         engine->GetRenderer().ToggleFullscreen();
+        AwaitFullScreen();
         Step(2);
         Capture(shots, "full");
         Tap(kStrip + "Item6");
         Step(30);
         Capture(shots, "full-dress6");
         engine->GetRenderer().ToggleFullscreen();
+        AwaitSize(500, 1000);
         Step(2);
         Capture(shots, "back");
         Tap(kStrip + "Item5");
