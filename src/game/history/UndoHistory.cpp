@@ -1,5 +1,7 @@
 #include "game/history/UndoHistory.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "engine/core/Input.h"
@@ -21,6 +23,11 @@ bool SameRecord(const std::optional<TCharacter>& a, const std::optional<TCharact
     if (!a) return true;
     return std::memcmp(a->IDP, b->IDP, sizeof a->IDP) == 0 && std::memcmp(a->IDR, b->IDR, sizeof a->IDR) == 0 &&
            a->charSelected == b->charSelected && a->Initiated == b->Initiated;
+}
+
+bool SameText(const std::shared_ptr<const std::string>& a, const std::shared_ptr<const std::string>& b) {
+    if (a == b) return true;
+    return a && b && *a == *b;
 }
 
 void SetShown(Node* n, bool shown) {
@@ -61,31 +68,54 @@ UndoHistory::Snapshot UndoHistory::Take() const {
     for (size_t i = 0; i < 5; ++i)
         if (TCharacter* rec = CharacterInit::Find(static_cast<int>(i))) s.records[i] = *rec;
     s.CC = CharacterInit::CC;
-    if (Archive) {
-        const std::string path = SerilizeElements::ArchivePath();
-        if (auto text = storage::ReadFile(path)) {
-            s.archive = std::move(*text);
-            s.archiveKnown = true;
-        } else {
-            s.archiveKnown = !storage::Exists(path);
-        }
-    }
+    if (Archive) ReadArchive(s);
     for (Undoable* u : ScreenParts()) s.screen.emplace_back(u, u->SaveUndoState());
     return s;
+}
+
+void UndoHistory::ReadArchive(Snapshot& s) const {
+    const std::string path = SerilizeElements::ArchivePath();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        ArchiveSeen now;
+        now.valid = true;
+        now.device = st.st_dev;
+        now.inode = st.st_ino;
+        now.size = static_cast<unsigned long long>(st.st_size);
+        now.mtimeSeconds = st.st_mtim.tv_sec;
+        now.mtimeNanoseconds = st.st_mtim.tv_nsec;
+        if (seen_.valid && seen_.device == now.device && seen_.inode == now.inode && seen_.size == now.size &&
+            seen_.mtimeSeconds == now.mtimeSeconds && seen_.mtimeNanoseconds == now.mtimeNanoseconds) {
+            s.archive = seen_.text;
+            s.archiveKnown = true;
+            return;
+        }
+        if (auto text = storage::ReadFile(path)) {
+            now.text = std::make_shared<const std::string>(std::move(*text));
+            seen_ = std::move(now);
+            s.archive = seen_.text;
+            s.archiveKnown = true;
+            return;
+        }
+    }
+    seen_ = ArchiveSeen{};
+    s.archive = nullptr;
+    s.archiveKnown = !storage::Exists(path);
 }
 
 bool UndoHistory::SameModel(const Snapshot& a, const Snapshot& b) {
     for (size_t i = 0; i < 5; ++i)
         if (!SameRecord(a.records[i], b.records[i])) return false;
-    return a.archiveKnown == b.archiveKnown && a.archive == b.archive;
+    return a.archiveKnown == b.archiveKnown && SameText(a.archive, b.archive);
 }
 
 bool UndoHistory::Restore(const Snapshot& s) {
     // The archive first: when it cannot be written, nothing else is touched and the step stays.
     if (Archive && s.archiveKnown) {
         const std::string path = SerilizeElements::ArchivePath();
-        auto now = storage::ReadFile(path);
-        if (now != s.archive) {
+        Snapshot now;
+        ReadArchive(now);
+        if (!SameText(now.archive, s.archive)) {
             storage::Result r = s.archive ? storage::AtomicWrite(path, *s.archive) : storage::Remove(path);
             if (!r) {
                 Log::Error("undo: the magazine archive could not be put back: " + r.error);
@@ -134,7 +164,7 @@ void UndoHistory::AfterPress(Button&) {
     Snapshot now = Take();
     if (SameModel(p.before, now)) return;
     Step step;
-    step.archiveChanged = p.before.archive != now.archive || p.before.archiveKnown != now.archiveKnown;
+    step.archiveChanged = !SameText(p.before.archive, now.archive) || p.before.archiveKnown != now.archiveKnown;
     step.before = std::move(p.before);
     step.after = std::move(now);
     Push(std::move(step));

@@ -9,6 +9,7 @@
 // On the menu it also shows the shelf's Undo button for a few seconds after a cover is deleted.
 #include <array>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -61,8 +62,9 @@ private:
         std::array<std::optional<TCharacter>, 5> records;
         int CC = 0;
         // The archive file's text; none when there is no file. `archiveKnown` is false when the file
-        // could not be read: such a file is never replaced or removed by an undo.
-        std::optional<std::string> archive;
+        // could not be read: such a file is never replaced or removed by an undo. Snapshots of an archive
+        // that did not change share one text.
+        std::shared_ptr<const std::string> archive;
         bool archiveKnown = false;
         std::vector<std::pair<const Undoable*, nlohmann::json>> screen;
     };
@@ -76,6 +78,9 @@ private:
     };
 
     Snapshot Take() const;
+    // The archive as it is on disk: read again only when the file is not the one read last (another
+    // inode, size or modification time), so a press that leaves it alone costs one stat, not a read.
+    void ReadArchive(Snapshot& s) const;
     static bool SameModel(const Snapshot& a, const Snapshot& b);
     // Puts `s` back and redraws the screen; false (nothing changed) when the archive could not be written.
     bool Restore(const Snapshot& s);
@@ -93,6 +98,13 @@ private:
     bool observing_ = false;
     float shelfTimer_ = 0.0f;
     size_t shelfStep_ = 0;
+    struct ArchiveSeen {
+        bool valid = false;
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long mtimeSeconds = 0, mtimeNanoseconds = 0;
+        std::shared_ptr<const std::string> text;
+    };
+    mutable ArchiveSeen seen_;
 };
 
 }  // namespace zel::game
