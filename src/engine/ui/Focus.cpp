@@ -29,23 +29,26 @@ struct Placed {
 };
 }  // namespace
 
+bool Focus::Pressable(World& world, Resources& res, Node* n, IRect& r) {
+    if (!n->ActiveInHierarchy() || n->PendingDestroyInHierarchy()) return false;
+    auto* b = n->GetComponent<Button>();
+    auto* s = n->GetComponent<Slider>();
+    bool button = b && b->IsEnabled() && b->interactable;
+    bool slider = !button && s && s->IsEnabled();
+    if (!button && !slider) return false;
+    r = CanvasRect(n, &res);
+    if (r.Empty()) return false;
+    int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    if (cx < 0 || cy < 0 || cx >= kCanvasWidth || cy >= kCanvasHeight) return false;
+    // Only what a finger at its centre would press: not under a dialog's veil, not masked away.
+    Node* hit = HitTest(world, res, cx, cy);
+    return button ? NearestUp<Button>(hit) == b : NearestUp<Slider>(hit) == s;
+}
+
 std::vector<Node*> Focus::Candidates(World& world, Resources& res) {
     std::vector<Placed> found;
     world.ForEachNode([&](Node* n) {
-        if (!n->ActiveInHierarchy() || n->PendingDestroyInHierarchy()) return;
-        auto* b = n->GetComponent<Button>();
-        auto* s = n->GetComponent<Slider>();
-        bool button = b && b->IsEnabled() && b->interactable;
-        bool slider = !button && s && s->IsEnabled();
-        if (!button && !slider) return;
-        IRect r = CanvasRect(n, &res);
-        if (r.Empty()) return;
-        int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-        if (cx < 0 || cy < 0 || cx >= kCanvasWidth || cy >= kCanvasHeight) return;
-        // Only what a finger at its centre would press: not under a dialog's veil, not masked away.
-        Node* hit = HitTest(world, res, cx, cy);
-        if (button ? NearestUp<Button>(hit) != b : NearestUp<Slider>(hit) != s) return;
-        found.push_back({n, r});
+        if (IRect r; Pressable(world, res, n, r)) found.push_back({n, r});
     });
     // Reading order: rows top to bottom (a control whose centre lies within the first of a row's half height
     // joins it), each row left to right.
@@ -85,6 +88,12 @@ bool Focus::Validate(World& world, Resources& res, std::vector<Node*>& list) {
 
 void Focus::Update(World& world, Resources& res) {
     if (!visible_) return;
+    // On most frames the focused control can still be pressed: checking it alone (found again by its path,
+    // so a control destroyed since is never touched) spares listing and hit-testing every control.
+    IRect layer;
+    if (!onLayer_ && node_ && sceneSerial_ == world.SceneSerial() && !LayerTarget(layer) &&
+        world.Find(path_) == node_ && Pressable(world, res, node_, rect_))
+        return;
     std::vector<Node*> list;
     Validate(world, res, list);
 }

@@ -45,6 +45,8 @@ public:
     static constexpr int kRingGap = 6, kRingWidth = 14;
 
 private:
+    // Whether a finger at the centre of `n` would press its button or slider now; `r` its canvas rectangle.
+    static bool Pressable(World& world, Resources& res, Node* n, IRect& r);
     bool Validate(World& world, Resources& res, std::vector<Node*>& list);
     Node* node_ = nullptr;      // checked against the live candidates before each use
     Node* previous_ = nullptr;  // where the focus was before a dialog took it (compare only)
