@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <optional>
 #include <cmath>
 #include <thread>
 
@@ -166,14 +165,6 @@ Node* HitTest(World& world, Resources& res, int x, int y) {
 
 namespace {
 
-// The desktop's editing shortcuts: Ctrl+Z takes back, Ctrl+Shift+Z and Ctrl+Y put back.
-std::optional<Input::Key> ShortcutKey(const SDL_Keysym& k) {
-    if (!(k.mod & KMOD_CTRL)) return std::nullopt;
-    if (k.sym == SDLK_z) return (k.mod & KMOD_SHIFT) ? Input::Key::Redo : Input::Key::Undo;
-    if (k.sym == SDLK_y) return Input::Key::Redo;
-    return std::nullopt;
-}
-
 void SetFromPointer(Slider* s, Resources& res, int x) {
     IRect r = CanvasRect(s->GetNode(), &res);
     if (r.w > 0) s->SetNormalized(static_cast<float>(x - r.x) / static_cast<float>(r.w));
@@ -305,7 +296,6 @@ bool Engine::PumpWindowEvents() {
             case SDL_QUIT: running = false; break;
             case SDL_KEYDOWN:
                 if (!ev.key.repeat && ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
-                else if (auto k = ShortcutKey(ev.key.keysym); k && !ev.key.repeat) Input::QueueKey(*k);
                 else QueueKeyFromSdl(ev);
                 break;
             case SDL_CONTROLLERBUTTONDOWN:

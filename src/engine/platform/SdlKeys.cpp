@@ -15,6 +15,11 @@ constexpr int kStickPress = 20000, kStickRelease = 8000;
 int gStickX = 0, gStickY = 0;  // -1, 0, 1: the direction held
 
 std::optional<Input::Key> KeyboardKey(const SDL_KeyboardEvent& k) {
+    // The desktop's editing shortcuts: Ctrl+Z takes back, Ctrl+Shift+Z and Ctrl+Y put back.
+    if (k.keysym.mod & KMOD_CTRL) {
+        if (k.keysym.sym == SDLK_z) return (k.keysym.mod & KMOD_SHIFT) ? Input::Key::Redo : Input::Key::Undo;
+        if (k.keysym.sym == SDLK_y) return Input::Key::Redo;
+    }
     switch (k.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Input::Key::Back;
@@ -60,8 +65,10 @@ bool QueueKeyFromSdl(const SDL_Event& ev) {
     switch (ev.type) {
         case SDL_KEYDOWN:
             key = KeyboardKey(ev.key);
-            // A held key moves the ring on, but does not press or go back over and over.
-            if (ev.key.repeat && (key == Input::Key::Back || key == Input::Key::Enter || key == Input::Key::Space)) key.reset();
+            // A held key moves the ring on, but does not press, go back, undo or redo over and over.
+            if (ev.key.repeat && (key == Input::Key::Back || key == Input::Key::Enter || key == Input::Key::Space ||
+                                  key == Input::Key::Undo || key == Input::Key::Redo))
+                key.reset();
             break;
         case SDL_CONTROLLERBUTTONDOWN: key = PadButton(ev.cbutton.button); break;
         case SDL_CONTROLLERAXISMOTION:
