@@ -1,6 +1,7 @@
 #pragma once
 // The gallery and toast helper: saves a picture into the pictures folder's album, shows a short toast.
 #include <string>
+#include <vector>
 
 #include "engine/platform/Services.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +31,29 @@ public:
     virtual std::string CurrentToast() const { return ""; }
     // How long a toast stays on screen, in seconds of game time.
     static double ToastSeconds(ToastLength length) { return length == ToastLength::Short ? 2.0 : 3.5; }
+
+protected:
+    // Toasts shown one after another, each for its time, as a phone queues them.
+    class ToastQueue {
+    public:
+        void Push(const std::string& text, ToastLength length) { items_.push_back({text, ToastSeconds(length)}); }
+        // Game time passes for the toast on screen; it goes when its time is up.
+        void Advance(double seconds) {
+            if (items_.empty()) return;
+            items_.front().left -= seconds;
+            if (items_.front().left <= 1e-9) items_.erase(items_.begin());
+        }
+        // The text on screen now ("" when none).
+        std::string Current() const { return items_.empty() ? std::string() : items_.front().text; }
+        bool Empty() const { return items_.empty(); }
+
+    private:
+        struct Item {
+            std::string text;
+            double left;
+        };
+        std::vector<Item> items_;
+    };
 };
 
 }  // namespace zel

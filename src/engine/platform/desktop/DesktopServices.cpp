@@ -355,22 +355,18 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& i
 }
 
 void DesktopGallery::ShowToast(const std::string& text, ToastLength length) {
-    toasts_.push_back({text, ToastSeconds(length)});
+    toasts_.Push(text, length);
 }
 
-void DesktopGallery::Update() {
-    if (toasts_.empty()) return;
-    toasts_.front().left -= Time::deltaTime;
-    if (toasts_.front().left <= 1e-9) toasts_.erase(toasts_.begin());
-}
+void DesktopGallery::Update() { toasts_.Advance(Time::deltaTime); }
 
 void DesktopGallery::OnGui(Gui& gui) {
-    if (toasts_.empty()) return;
+    if (toasts_.Empty()) return;
     IRect r = ToastRect();
     // A toast floats over the game as on a phone: the player sees it, a capture of the game never holds it.
     gui.SetOverlay(true);
     gui.DrawTexture(r, "Sprites/ui/toast-bg");
-    gui.DrawText({r.x + 30, r.y + 10, r.w - 60, r.h - 20}, toasts_.front().text, 40, Color{1, 1, 1, 1});
+    gui.DrawText({r.x + 30, r.y + 10, r.w - 60, r.h - 20}, toasts_.Current(), 40, Color{1, 1, 1, 1});
     gui.SetOverlay(false);
 }
 

@@ -127,7 +127,7 @@ public:
     void Update() override;
     void OnGui(Gui& gui) override;
     // The toast on screen now ("" when none).
-    std::string CurrentToast() const override { return toasts_.empty() ? std::string() : toasts_.front().text; }
+    std::string CurrentToast() const override { return toasts_.Current(); }
     static constexpr const char* kSaveFailedToast = "The picture could not be saved";
     static IRect ToastRect() { return {140, kCanvasHeight - 420, 800, 120}; }
     // Test hook: saves behave as on a file system without hard links (link() refused with EPERM), and
@@ -136,11 +136,7 @@ public:
     static void SimulateNaming(Naming n);
 
 private:
-    struct Toast {
-        std::string text;
-        double left;
-    };
-    std::vector<Toast> toasts_;
+    ToastQueue toasts_;
 };
 
 // A view request opens the address through the application's opener.

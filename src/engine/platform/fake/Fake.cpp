@@ -145,14 +145,10 @@ GalleryHelper::SaveResult FakeGallery::SaveImageWithComment(const RgbImage& imag
 
 void FakeGallery::ShowToast(const std::string& text, ToastLength length) {
     toasts.push_back(text);
-    shown_.emplace_back(text, ToastSeconds(length));
+    shown_.Push(text, length);
 }
 
-void FakeGallery::Update() {
-    if (shown_.empty()) return;
-    shown_.front().second -= Time::deltaTime;
-    if (shown_.front().second <= 1e-9) shown_.erase(shown_.begin());
-}
+void FakeGallery::Update() { shown_.Advance(Time::deltaTime); }
 
 FakePermissions* FakePermissionsInstalled() { return gPerm; }
 FakeGallery* FakeGalleryInstalled() { return gGallery; }

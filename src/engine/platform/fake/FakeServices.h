@@ -48,11 +48,11 @@ public:
                                     Format format, const std::string& comment) override;
     void ShowToast(const std::string& text, ToastLength length) override;
     // Toasts stay on screen for as long as the desktop ones, one after another.
-    std::string CurrentToast() const override { return shown_.empty() ? std::string() : shown_.front().first; }
+    std::string CurrentToast() const override { return shown_.Current(); }
     void Update() override;
 
 private:
-    std::vector<std::pair<std::string, double>> shown_;  // text, seconds left
+    ToastQueue shown_;
 };
 
 // The ad service as tests script it: every call is recorded as a line ("ShowBanner UNIT"); readiness is
