@@ -20,7 +20,9 @@
 #include "engine/ui/Accessibility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace zel {
 

@@ -5,6 +5,7 @@
 #include "engine/render/Gui.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ParticleEffect.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "render_support.h"

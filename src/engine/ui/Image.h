@@ -30,12 +30,4 @@ private:
     Color color_{};
 };
 
-// Clips what its node's descendants draw, and where they can be tapped, to the node's own rectangle: a
-// row of tabs or an item strip scrolls behind it without spilling over its neighbours. Masks nest.
-class RectMask : public Component {
-    ZEL_COMPONENT(RectMask)
-public:
-    static void Describe(TypeBuilder<RectMask>& t);
-};
-
 }  // namespace zel

@@ -1,5 +1,5 @@
 #pragma once
-// Slider and scrollbar: a value clamped to a range; dragging or tapping along the node sets it.
+// A slider: a value clamped to a range; dragging or tapping along the node sets it.
 #include <vector>
 
 #include "engine/scene/Registry.h"
@@ -28,29 +28,6 @@ public:
 
 private:
     float value_ = 0.0f;
-};
-
-class Scrollbar : public Component {
-    ZEL_COMPONENT(Scrollbar)
-public:
-    // The node that scrolls, and how far it moves across the whole range (canvas pixels).
-    Node* content = nullptr;
-    float contentRange = 0.0f;
-    bool vertical = true;
-    std::string handleSprite;
-    std::vector<Binding> onValueChanged;
-
-    float Value() const { return value_; }
-    // Clamped to 0..1; moves the content.
-    void SetValue(float v);
-
-    void Start() override;
-    static void Describe(TypeBuilder<Scrollbar>& t);
-
-private:
-    float value_ = 0.0f;
-    Vec3 contentStart_{};
-    bool captured_ = false;
 };
 
 }  // namespace zel

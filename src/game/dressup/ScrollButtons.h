@@ -4,6 +4,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Scrollbar.h"
 #include "game/history/Undoable.h"
 
 namespace zel::game {

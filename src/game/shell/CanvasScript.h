@@ -5,6 +5,7 @@
 
 #include "engine/scene/Registry.h"
 #include "engine/ui/AudioSource.h"
+#include "engine/ui/Camera.h"
 
 namespace zel::game {
 

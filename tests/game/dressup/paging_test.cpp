@@ -1,6 +1,7 @@
 // Paging a strip with Next and Previous, stepping a scrollbar with a pair of buttons, and the cooldown.
 #include "DressupTest.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Scrollbar.h"
 #include "game/dressup/ButtonsCooldown.h"
 #include "game/dressup/MenuControls.h"
 #include "game/dressup/ScrollButtons.h"

@@ -4,6 +4,7 @@
 #include "engine/platform/fake/FakeServices.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/AudioSource.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/magazine/CaptureScreen.h"
 #include "game/magazine/GalleryTitle.h"

@@ -13,8 +13,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Accessibility.h"
 #include "engine/ui/Text.h"
 

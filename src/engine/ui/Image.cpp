@@ -1,0 +1,35 @@
+// The interface image: whether its sprite names a picture, its scene-file fields and its dump.
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+
+namespace zel {
+
+bool Image::HasSprite() const {
+    if (sprite_.empty()) return false;
+    if (!Engine::Exists()) return true;
+    int w, h;
+    return Engine::Get().GetResources().SpriteSize(sprite_, w, h);
+}
+
+void Image::Describe(TypeBuilder<Image>& t) {
+    t.Custom(
+         "sprite",
+         [](Image& i, const json& j, LoadContext& c) {
+             if (j.is_null()) i.sprite_.clear();
+             else Codec<std::string>::Load(j, i.sprite_, c, "Image.sprite");
+         },
+         nullptr)
+        .Custom(
+            "color", [](Image& i, const json& j, LoadContext& c) { Codec<Color>::Load(j, i.color_, c, "Image.color"); },
+            nullptr)
+        .LoadOnly("raycastTarget", &Image::raycastTarget)
+        .LoadOnly("preserveAspect", &Image::preserveAspect);
+}
+
+void Image::DumpState(json& out) const {
+    out["sprite"] = HasSprite() ? json(sprite_) : json(nullptr);
+    out["enabled"] = IsEnabled();
+    out["color"] = Codec<Color>::Dump(color_);
+}
+
+}  // namespace zel

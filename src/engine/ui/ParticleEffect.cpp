@@ -1,0 +1,102 @@
+// The particle effect: sparkles spawned at a rate, moved by speed and gravity, aged out.
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Accessibility.h"
+#include "engine/ui/ParticleEffect.h"
+
+namespace zel {
+
+void ParticleEffect::Awake() {
+    if (playOnAwake) Play();
+}
+
+void ParticleEffect::Play() {
+    // Reduced motion: no effect is started.
+    if (Accessibility::ReduceMotion()) return;
+    playing_ = true;
+    elapsed_ = 0;
+    spawnDebt_ = 0;
+    ++playCount_;
+    if (emission_) {
+        // A burst at the start so a short play reads at once.
+        for (int i = 0; i < 6; ++i) {
+            spawnDebt_ += 1;
+        }
+    }
+}
+
+void ParticleEffect::Stop() {
+    playing_ = false;
+    particles_.clear();
+}
+
+void ParticleEffect::Update() {
+    float dt = Time::deltaTime;
+    if (Accessibility::ReduceMotion() && (playing_ || !particles_.empty())) {
+        // Reduce motion chosen while an effect runs: it stops, its sparkles go.
+        Stop();
+        particles_.clear();
+    }
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.vy += gravity * dt;
+        p.x += p.vx * dt;
+        p.y += p.vy * dt;
+    }
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+                     particles_.end());
+    if (!playing_) return;
+    elapsed_ += dt;
+    if (elapsed_ > duration) {
+        if (loop) elapsed_ = 0;
+        else {
+            playing_ = loop;
+            if (particles_.empty()) playing_ = false;
+            return;
+        }
+    }
+    if (!emission_) return;
+    spawnDebt_ += rate * dt;
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    while (spawnDebt_ >= 1.0f && particles_.size() < 256) {
+        spawnDebt_ -= 1.0f;
+        float ang = u(rng_) * 6.2831853f;
+        float sp = speed * (0.4f + 0.6f * u(rng_));
+        float r = spread * u(rng_);
+        particles_.push_back(Particle{std::cos(ang) * r, std::sin(ang) * r, std::cos(ang) * sp, std::sin(ang) * sp + speed * 0.3f,
+                                      0.0f, lifetime * (0.6f + 0.4f * u(rng_)), sizeMin + (sizeMax - sizeMin) * u(rng_),
+                                      u(rng_) * 6.28f});
+    }
+}
+
+void ParticleEffect::Describe(TypeBuilder<ParticleEffect>& t) {
+    t.LoadOnly("sprite", &ParticleEffect::sprite)
+        .LoadOnly("duration", &ParticleEffect::duration)
+        .LoadOnly("rate", &ParticleEffect::rate)
+        .LoadOnly("lifetime", &ParticleEffect::lifetime)
+        .LoadOnly("speed", &ParticleEffect::speed)
+        .LoadOnly("spread", &ParticleEffect::spread)
+        .LoadOnly("sizeMin", &ParticleEffect::sizeMin)
+        .LoadOnly("sizeMax", &ParticleEffect::sizeMax)
+        .LoadOnly("gravity", &ParticleEffect::gravity)
+        .LoadOnly("loop", &ParticleEffect::loop)
+        .LoadOnly("playOnAwake", &ParticleEffect::playOnAwake)
+        .LoadOnly("color", &ParticleEffect::color)
+        .Custom(
+            "emission", [](ParticleEffect& p, const json& j, LoadContext& c) { Codec<bool>::Load(j, p.emission_, c, "emission"); },
+            nullptr)
+        .Op("Play", &ParticleEffect::Play)
+        .Op("Stop", &ParticleEffect::Stop);
+}
+
+void ParticleEffect::DumpState(json& out) const {
+    out["emitting"] = IsEmitting();
+    out["emission"] = emission_;
+    out["playing"] = playing_;
+    out["plays"] = playCount_;
+}
+
+}  // namespace zel
