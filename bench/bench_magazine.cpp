@@ -75,7 +75,7 @@ void BM_Baseline_AtomicWriteOfTheSameText(benchmark::State& state) {
     Archive& a = TheArchive();
     for (auto _ : state) {
         auto r = storage::AtomicWrite(a.path, a.text);
-        benchmark::DoNotOptimize(r.ok);
+        benchmark::DoNotOptimize(r.ok());
     }
 }
 BENCHMARK(BM_Baseline_AtomicWriteOfTheSameText)->Unit(benchmark::kMicrosecond);
@@ -87,7 +87,7 @@ void BM_ArchiveAddToEleven(benchmark::State& state) {
     game::SerilizeElements store;
     for (auto _ : state) {
         auto r = store.AddElement();
-        benchmark::DoNotOptimize(r.ok);
+        benchmark::DoNotOptimize(r.ok());
     }
     state.counters["covers"] = double(game::SerilizeElements::LoadData()->Poze.size());
 }
@@ -209,7 +209,7 @@ void BM_Baseline_OneArchiveAdd(benchmark::State& state) {
         state.ResumeTiming();
         int added = 0;
         auto r = game::SerilizeElements::AddCovers({album.covers[0]}, added);
-        benchmark::DoNotOptimize(r.ok);
+        benchmark::DoNotOptimize(r.ok());
     }
 }
 BENCHMARK(BM_Baseline_OneArchiveAdd)->Unit(benchmark::kMicrosecond);
@@ -226,7 +226,7 @@ void BM_ImportFullAlbum(benchmark::State& state) {
         std::vector<game::Serilizer2> covers;
         for (const auto& r : scan.recipes) covers.push_back(game::Serilizer2{std::vector<int>(r.begin(), r.end())});
         auto r = game::SerilizeElements::AddCovers(covers, added);
-        benchmark::DoNotOptimize(r.ok);
+        benchmark::DoNotOptimize(r.ok());
     }
     state.counters["added"] = added;
 }
