@@ -75,7 +75,7 @@ void BM_Baseline_AtomicWriteOfTheSameText(benchmark::State& state) {
     Archive& a = TheArchive();
     for (auto _ : state) {
         auto r = storage::AtomicWrite(a.path, a.text);
-        benchmark::DoNotOptimize(r.ok);
+        benchmark::DoNotOptimize(r.ok());
     }
 }
 BENCHMARK(BM_Baseline_AtomicWriteOfTheSameText)->Unit(benchmark::kMicrosecond);
@@ -87,7 +87,7 @@ void BM_ArchiveAddToEleven(benchmark::State& state) {
     game::SerilizeElements store;
     for (auto _ : state) {
         auto r = store.AddElement();
-        benchmark::DoNotOptimize(r.ok);
+        benchmark::DoNotOptimize(r.ok());
     }
     state.counters["covers"] = double(game::SerilizeElements::LoadData()->Poze.size());
 }
@@ -151,7 +151,7 @@ void BM_CaptureAndJpegOfTheCoverScreen(benchmark::State& state) {
     std::vector<uint8_t> jpeg;
     for (auto _ : state) {
         s.engine->GetRenderer().Capture({0, 0, kCanvasWidth, kCanvasHeight}, frame);
-        EncodeJpeg(frame, 92, jpeg, nullptr);
+        if (auto encoded = EncodeJpeg(frame, 92)) jpeg = std::move(*encoded);
         benchmark::DoNotOptimize(jpeg.data());
     }
     state.counters["jpeg_kb"] = double(jpeg.size()) / 1024.0;
@@ -170,7 +170,7 @@ void GalleryPicture(benchmark::State& state, bool withRecipe) {
         s.engine->GetRenderer().CaptureNode(*cover, cover->Size(), game::ScreenShot::kPictureCoverBox,
                                             "Sprites/ui/bg-gallery", picture);
         const std::string recipe = withRecipe ? game::CoverRecipeText(record) : std::string();
-        EncodeJpeg(picture, 92, jpeg, nullptr, recipe);
+        if (auto encoded = EncodeJpeg(picture, 92, recipe)) jpeg = std::move(*encoded);
         benchmark::DoNotOptimize(jpeg.data());
     }
     state.counters["jpeg_kb"] = double(jpeg.size()) / 1024.0;
@@ -192,8 +192,7 @@ struct Album {
             game::CoverRecipe r{};
             r[1] = k + 1;
             r[12] = k % 7;
-            std::vector<uint8_t> jpeg;
-            EncodeJpeg(img, 92, jpeg, nullptr, game::CoverRecipeText(r));
+            std::vector<uint8_t> jpeg = EncodeJpeg(img, 92, game::CoverRecipeText(r)).value_or(std::vector<uint8_t>{});
             storage::AtomicWrite(dir + "/Zelvorin-24-03-05-02-07-" + std::to_string(10 + k) + ".jpg",
                                  std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
             covers.push_back(game::Serilizer2{std::vector<int>(r.begin(), r.end())});
@@ -210,7 +209,7 @@ void BM_Baseline_OneArchiveAdd(benchmark::State& state) {
         state.ResumeTiming();
         int added = 0;
         auto r = game::SerilizeElements::AddCovers({album.covers[0]}, added);
-        benchmark::DoNotOptimize(r.ok);
+        benchmark::DoNotOptimize(r.ok());
     }
 }
 BENCHMARK(BM_Baseline_OneArchiveAdd)->Unit(benchmark::kMicrosecond);
@@ -227,7 +226,7 @@ void BM_ImportFullAlbum(benchmark::State& state) {
         std::vector<game::Serilizer2> covers;
         for (const auto& r : scan.recipes) covers.push_back(game::Serilizer2{std::vector<int>(r.begin(), r.end())});
         auto r = game::SerilizeElements::AddCovers(covers, added);
-        benchmark::DoNotOptimize(r.ok);
+        benchmark::DoNotOptimize(r.ok());
     }
     state.counters["added"] = added;
 }

@@ -197,7 +197,7 @@ void BM_CaptureJpeg(benchmark::State& state) {
     std::vector<uint8_t> jpeg;
     for (auto _ : state) {
         s.renderer->Capture({0, 0, kCanvasWidth, kCanvasHeight}, frame);
-        EncodeJpeg(frame, 90, jpeg, nullptr);
+        if (auto encoded = EncodeJpeg(frame, 90)) jpeg = std::move(*encoded);
         benchmark::DoNotOptimize(jpeg.data());
     }
     state.counters["jpeg_kb"] = double(jpeg.size()) / 1024.0;

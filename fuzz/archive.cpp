@@ -22,9 +22,10 @@ bool Same(const Serilizer& a, const Serilizer& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Quiet();
     const std::string text = fuzz::Text(data, size);
-    Serilizer fromText;
-    std::string error;
-    bool ok = game::ParseArchive(text, fromText, &error);
+    auto parsed = game::ParseArchive(text);
+    const bool ok = parsed.ok();
+    const std::string& error = parsed.error().text;
+    const Serilizer fromText = ok ? *parsed : Serilizer{};
     for (const auto& r : fromText.Poze)
         if (r.Vec.size() != game::Serilizer2::kValues) fuzz::Fail("a record of other than 21 values");
 
@@ -46,9 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same text as a file.
     const std::string file = fuzz::ScratchDir() + "/Saves.json";
     fuzz::WriteScratch(file, text);
-    Serilizer fromFile;
-    game::ArchiveRead read = game::ReadArchiveFile(file, fromFile);
+    game::ArchiveFile fileRead = game::ReadArchiveFile(file);
+    game::ArchiveRead read = game::KindOf(fileRead);
     bool fileOk = read == game::ArchiveRead::Ok;
+    const Serilizer fromFile = fileOk ? *fileRead : Serilizer{};
     if (text.empty() ? read != game::ArchiveRead::Empty : fileOk != ok) fuzz::Fail("the file and the text read differently");
     if (fileOk && !Same(fromFile, fromText)) fuzz::Fail("the file and the text give other records");
 
@@ -56,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ok) {
         const std::string written = game::ArchiveText(fromText);
         if (written != nlohmann::json(fromText).dump()) fuzz::Fail("the archive is not written in its compact form");
-        Serilizer again;
-        if (!game::ParseArchive(written, again) || !Same(again, fromText))
+        auto again = game::ParseArchive(written);
+        if (!again || !Same(*again, fromText))
             fuzz::Fail("the archive written back does not read the same");
     }
     return 0;

@@ -25,11 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove(file, ec);
     std::filesystem::remove(file + ".bad", ec);
 
-    nlohmann::json stored;
-    std::string error;
-    if (Prefs::Parse(text, stored, error)) {
-        stored["MusicVolume"] = 0.5f;
-        (void)stored.dump();
+    if (auto stored = Prefs::Parse(text)) {
+        (*stored)["MusicVolume"] = 0.5f;
+        (void)stored->dump();
     }
     return 0;
 }

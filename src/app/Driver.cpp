@@ -300,12 +300,12 @@ int Main(int argc, char** argv) {
 
     std::vector<ScriptLine> lines;
     if (!script.empty()) {
-        std::string err;
-        auto text = storage::ReadFile(script, &err);
+        auto text = storage::ReadFile(script);
         if (!text) {
-            std::cerr << "cannot read script: " << err << "\n";
+            std::cerr << "cannot read script: " << text.error().text << "\n";
             return 2;
         }
+        std::string err;
         if (!ParseScript(*text, lines, err)) {
             std::cerr << script << ": " << err << "\n";
             return 2;
@@ -313,13 +313,12 @@ int Main(int argc, char** argv) {
     }
 
     std::string settingsFile = config.empty() ? storage::Join(opt.assetRoot, "config/settings.json") : config;
-    std::string err;
-    if (!Application::LoadSettings(settingsFile, &err)) {
+    if (auto settings = Application::LoadSettings(settingsFile); !settings) {
         if (!config.empty()) {
-            std::cerr << "cannot read settings: " << err << "\n";
+            std::cerr << "cannot read settings: " << settings.error().text << "\n";
             return 2;
         }
-        Log::Warn("settings not read (" + err + "); using defaults");
+        Log::Warn("settings not read (" + settings.error().text + "); using defaults");
     }
 
     if (!adsConsent.empty()) {

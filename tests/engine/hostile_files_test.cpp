@@ -58,9 +58,9 @@ TEST_F(HostileFiles, SettingsAndTheBuildListWithJsonTheLibraryRefusesAreReadErro
     const std::string file = tmp + "/settings.json";
     for (std::string text : {std::string(R"({"ads": {"init_delay": 1e400}})"), "{\"a\":" + Nested(50000) + "}"}) {
         WriteText(file, text);
-        std::string error;
-        EXPECT_FALSE(Application::LoadSettings(file, &error));
-        EXPECT_NE(error.find("settings.json"), std::string::npos) << error;
+        Status loaded = Application::LoadSettings(file);
+        EXPECT_FALSE(loaded);
+        EXPECT_NE(loaded.error().text.find("settings.json"), std::string::npos) << loaded.error().text;
     }
     fs::create_directories(tmp + "/scenes");
     WriteText(tmp + "/scenes/index.json", R"({"scenes": ["Start", 1e400]})");
@@ -70,9 +70,9 @@ TEST_F(HostileFiles, SettingsAndTheBuildListWithJsonTheLibraryRefusesAreReadErro
 
 TEST_F(HostileFiles, NestingIsRefusedPastTheLimitAndEveryShippedFileIsWellWithinIt) {
     EXPECT_TRUE(jsontext::Parse(Nested(jsontext::kMaxDepth)));
-    std::string why;
-    EXPECT_FALSE(jsontext::Parse(Nested(jsontext::kMaxDepth + 1), &why));
-    EXPECT_NE(why.find("nested deeper"), std::string::npos);
+    auto deep = jsontext::Parse(Nested(jsontext::kMaxDepth + 1));
+    EXPECT_FALSE(deep);
+    EXPECT_NE(deep.error().text.find("nested deeper"), std::string::npos);
     // Brackets inside strings are text, not nesting.
     EXPECT_EQ(jsontext::Depth(R"({"a": "[[[[\"[[[", "b": [1]})"), 2);
     for (auto& e : fs::recursive_directory_iterator(ZEL_SOURCE_DIR "/assets")) {
@@ -97,17 +97,18 @@ TEST_F(HostileFiles, PreferencesNestedTooDeepAreKeptAsideAndTheNextWriteWorks) {
 TEST_F(HostileFiles, SpecialFilesAreUnreadableWithoutWaiting) {
     const std::string fifo = dataDir + "/fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    std::string error;
-    std::optional<std::string> text;
-    ASSERT_TRUE(FinishesWithin(5, [&] { text = storage::ReadFile(fifo, &error); }, {fifo})) << "ReadFile waited on a FIFO";
-    EXPECT_FALSE(text);
-    EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+    std::optional<Result<std::string>> text;
+    ASSERT_TRUE(FinishesWithin(5, [&] { text = storage::ReadFile(fifo); }, {fifo})) << "ReadFile waited on a FIFO";
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(*text);
+    EXPECT_NE(text->error().text.find("is not a file"), std::string::npos) << text->error().text;
     for (const char* special : {"/dev/null", "/dev/zero"}) {
-        EXPECT_FALSE(storage::ReadFile(special, &error)) << special;
-        EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+        auto read = storage::ReadFile(special);
+        EXPECT_FALSE(read) << special;
+        EXPECT_NE(read.error().text.find("is not a file"), std::string::npos) << read.error().text;
     }
-    int fd = storage::OpenForReading(fifo, &error);
-    EXPECT_EQ(fd, -1);
+    auto fd = storage::OpenForReading(fifo);
+    EXPECT_FALSE(fd);
 }
 
 TEST_F(HostileFiles, AFifoInPlaceOfThePreferencesIsMovedAsideAsADamagedFile) {

@@ -170,9 +170,8 @@ RgbImage Picture() {
 
 TEST_F(PlatformTest, GallerySavesIntoTheAlbumNeverOverwritingAndShowsAToastOnRefusal) {
     DesktopGallery g;
-    std::string err;
-    std::vector<uint8_t> probe;
-    if (!EncodeJpeg(Picture(), 90, probe, &err)) GTEST_SKIP() << "JPEG encoder not available yet: " << err;
+    if (auto probe = EncodeJpeg(Picture(), 90); !probe)
+        GTEST_SKIP() << "JPEG encoder not available yet: " << probe.error().text;
     auto a = g.SaveImageToGallery(Picture(), "Zelvorin-26-12-23-17-00-00", "Zelvorin", GalleryHelper::Format::JPEG);
     auto b = g.SaveImageToGallery(Picture(), "Zelvorin-26-12-23-17-00-00", "Zelvorin", GalleryHelper::Format::JPEG);
     ASSERT_TRUE(a.ok) << a.error;

@@ -310,17 +310,18 @@ TEST_F(CanvasTest, ScreenshotAndJpegRoundTripAtFullSize) {
     Draw();
     std::string png = root + "/shot.png";
     ASSERT_TRUE(renderer->SaveScreenshot(png));
-    RgbImage decoded;
-    std::string error;
-    ASSERT_TRUE(DecodeImageFile(png, decoded, &error)) << error;
+    auto read = DecodeImageFile(png);
+    ASSERT_TRUE(read) << read.error().text;
+    RgbImage decoded = std::move(*read);
     EXPECT_EQ(decoded.width, kCanvasWidth);
     EXPECT_EQ(decoded.height, kCanvasHeight);
     EXPECT_RGB_NEAR(Pixel(decoded, 120, 320), 255, 0, 0, 0);
 
     RgbImage frame;
     ASSERT_TRUE(renderer->Capture({0, 0, kCanvasWidth, kCanvasHeight}, frame));
-    std::vector<uint8_t> jpeg;
-    ASSERT_TRUE(EncodeJpeg(frame, 90, jpeg, &error)) << error;
+    auto encoded = EncodeJpeg(frame, 90);
+    ASSERT_TRUE(encoded) << encoded.error().text;
+    const std::vector<uint8_t>& jpeg = *encoded;
     std::string file = root + "/frame.jpg";
     {
         FILE* f = fopen(file.c_str(), "wb");
@@ -328,7 +329,9 @@ TEST_F(CanvasTest, ScreenshotAndJpegRoundTripAtFullSize) {
         fwrite(jpeg.data(), 1, jpeg.size(), f);
         fclose(f);
     }
-    ASSERT_TRUE(DecodeImageFile(file, decoded, &error)) << error;
+    read = DecodeImageFile(file);
+    ASSERT_TRUE(read) << read.error().text;
+    decoded = std::move(*read);
     EXPECT_EQ(decoded.width, kCanvasWidth);
     EXPECT_EQ(decoded.height, kCanvasHeight);
     EXPECT_RGB_NEAR(Pixel(decoded, 130, 330), 255, 0, 0, 12);

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/App.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
 #include "support/GameTest.h"
@@ -20,8 +22,8 @@ TEST_F(Storage, AFailedWriteLeavesTheOldFileByteIdentical) {
         storage::InjectWriteFault(stage);
         auto r = storage::AtomicWrite(file, "new contents that never land");
         storage::InjectWriteFault(storage::FailAt::None);
-        EXPECT_FALSE(r.ok);
-        EXPECT_NE(r.error.find(file), std::string::npos) << r.error;
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.error().text.find(file), std::string::npos) << r.error().text;
         EXPECT_EQ(ReadText(file), "old contents");
     }
     // No temporary files are left behind.
@@ -34,8 +36,8 @@ TEST_F(Storage, AFailedWriteLeavesTheOldFileByteIdentical) {
 
 TEST_F(Storage, AWriteIntoAMissingFolderFailsWithItsReason) {
     auto r = storage::AtomicWrite(dataDir + "/no/such/folder/file", "x");
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.error.find("cannot create"), std::string::npos);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error().text.find("cannot create"), std::string::npos);
 }
 
 TEST_F(Storage, PreferencesAreWrittenAtOnceAndReadBack) {
@@ -83,6 +85,43 @@ TEST_F(Storage, PreferenceValuesOutOfRangeReadAsTheFallback) {
         EXPECT_FLOAT_EQ(p.GetFloat(c.key, -1), c.asFloat) << c.key;
         EXPECT_EQ(p.GetInt(c.key, -1), c.asInt) << c.key;
     }
+}
+
+// Each failure of a file comes back with the message the log shows (what failed, the file, the reason)
+// and, apart, the file the caller named.
+TEST_F(Storage, EveryFailureOfAFileSaysWhatFailedAndNamesTheFileAsItsContext) {
+    const std::string missing = dataDir + "/missing.json";
+    const std::string folder = dataDir + "/folder";
+    const std::string plain = dataDir + "/plain.txt";
+    std::filesystem::create_directories(folder);
+    WriteText(plain, "not a picture, not an object");
+    struct Case {
+        const char* what;
+        Error error;
+        std::string text, context;
+    } cases[] = {
+        {"reading a missing file", storage::ReadFile(missing).error(), "cannot open '" + missing + "': No such file or directory", missing},
+        {"reading a folder", storage::ReadFile(folder).error(), "'" + folder + "' is not a file", folder},
+        {"opening a folder", storage::OpenForReading(folder).error(), "'" + folder + "' is not a file", folder},
+        {"writing under a file", storage::AtomicWrite(plain + "/x", "x").error(), "cannot create '" + plain + "/x.tmp-", plain + "/x"},
+        {"a folder under a file", storage::MakeDirs(plain + "/sub").error(), "cannot create folder '" + plain + "/sub': ", plain + "/sub"},
+        {"renaming a missing file", storage::Rename(missing, plain + ".2").error(), "cannot rename '" + missing + "': No such file", missing},
+        {"deleting a folder", storage::Remove(folder).error(), "cannot delete '" + folder + "': ", folder},
+        {"decoding a text file", DecodeImageFile(plain).error(), "cannot decode " + plain + ": ", plain},
+        {"settings that are no object", Application::LoadSettings(plain).error(), plain + ": ", plain},
+        {"settings that are missing", Application::LoadSettings(missing).error(), "cannot open '" + missing + "'", missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.error.text.rfind(c.text, 0), 0u) << c.error.text;
+        EXPECT_EQ(c.error.context, c.context);
+    }
+    // A success carries no error, and asking for one gives an empty one.
+    EXPECT_TRUE(storage::AtomicWrite(plain, "x"));
+    EXPECT_TRUE(storage::AtomicWrite(plain, "x").error().text.empty());
+    auto read = storage::ReadFile(plain);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, "x");
 }
 
 }  // namespace

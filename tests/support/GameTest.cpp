@@ -47,7 +47,7 @@ void GameTest::StartEngine() {
     reg.ResetAllStatics();
     GetServices().Clear();
 
-    Application::LoadSettings(std::string(ZEL_ASSET_ROOT) + "/config/settings.json", nullptr);
+    (void)Application::LoadSettings(std::string(ZEL_ASSET_ROOT) + "/config/settings.json");
     // Tests that are not about the advert consent have it answered in advance; those that are set "ask".
     auto settings = Application::Settings();
     settings["ads_consent"] = "personalised";

@@ -164,10 +164,8 @@ protected:
 };
 
 void Save(const RgbImage& img, const std::string& file) {
-    std::vector<uint8_t> png;
-    std::string error;
-    if (EncodePng(img, png, &error))
-        storage::AtomicWrite(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    if (auto png = EncodePng(img))
+        storage::AtomicWrite(file, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
 }
 
 TEST_F(WindowTest, SurfaceShowsWhatGlShows) {

@@ -52,22 +52,14 @@ void Application::OpenURL(const std::string& address) {
 }
 void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { S().opener = std::move(opener); }
 
-bool Application::LoadSettings(const std::string& file, std::string* error) {
-    std::string err;
-    auto text = storage::ReadFile(file, &err);
-    if (!text) {
-        if (error) *error = err;
-        return false;
-    }
-    std::string why;
-    auto j = jsontext::Parse(*text, &why);
-    if (j && !j->is_object()) why = "settings must be a JSON object";
-    if (!j || !j->is_object()) {
-        if (error) *error = file + ": " + why;
-        return false;
-    }
+Status Application::LoadSettings(const std::string& file) {
+    auto text = storage::ReadFile(file);
+    if (!text) return text.error();
+    auto j = jsontext::Parse(*text);
+    if (!j) return Error{file + ": " + j.error().text, file};
+    if (!j->is_object()) return Error{file + ": settings must be a JSON object", file};
     S().settings = std::move(*j);
-    return true;
+    return {};
 }
 
 const nlohmann::json& Application::Settings() { return S().settings; }

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace zel {
 
 class Application {
@@ -20,8 +22,9 @@ public:
     static void OpenURL(const std::string& address);
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 
-    // Settings: loaded once at start-up.
-    static bool LoadSettings(const std::string& file, std::string* error);
+    // Settings: loaded once at start-up. A file that cannot be read or is not a JSON object is refused
+    // with the reason (the file named in it), and the settings held stay as they were.
+    static Status LoadSettings(const std::string& file);
     static const nlohmann::json& Settings();
     static void SetSettings(nlohmann::json s);
     static std::string Setting(const std::string& key, const std::string& fallback = "");

@@ -11,12 +11,10 @@
 namespace zel {
 
 namespace {
-bool CheckImage(const RgbImage& img, std::string* error) {
-    if (img.width <= 0 || img.height <= 0 || img.pixels.size() != size_t(img.width) * size_t(img.height) * 3) {
-        if (error) *error = "image has no pixels or a size that does not match its buffer";
-        return false;
-    }
-    return true;
+Status CheckImage(const RgbImage& img) {
+    if (img.width <= 0 || img.height <= 0 || img.pixels.size() != size_t(img.width) * size_t(img.height) * 3)
+        return Error{"image has no pixels or a size that does not match its buffer", {}};
+    return {};
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -26,20 +24,12 @@ void AppendBytes(void* context, void* data, int size) {
 }
 }  // namespace
 
-bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std::string* error,
-                std::string_view comment) {
-    out.clear();
-    if (!CheckImage(img, error)) return false;
+Result<std::vector<uint8_t>> EncodeJpeg(const RgbImage& img, int quality, std::string_view comment) {
+    if (auto checked = CheckImage(img); !checked) return checked.error();
     constexpr size_t kMaxComment = 65533;
-    if (comment.size() > kMaxComment) {
-        if (error) *error = "a JPEG comment holds at most 65533 bytes";
-        return false;
-    }
+    if (comment.size() > kMaxComment) return Error{"a JPEG comment holds at most 65533 bytes", {}};
     tjhandle tj = tjInitCompress();
-    if (!tj) {
-        if (error) *error = std::string("cannot start the JPEG encoder: ") + tjGetErrorStr();
-        return false;
-    }
+    if (!tj) return Error{std::string("cannot start the JPEG encoder: ") + tjGetErrorStr(), {}};
     if (quality < 1) quality = 1;
     if (quality > 100) quality = 100;
     unsigned char* buffer = nullptr;
@@ -47,16 +37,17 @@ bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std
     int rc = tjCompress2(tj, img.pixels.data(), img.width, img.width * 3, img.height, TJPF_RGB, &buffer, &size,
                          TJSAMP_420, quality, TJFLAG_FASTDCT);
     if (rc != 0) {
-        if (error) *error = std::string("JPEG encoding failed: ") + tjGetErrorStr2(tj);
+        Error why{std::string("JPEG encoding failed: ") + tjGetErrorStr2(tj), {}};
         if (buffer) tjFree(buffer);
         tjDestroy(tj);
-        return false;
+        return why;
     }
     // The comment goes after the start marker and, when there is one, the JFIF segment, which must come
     // first; the encoder's bytes are copied once, around it.
     size_t at = 2;
     if (!comment.empty() && size > 6 && buffer[2] == 0xFF && buffer[3] == 0xE0)
         at = std::min<size_t>(size, 4 + ((size_t(buffer[4]) << 8) | buffer[5]));
+    std::vector<uint8_t> out;
     out.reserve(size + (comment.empty() ? 0 : comment.size() + 4));
     out.insert(out.end(), buffer, buffer + at);
     if (!comment.empty()) {
@@ -68,35 +59,31 @@ bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std
     out.insert(out.end(), buffer + at, buffer + size);
     tjFree(buffer);
     tjDestroy(tj);
-    return true;
+    return out;
 }
 
-bool EncodePng(const RgbImage& img, std::vector<uint8_t>& out, std::string* error) {
-    out.clear();
-    if (!CheckImage(img, error)) return false;
+Result<std::vector<uint8_t>> EncodePng(const RgbImage& img) {
+    if (auto checked = CheckImage(img); !checked) return checked.error();
+    std::vector<uint8_t> out;
     // Screenshots are flat-coloured art: a light deflate level keeps them small without a long encode.
     stbi_write_png_compression_level = 3;
     out.reserve(img.pixels.size() / 4);
-    if (!stbi_write_png_to_func(AppendBytes, &out, img.width, img.height, 3, img.pixels.data(), img.width * 3)) {
-        if (error) *error = "PNG encoding failed";
-        out.clear();
-        return false;
-    }
-    return true;
+    if (!stbi_write_png_to_func(AppendBytes, &out, img.width, img.height, 3, img.pixels.data(), img.width * 3))
+        return Error{"PNG encoding failed", {}};
+    return out;
 }
 
-bool DecodeImageFile(const std::string& file, RgbImage& out, std::string* error) {
+Result<RgbImage> DecodeImageFile(const std::string& file) {
     int w = 0, h = 0, channels = 0;
     unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
-    if (!data) {
-        if (error) *error = "cannot decode " + file + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "?");
-        return false;
-    }
+    if (!data)
+        return Error{"cannot decode " + file + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "?"), file};
+    RgbImage out;
     out.width = w;
     out.height = h;
     out.pixels.assign(data, data + size_t(w) * size_t(h) * 3);
     stbi_image_free(data);
-    return true;
+    return out;
 }
 
 }  // namespace zel

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/core/Types.h"
 
 struct SDL_Window;
@@ -73,10 +74,10 @@ std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int heig
 // Encoders shared by screenshots, captures and the gallery.
 // A JPEG may carry a text in a comment segment (at most 65533 bytes), placed after the JFIF header where
 // every reader expects it.
-bool EncodeJpeg(const RgbImage& img, int quality, std::vector<uint8_t>& out, std::string* error,
-                std::string_view comment = {});
-bool EncodePng(const RgbImage& img, std::vector<uint8_t>& out, std::string* error);
-// Decodes a JPEG or PNG file into RGB (tests and the gallery check).
-bool DecodeImageFile(const std::string& file, RgbImage& out, std::string* error);
+// Each gives the file's bytes, or the reason they cannot be made.
+Result<std::vector<uint8_t>> EncodeJpeg(const RgbImage& img, int quality, std::string_view comment = {});
+Result<std::vector<uint8_t>> EncodePng(const RgbImage& img);
+// Decodes a JPEG or PNG file into RGB (tests and the gallery check); the error's context is the file.
+Result<RgbImage> DecodeImageFile(const std::string& file);
 
 }  // namespace zel

@@ -55,8 +55,7 @@ const std::set<std::string> kNodeKeys = {"name", "tag",      "active",   "positi
 }  // namespace
 
 nlohmann::json SceneLoader::ParseText(const std::string& file, const std::string& text) {
-    std::string err;
-    auto doc = jsontext::Parse(text, &err);
+    auto doc = jsontext::Parse(text);
     if (doc) return std::move(*doc);
     // A fault in the text (a number no double holds, a missing comma...) is named by the node and key it
     // is found in, as any other mistake in a scene file is.
@@ -64,16 +63,18 @@ nlohmann::json SceneLoader::ParseText(const std::string& file, const std::string
     std::string where;
     if (!at.names.empty()) where += "node '" + at.names + "': ";
     if (!at.key.empty()) where += "key '" + at.key + "': ";
-    throw LoadError(file + ": " + where + "not valid JSON: " + err);
+    throw LoadError(file + ": " + where + "not valid JSON: " + doc.error().text);
 }
 
 SceneLoader::SceneLoader(ComponentRegistry& registry, std::string scenesDir)
     : registry_(registry), dir_(std::move(scenesDir)) {}
 
 nlohmann::json SceneLoader::ReadJson(const std::string& file, const std::string& from) {
-    std::string err;
-    auto text = storage::ReadFile(storage::Join(dir_, file), &err);
-    if (!text) throw LoadError(from.empty() ? file + ": cannot read: " + err : from + ": cannot read '" + file + "': " + err);
+    auto text = storage::ReadFile(storage::Join(dir_, file));
+    if (!text) {
+        const std::string& err = text.error().text;
+        throw LoadError(from.empty() ? file + ": cannot read: " + err : from + ": cannot read '" + file + "': " + err);
+    }
     if (from.empty()) return ParseText(file, *text);
     try {
         return ParseText(file, *text);

@@ -61,13 +61,11 @@ World* World::Current() { return gCurrent; }
 void World::SetScenesDir(const std::string& dir) { scenesDir_ = dir; }
 
 void World::LoadBuildList() {
-    std::string err;
     std::string file = storage::Join(scenesDir_, "index.json");
-    auto text = storage::ReadFile(file, &err);
-    if (!text) throw LoadError(file + ": cannot read: " + err);
-    std::string why;
-    auto j = jsontext::Parse(*text, &why);
-    if (!j) throw LoadError(file + ": not valid JSON: " + why);
+    auto text = storage::ReadFile(file);
+    if (!text) throw LoadError(file + ": cannot read: " + text.error().text);
+    auto j = jsontext::Parse(*text);
+    if (!j) throw LoadError(file + ": not valid JSON: " + j.error().text);
     try {
         buildList_.clear();
         for (auto& s : j->at("scenes")) buildList_.push_back(s.get<std::string>());

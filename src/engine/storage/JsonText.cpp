@@ -22,20 +22,16 @@ int Depth(std::string_view text) {
     return deepest;
 }
 
-std::optional<nlohmann::json> Parse(std::string_view text, std::string* error, int maxDepth) {
-    if (Depth(text) > maxDepth) {
-        if (error) *error = "nested deeper than " + std::to_string(maxDepth) + " levels";
-        return std::nullopt;
-    }
+Result<nlohmann::json> Parse(std::string_view text, int maxDepth) {
+    if (Depth(text) > maxDepth) return Error{"nested deeper than " + std::to_string(maxDepth) + " levels", {}};
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        if (error) *error = e.what();
+        return Error{e.what(), {}};
     } catch (const std::exception& e) {
         // Out of memory and the like: still a file that cannot be read, not the end of the game.
-        if (error) *error = e.what();
+        return Error{e.what(), {}};
     }
-    return std::nullopt;
 }
 
 namespace {

@@ -4,9 +4,10 @@
 // ours needs is refused before it is parsed, so no later walk over the value (writing it back, copying it,
 // loading a scene from it) can run out of stack.
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Result.h"
 
 namespace zel::jsontext {
 
@@ -16,8 +17,9 @@ constexpr int kMaxDepth = 256;
 // The deepest nesting of arrays and objects in `text` (strings are skipped), counted without parsing.
 int Depth(std::string_view text);
 
-// The parsed value, or nullopt with the reason (not JSON, a number no double holds, too deep, ...).
-std::optional<nlohmann::json> Parse(std::string_view text, std::string* error = nullptr, int maxDepth = kMaxDepth);
+// The parsed value, or the reason it is none (not JSON, a number no double holds, too deep, ...); the
+// error has no context: the caller knows which file or value the text came from.
+Result<nlohmann::json> Parse(std::string_view text, int maxDepth = kMaxDepth);
 
 // Where in `text` the parse fails: the "name" strings of the enclosing objects joined with '/' (as a
 // scene's node path) and the innermost key. Empty when the text parses or nothing encloses the fault.

@@ -29,26 +29,23 @@ void Prefs::Open(const std::string& file) { Current() = std::make_unique<Prefs>(
 
 Prefs::Prefs(std::string file) : file_(std::move(file)) {
     if (!storage::Exists(file_)) return;
-    std::string err;
-    auto text = storage::ReadFile(file_, &err);
-    bool ok = text && Parse(*text, data_, err);
-    if (!ok) {
+    auto text = storage::ReadFile(file_);
+    auto parsed = text ? Parse(*text) : Result<nlohmann::json>(text.error());
+    if (parsed) {
+        data_ = std::move(*parsed);
+    } else {
         // Keep the damaged file for inspection and start from defaults.
         const std::string aside = storage::FreeAsidePath(file_, ".bad");
-        Log::Error("preferences '" + file_ + "' cannot be read (" + err + "); kept aside as " + aside + ", using defaults");
+        Log::Error("preferences '" + file_ + "' cannot be read (" + parsed.error().text + "); kept aside as " + aside +
+                   ", using defaults");
         storage::Rename(file_, aside);
     }
 }
 
-bool Prefs::Parse(const std::string& text, nlohmann::json& out, std::string& error) {
-    auto j = jsontext::Parse(text, &error);
-    if (!j) return false;
-    if (!j->is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
-    out = std::move(*j);
-    return true;
+Result<nlohmann::json> Prefs::Parse(const std::string& text) {
+    auto j = jsontext::Parse(text);
+    if (j && !j->is_object()) return Error{"not a JSON object", {}};
+    return j;
 }
 
 bool Prefs::HasKey(const std::string& key) const { return data_.contains(key); }
@@ -78,15 +75,15 @@ std::string Prefs::GetString(const std::string& key, const std::string& fallback
     return it != data_.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-bool Prefs::SetFloat(const std::string& key, float v) {
+Status Prefs::SetFloat(const std::string& key, float v) {
     data_[key] = v;
     return Save();
 }
-bool Prefs::SetInt(const std::string& key, int v) {
+Status Prefs::SetInt(const std::string& key, int v) {
     data_[key] = v;
     return Save();
 }
-bool Prefs::SetString(const std::string& key, const std::string& v) {
+Status Prefs::SetString(const std::string& key, const std::string& v) {
     data_[key] = v;
     return Save();
 }
@@ -95,12 +92,12 @@ void Prefs::DeleteKey(const std::string& key) {
     Save();
 }
 
-bool Prefs::Save() {
+Status Prefs::Save() {
     auto dir = std::filesystem::path(file_).parent_path();
     if (!dir.empty()) storage::MakeDirs(dir.string());
     auto r = storage::AtomicWrite(file_, data_.dump());
-    if (!r) Log::Error("preferences not saved: " + r.error);
-    return r.ok;
+    if (!r) Log::Error("preferences not saved: " + r.error().text);
+    return r;
 }
 
 }  // namespace zel

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace zel {
 
 class Prefs {
@@ -18,18 +20,18 @@ public:
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
     int GetInt(const std::string& key, int fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
-    // Each set writes the file; false (logged) when the write failed, the value is kept in memory.
-    bool SetFloat(const std::string& key, float v);
-    bool SetInt(const std::string& key, int v);
-    bool SetString(const std::string& key, const std::string& v);
+    // Each set writes the file; a failed write is logged and returned, the value is kept in memory.
+    Status SetFloat(const std::string& key, float v);
+    Status SetInt(const std::string& key, int v);
+    Status SetString(const std::string& key, const std::string& v);
     void DeleteKey(const std::string& key);
     const std::string& File() const { return file_; }
-    // A preferences file's text: true with the stored object in `out`, or false with the reason (not JSON,
-    // not an object, nested deeper than any settings need) and `out` untouched.
-    static bool Parse(const std::string& text, nlohmann::json& out, std::string& error);
+    // A preferences file's text: the stored object, or the reason it is none (not JSON, not an object,
+    // nested deeper than any settings need).
+    static Result<nlohmann::json> Parse(const std::string& text);
 
 private:
-    bool Save();
+    Status Save();
     std::string file_;
     nlohmann::json data_ = nlohmann::json::object();
 };

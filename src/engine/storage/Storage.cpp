@@ -19,9 +19,11 @@ std::atomic<int> gFault{0};
 std::string gDataDir;
 std::string gPicturesDir;
 
-std::string Errno(const std::string& what, const std::string& path) {
-    return what + " '" + path + "': " + std::strerror(errno);
+// "what 'shown': reason", about the caller's file `context`.
+Error Errno(const std::string& what, const std::string& shown, const std::string& context) {
+    return {what + " '" + shown + "': " + std::strerror(errno), context};
 }
+Error Errno(const std::string& what, const std::string& path) { return Errno(what, path, path); }
 
 std::string DirOf(const std::string& path) {
     auto p = std::filesystem::path(path).parent_path();
@@ -39,43 +41,44 @@ std::string Join(const std::string& dir, const std::string& name) {
     return dir + "/" + name;
 }
 
-Result AtomicWrite(const std::string& path, std::string_view data) {
+Status AtomicWrite(const std::string& path, std::string_view data) {
     const std::string dir = DirOf(path);
     // A unique temporary name in the same folder, so the rename stays on one file system.
     static std::atomic<unsigned> counter{0};
     std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    if (Fault(FailAt::Create)) return {false, "cannot create '" + tmp + "': injected fault"};
+    if (Fault(FailAt::Create)) return Error{"cannot create '" + tmp + "': injected fault", path};
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return {false, Errno("cannot create", tmp)};
-    auto fail = [&](const std::string& why) {
+    if (fd < 0) return Errno("cannot create", tmp, path);
+    auto fail = [&](Error why) {
         ::close(fd);
         ::unlink(tmp.c_str());
-        return Result{false, why};
+        return Status(std::move(why));
     };
     size_t done = 0;
     while (done < data.size()) {
-        if (Fault(FailAt::Write)) return fail("cannot write '" + tmp + "': injected fault (disk full)");
+        if (Fault(FailAt::Write)) return fail({"cannot write '" + tmp + "': injected fault (disk full)", path});
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return fail(Errno("cannot write", tmp));
+            return fail(Errno("cannot write", tmp, path));
         }
         done += static_cast<size_t>(n);
     }
-    if (Fault(FailAt::Sync)) return fail("cannot sync '" + tmp + "': injected fault");
-    if (::fsync(fd) != 0) return fail(Errno("cannot sync", tmp));
+    if (Fault(FailAt::Sync)) return fail({"cannot sync '" + tmp + "': injected fault", path});
+    if (::fsync(fd) != 0) return fail(Errno("cannot sync", tmp, path));
     if (::close(fd) != 0) {
+        Error why = Errno("cannot close", tmp, path);
         ::unlink(tmp.c_str());
-        return {false, Errno("cannot close", tmp)};
+        return why;
     }
     if (Fault(FailAt::Rename)) {
         ::unlink(tmp.c_str());
-        return {false, "cannot replace '" + path + "': injected fault"};
+        return Error{"cannot replace '" + path + "': injected fault", path};
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string why = Errno("cannot replace", path);
+        Error why = Errno("cannot replace", path);
         ::unlink(tmp.c_str());
-        return {false, why};
+        return why;
     }
     // The rename itself is durable only once the folder is synced.
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -86,25 +89,21 @@ Result AtomicWrite(const std::string& path, std::string_view data) {
     return {};
 }
 
-int OpenForReading(const std::string& path, std::string* error) {
+Result<int> OpenForReading(const std::string& path) {
     // O_NONBLOCK: a FIFO or a device in place of a file must not hold the game at open(); the type is
     // then checked on the open file itself, so nothing can be swapped in between the look and the read.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = Errno("cannot open", path);
-        return -1;
-    }
+    if (fd < 0) return Errno("cannot open", path);
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-        if (error) *error = Errno("cannot look at", path);
+        Error why = Errno("cannot look at", path);
         ::close(fd);
-        return -1;
+        return why;
     }
     // A folder, FIFO, socket or device is not a file: it must not pass for an empty one or be waited on.
     if (!S_ISREG(st.st_mode)) {
-        if (error) *error = "'" + path + "' is not a file";
         ::close(fd);
-        return -1;
+        return Error{"'" + path + "' is not a file", path};
     }
     // Back to blocking reads: a regular file never waits, and some file systems dislike O_NONBLOCK.
     int flags = ::fcntl(fd, F_GETFL);
@@ -112,18 +111,19 @@ int OpenForReading(const std::string& path, std::string* error) {
     return fd;
 }
 
-std::optional<std::string> ReadFile(const std::string& path, std::string* error) {
-    int fd = OpenForReading(path, error);
-    if (fd < 0) return std::nullopt;
+Result<std::string> ReadFile(const std::string& path) {
+    auto opened = OpenForReading(path);
+    if (!opened) return opened.error();
+    const int fd = *opened;
     std::string out;
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = Errno("read error on", path);
+            Error why = Errno("read error on", path);
             ::close(fd);
-            return std::nullopt;
+            return why;
         }
         if (n == 0) break;
         out.append(buf, static_cast<size_t>(n));
@@ -143,20 +143,20 @@ std::string FreeAsidePath(const std::string& path, const std::string& suffix) {
     return aside;
 }
 
-Result Remove(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return {false, Errno("cannot delete", path)};
+Status Remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Errno("cannot delete", path);
     return {};
 }
 
-Result Rename(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return {false, Errno("cannot rename", from)};
+Status Rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return Errno("cannot rename", from);
     return {};
 }
 
-Result MakeDirs(const std::string& dir) {
+Status MakeDirs(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) return {false, "cannot create folder '" + dir + "': " + ec.message()};
+    if (ec) return Error{"cannot create folder '" + dir + "': " + ec.message(), dir};
     return {};
 }
 

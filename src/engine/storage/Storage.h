@@ -1,32 +1,29 @@
 #pragma once
 // Files the game writes are replaced atomically: a temporary file in the same folder, flushed and synced,
 // renamed over the old one, then the folder synced. A crash at any moment leaves the old or the new file.
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
+
 namespace zel::storage {
 
-struct Result {
-    bool ok = true;
-    std::string error;  // what failed, with the path
-    explicit operator bool() const { return ok; }
-};
-
-Result AtomicWrite(const std::string& path, std::string_view data);
-// The whole file, or nullopt (with the reason in *error) when it cannot be read.
+// Every failure below is an Error whose text says what failed, with the path, and whose context is the
+// path the caller gave.
+Status AtomicWrite(const std::string& path, std::string_view data);
+// The whole file, or the reason it cannot be read.
 // Anything but a regular file (a folder, FIFO, socket or device) is unreadable, found without waiting.
-std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr);
+Result<std::string> ReadFile(const std::string& path);
 // The same checks, for a reader that streams: an open descriptor of a regular file (the caller closes it),
-// or -1 with the reason in *error.
-int OpenForReading(const std::string& path, std::string* error = nullptr);
+// or the reason.
+Result<int> OpenForReading(const std::string& path);
 bool Exists(const std::string& path);
 // Where a damaged file is kept aside: path + suffix, or the first free path + suffix + ".N" (N from 2) when
 // earlier copies are already kept there, so no kept copy is ever replaced.
 std::string FreeAsidePath(const std::string& path, const std::string& suffix);
-Result Remove(const std::string& path);
-Result Rename(const std::string& from, const std::string& to);
-Result MakeDirs(const std::string& dir);
+Status Remove(const std::string& path);
+Status Rename(const std::string& from, const std::string& to);
+Status MakeDirs(const std::string& dir);
 // One separator between folder and name.
 std::string Join(const std::string& dir, const std::string& name);
 

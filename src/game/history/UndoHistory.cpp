@@ -116,9 +116,9 @@ bool UndoHistory::Restore(const Snapshot& s) {
         Snapshot now;
         ReadArchive(now);
         if (!SameText(now.archive, s.archive)) {
-            storage::Result r = s.archive ? storage::AtomicWrite(path, *s.archive) : storage::Remove(path);
+            Status r = s.archive ? storage::AtomicWrite(path, *s.archive) : storage::Remove(path);
             if (!r) {
-                Log::Error("undo: the magazine archive could not be put back: " + r.error);
+                Log::Error("undo: the magazine archive could not be put back: " + r.error().text);
                 if (auto* g = GetServices().gallery; g && !FailedMessage.empty())
                     g->ShowToast(FailedMessage, GalleryHelper::ToastLength::Short);
                 return false;

@@ -103,7 +103,7 @@ void LoadReviste::AddFromGallery() {
     for (const CoverRecipe& r : scan.recipes) covers.push_back(Serilizer2{std::vector<int>(r.begin(), r.end())});
     int added = 0;
     auto* gallery = GetServices().gallery;
-    if (storage::Result r = SerilizeElements::AddCovers(covers, added); !r) {
+    if (Status r = SerilizeElements::AddCovers(covers, added); !r) {
         if (gallery) gallery->ShowToast(kGalleryImportFailedText, GalleryHelper::ToastLength::Short);
         return;
     }
@@ -148,8 +148,8 @@ void LoadReviste::DeleteCharacter() {
     // A file that has become unreadable since it was read stops the removal here, nothing else changed.
     if (!SerilizeElements::DeleteElement(NrCurent)) return;
     if (n < 2) {
-        storage::Result r = storage::Remove(SerilizeElements::ArchivePath());
-        if (!r) Log::Error("shelf: " + r.error);
+        Status r = storage::Remove(SerilizeElements::ArchivePath());
+        if (!r) Log::Error("shelf: " + r.error().text);
         if (auto* open = GetComponent<Button>()) open->interactable = false;
         SetPanelShown(false);
         return;

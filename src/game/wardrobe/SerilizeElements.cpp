@@ -38,35 +38,34 @@ void SerilizeElements::Start() {
     RemoveStaleTemporaries(DataPath);
 }
 
-storage::Result SerilizeElements::Write(const std::string& path, const Serilizer& s) {
+Status SerilizeElements::Write(const std::string& path, const Serilizer& s) {
     // The text is made before the file is touched; the old file stays whole until the new one replaces it.
     return WriteText(path, ArchiveText(s));
 }
 
-storage::Result SerilizeElements::WriteText(const std::string& path, const std::string& text) {
-    storage::Result r = storage::AtomicWrite(path, text);
-    if (!r) Log::Error("magazine archive not written: " + r.error);
+Status SerilizeElements::WriteText(const std::string& path, const std::string& text) {
+    Status r = storage::AtomicWrite(path, text);
+    if (!r) Log::Error("magazine archive not written: " + r.error().text);
     return r;
 }
 
-storage::Result SerilizeElements::ReadBase(const std::string& path, Serilizer& base) {
-    std::string readError;
-    Serilizer read;
-    switch (ReadArchiveFile(path, read, &readError)) {
+Status SerilizeElements::ReadBase(const std::string& path, Serilizer& base) {
+    ArchiveFile read = ReadArchiveFile(path);
+    const std::string& readError = read.error().text;
+    switch (KindOf(read)) {
     case ArchiveRead::Ok:
-        base = std::move(read);
+        base = std::move(*read);
         break;
     case ArchiveRead::Empty:
         // An empty file is no archive: the add goes on from the base, as for a missing one.
         break;
     case ArchiveRead::Damaged: {
         // Keep the damaged text aside before it is replaced, so nothing the player had is destroyed.
-        std::string copyError;
-        auto text = storage::ReadFile(path, &copyError);
-        if (!text) return {false, "the damaged archive could not be kept aside: " + copyError};
+        auto text = storage::ReadFile(path);
+        if (!text) return Error{"the damaged archive could not be kept aside: " + text.error().text, path};
         const std::string aside = storage::FreeAsidePath(path, SerilizeElements::kBadSuffix);
-        storage::Result kept = storage::AtomicWrite(aside, *text);
-        if (!kept) return {false, "the damaged archive could not be kept aside: " + kept.error};
+        Status kept = storage::AtomicWrite(aside, *text);
+        if (!kept) return Error{"the damaged archive could not be kept aside: " + kept.error().text, path};
         Log::Warn("magazine archive '" + path + "' does not parse (" + readError + "); kept as '" + aside + "'");
         break;
     }
@@ -74,21 +73,21 @@ storage::Result SerilizeElements::ReadBase(const std::string& path, Serilizer& b
         if (storage::Exists(path)) {
             // There but unreadable: move it aside whole rather than write over what could not be read.
             const std::string aside = storage::FreeAsidePath(path, SerilizeElements::kBadSuffix);
-            storage::Result moved = storage::Rename(path, aside);
-            if (!moved) return {false, "the unreadable archive could not be moved aside: " + moved.error};
+            Status moved = storage::Rename(path, aside);
+            if (!moved) return Error{"the unreadable archive could not be moved aside: " + moved.error().text, path};
             Log::Warn("magazine archive unreadable (" + readError + "); moved to '" + aside + "'");
         }
         break;
     }
-    return {true, ""};
+    return {};
 }
 
-storage::Result SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& added) {
+Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& added) {
     added = 0;
     const std::string path = ArchivePath();
     Serilizer next;
-    if (storage::Result r = ReadBase(path, next); !r) {
-        Log::Error("covers not added: " + r.error);
+    if (Status r = ReadBase(path, next); !r) {
+        Log::Error("covers not added: " + r.error().text);
         return r;
     }
     for (const Serilizer2& cover : covers) {
@@ -98,25 +97,25 @@ storage::Result SerilizeElements::AddCovers(const std::vector<Serilizer2>& cover
         next.Poze.push_back(cover);
         ++added;
     }
-    if (added == 0) return {true, ""};
-    storage::Result r = Write(path, next);
+    if (added == 0) return {};
+    Status r = Write(path, next);
     if (!r) added = 0;
     return r;
 }
 
-storage::Result SerilizeElements::AddElement() {
+Status SerilizeElements::AddElement() {
     if (DataPath.empty()) DataPath = ArchivePath();
-    auto fail = [this](std::string why) {
-        Log::Error("cover not stored: " + why);
+    auto fail = [this](Error why) {
+        Log::Error("cover not stored: " + why.text);
         Toast(FailedMessage);
-        return storage::Result{false, std::move(why)};
+        return Status(std::move(why));
     };
     const int cc = CharacterInit::CC;
     TCharacter* girl = CharacterInit::FindCurrent();
-    if (!girl) return fail("there is no current girl's record to store");
+    if (!girl) return fail({"there is no current girl's record to store", {}});
 
     Serilizer2 record;
-    if (storage::Result r = ReadBase(DataPath, Seriz); !r) return fail(r.error);
+    if (Status r = ReadBase(DataPath, Seriz); !r) return fail(r.error());
 
     girl->IDR[20] = cc;
     record.Vec.assign(girl->IDR, girl->IDR + Serilizer2::kValues);
@@ -124,8 +123,8 @@ storage::Result SerilizeElements::AddElement() {
     // The new text is made from Seriz without copying it: a failed write leaves Seriz as the archive that
     // is really on disk. At most the oldest cover goes.
     const size_t drop = Seriz.Poze.size() >= kMaxCovers ? 1 : 0;
-    storage::Result r = WriteText(DataPath, ArchiveText(Seriz.Poze, drop, &record));
-    if (!r) return fail(r.error);
+    Status r = WriteText(DataPath, ArchiveText(Seriz.Poze, drop, &record));
+    if (!r) return fail(r.error());
     if (drop) Seriz.Poze.erase(Seriz.Poze.begin());
     Seriz.Poze.push_back(std::move(record));
     // The player is told when the oldest cover was dropped, not only that hers was stored.
@@ -133,26 +132,26 @@ storage::Result SerilizeElements::AddElement() {
     return r;
 }
 
-storage::Result SerilizeElements::SaveData(const Serilizer& S) {
+Status SerilizeElements::SaveData(const Serilizer& S) {
     if (DataPath.empty()) DataPath = ArchivePath();
     return Write(DataPath, S);
 }
 
 std::optional<Serilizer> SerilizeElements::LoadData() {
-    Serilizer s;
-    if (ReadArchiveFile(ArchivePath(), s) != ArchiveRead::Ok) return std::nullopt;
-    return s;
+    ArchiveFile read = ReadArchiveFile(ArchivePath());
+    if (!read) return std::nullopt;
+    return std::move(*read);
 }
 
-storage::Result SerilizeElements::DeleteElement(int ID) {
+Status SerilizeElements::DeleteElement(int ID) {
     const std::string path = ArchivePath();
-    std::string error;
-    auto fail = [](std::string why) {
+    auto fail = [&path](std::string why) {
         Log::Error("cover not deleted: " + why);
-        return storage::Result{false, std::move(why)};
+        return Status(Error{std::move(why), path});
     };
-    Serilizer s;
-    switch (ReadArchiveFile(path, s, &error)) {
+    ArchiveFile read = ReadArchiveFile(path);
+    const std::string& error = read.error().text;
+    switch (KindOf(read)) {
     case ArchiveRead::Ok:
         break;
     case ArchiveRead::Unreadable:
@@ -162,6 +161,7 @@ storage::Result SerilizeElements::DeleteElement(int ID) {
     case ArchiveRead::Damaged:
         return fail("the archive '" + path + "' does not parse: " + error);
     }
+    Serilizer& s = *read;
     if (ID < 0 || static_cast<size_t>(ID) >= s.Poze.size())
         return fail("there is no cover " + std::to_string(ID) + " in an archive of " + std::to_string(s.Poze.size()));
     s.Poze.erase(s.Poze.begin() + ID);

@@ -34,19 +34,19 @@ public:
     // it; a failure is logged and, when FailedMessage is set, shown.
     void SaveDataAddElement() { (void)AddElement(); }
     // The same, with the outcome for callers that handle it.
-    storage::Result AddElement();
+    Status AddElement();
     // Writes `S` as the whole archive.
-    storage::Result SaveData(const Serilizer& S);
+    Status SaveData(const Serilizer& S);
 
     // The whole archive read afresh, or none when the file is missing, unreadable, empty or not an archive.
     static std::optional<Serilizer> LoadData();
     // Removes cover ID (0 the oldest). Fails, with nothing written, when the file cannot be read or parsed
     // or ID is not in it; an archive left empty is written as {"Poze":[]}.
-    static storage::Result DeleteElement(int ID);
+    static Status DeleteElement(int ID);
     static std::string ArchivePath();
     // Appends each of `covers` not already in the archive, as it is (no girl's record is touched), the
     // oldest dropped when full, in one write; `added` tells how many went in. Nothing new: nothing written.
-    static storage::Result AddCovers(const std::vector<Serilizer2>& covers, int& added);
+    static Status AddCovers(const std::vector<Serilizer2>& covers, int& added);
 
     const std::string& Path() const { return DataPath; }
 
@@ -55,11 +55,11 @@ public:
 
 private:
     std::string DataPath;
-    static storage::Result Write(const std::string& path, const Serilizer& s);
+    static Status Write(const std::string& path, const Serilizer& s);
     // What an add starts from: the archive on disk into `base` when it parses; `base` kept when the file is
     // missing or empty; a damaged or unreadable file kept aside first. Fails only when it cannot be kept.
-    static storage::Result ReadBase(const std::string& path, Serilizer& base);
-    static storage::Result WriteText(const std::string& path, const std::string& text);
+    static Status ReadBase(const std::string& path, Serilizer& base);
+    static Status WriteText(const std::string& path, const std::string& text);
 };
 
 }  // namespace zel::game

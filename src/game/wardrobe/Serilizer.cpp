@@ -103,19 +103,17 @@ public:
         return false;
     }
 
-    // True with the records in `out`; false with the reason, `out` untouched.
-    bool Finish(bool parsed, Serilizer& out, std::string* error) {
-        auto fail = [&](const std::string& why) {
-            if (error) *error = why;
-            return false;
-        };
+    // The records read, or the reason they are no archive.
+    Result<Serilizer> Finish(bool parsed) {
+        auto fail = [](std::string why) { return Result<Serilizer>(Error{std::move(why), {}}); };
         if (tooDeep_) return fail("nested deeper than " + std::to_string(zel::jsontext::kMaxDepth) + " levels");
         if (!parsed) return fail(parseError_.empty() ? "not JSON" : "not JSON: " + parseError_);
         if (!topIsObject_) return fail("not an archive object");
         if (!pozeSeen_) return fail("key 'Poze' not found");
         if (!pozeError_.empty()) return fail(pozeError_);
+        Serilizer out;
         out.Poze = std::move(records_);
-        return true;
+        return out;
     }
 
 private:
@@ -282,28 +280,30 @@ std::string ArchiveText(const std::vector<Serilizer2>& records, size_t from, con
     return out;
 }
 
-bool ParseArchive(const std::string& text, Serilizer& out, std::string* error) {
+Result<Serilizer> ParseArchive(const std::string& text) {
     ArchiveReader reader;
     bool parsed = false;
     try {
         parsed = json::sax_parse(text, &reader);
     } catch (const std::exception& e) {
         // Out of memory while reading: the archive cannot be read, nothing else is harmed.
-        if (error) *error = e.what();
-        return false;
+        return Error{e.what(), {}};
     }
-    return reader.Finish(parsed, out, error);
+    return reader.Finish(parsed);
 }
 
-ArchiveRead ReadArchiveFile(const std::string& path, Serilizer& out, std::string* error) {
-    int fd = storage::OpenForReading(path, error);
-    if (fd < 0) return ArchiveRead::Unreadable;
+ArchiveFile ReadArchiveFile(const std::string& path) {
+    auto failure = [&path](ArchiveRead kind, std::string why) {
+        return ArchiveFile(ArchiveError{{std::move(why), path}, kind});
+    };
+    auto opened = storage::OpenForReading(path);
+    if (!opened) return failure(ArchiveRead::Unreadable, opened.error().text);
+    const int fd = *opened;
     auto source = std::make_unique<FileChars::Source>();
     source->fd = fd;
-    ArchiveRead result = ArchiveRead::Ok;
+    auto result = failure(ArchiveRead::Empty, "");
     if (!source->Fill()) {
-        result = source->failed ? ArchiveRead::Unreadable : ArchiveRead::Empty;
-        if (source->failed && error) *error = "read error on '" + path + "'";
+        if (source->failed) result = failure(ArchiveRead::Unreadable, "read error on '" + path + "'");
     } else {
         ArchiveReader reader;
         bool parsed = false;
@@ -314,13 +314,13 @@ ArchiveRead ReadArchiveFile(const std::string& path, Serilizer& out, std::string
             why = e.what();
         }
         if (source->failed) {
-            if (error) *error = "read error on '" + path + "'";
-            result = ArchiveRead::Unreadable;
+            result = failure(ArchiveRead::Unreadable, "read error on '" + path + "'");
         } else if (!why.empty()) {
-            if (error) *error = why;
-            result = ArchiveRead::Damaged;
-        } else if (!reader.Finish(parsed, out, error)) {
-            result = ArchiveRead::Damaged;
+            result = failure(ArchiveRead::Damaged, why);
+        } else if (auto read = reader.Finish(parsed)) {
+            result = std::move(*read);
+        } else {
+            result = failure(ArchiveRead::Damaged, read.error().text);
         }
     }
     ::close(fd);

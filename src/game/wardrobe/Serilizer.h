@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace zel::game {
 
 // One stored cover: the 21 values of a girl's cover record (0 pose, 1-11 clothing, 12-15 decor,
@@ -35,13 +37,20 @@ void from_json(const nlohmann::json& j, Serilizer& s);
 std::string ArchiveText(const Serilizer& s);
 // The text of records[from...] followed by *extra when given, without copying the records.
 std::string ArchiveText(const std::vector<Serilizer2>& records, size_t from, const Serilizer2* extra);
-// Parses an archive's text as from_json reads it; false (with the reason) when it is not JSON, not an
-// archive or nested deeper than any archive is. The records are read one by one as the text is parsed.
-bool ParseArchive(const std::string& text, Serilizer& out, std::string* error = nullptr);
+// Parses an archive's text as from_json reads it: the archive, or the reason it is none (not JSON, not an
+// archive or nested deeper than any archive is). The records are read one by one as the text is parsed.
+Result<Serilizer> ParseArchive(const std::string& text);
 
 // Reads an archive file as ParseArchive reads its text, straight from the file: memory follows the
-// records, not the file's text. `out` is set only on Ok.
+// records, not the file's text. A failure tells which of the three it is (never Ok); its context is the
+// file, and an empty file's error has no text.
 enum class ArchiveRead { Ok, Empty, Damaged, Unreadable };
-ArchiveRead ReadArchiveFile(const std::string& path, Serilizer& out, std::string* error = nullptr);
+struct ArchiveError : Error {
+    ArchiveRead kind = ArchiveRead::Unreadable;
+};
+using ArchiveFile = Result<Serilizer, ArchiveError>;
+ArchiveFile ReadArchiveFile(const std::string& path);
+// Ok, or the kind of the failure.
+inline ArchiveRead KindOf(const ArchiveFile& read) { return read ? ArchiveRead::Ok : read.error().kind; }
 
 }  // namespace zel::game

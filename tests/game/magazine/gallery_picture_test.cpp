@@ -42,9 +42,10 @@ Bytes Jpeg(const std::string& comment = "") {
     img.width = 16;
     img.height = 16;
     img.pixels.assign(16 * 16 * 3, 200);
-    std::vector<uint8_t> out;
-    EXPECT_TRUE(EncodeJpeg(img, 90, out, nullptr, comment));
-    return Bytes(out.begin(), out.end());
+    auto out = EncodeJpeg(img, 90, comment);
+    EXPECT_TRUE(out);
+    if (!out) return {};
+    return Bytes(out->begin(), out->end());
 }
 
 // A JPEG with one raw segment (marker, length field, payload) put right after its start marker.
@@ -162,11 +163,10 @@ TEST(CoverRecipeReader, RandomlyDamagedPicturesGiveAWholeRecipeOrNone) {
 
 TEST(CoverRecipeReader, ACommentTooLongForAJpegIsRefusedByTheEncoder) {
     RgbImage img{8, 8, std::vector<uint8_t>(8 * 8 * 3, 0)};
-    std::vector<uint8_t> out;
-    std::string error;
-    EXPECT_FALSE(EncodeJpeg(img, 90, out, &error, std::string(65534, 'x')));
-    EXPECT_NE(error.find("65533"), std::string::npos);
-    EXPECT_TRUE(EncodeJpeg(img, 90, out, &error, std::string(65533, 'x')));
+    auto tooLong = EncodeJpeg(img, 90, std::string(65534, 'x'));
+    EXPECT_FALSE(tooLong);
+    EXPECT_NE(tooLong.error().text.find("65533"), std::string::npos);
+    EXPECT_TRUE(EncodeJpeg(img, 90, std::string(65533, 'x')));
 }
 
 // ------------------------------------------------------------------ covers back from the gallery
@@ -443,8 +443,9 @@ TEST_F(GalleryPictureTest, TheCoverAloneOnItsBackdropTheSameFromEditorAndShelfWi
     // The same cover gives the same picture from both places.
     EXPECT_LT(MeanDifference(editor, whole, shelf1, whole), 0.5);
     // Outside the cover is the backdrop.
-    RgbImage backdrop;
-    ASSERT_TRUE(DecodeImageFile(std::string(ZEL_ASSET_ROOT) + "/Sprites/ui/bg-gallery.png", backdrop, nullptr));
+    auto backdropFile = DecodeImageFile(std::string(ZEL_ASSET_ROOT) + "/Sprites/ui/bg-gallery.png");
+    ASSERT_TRUE(backdropFile);
+    const RgbImage& backdrop = *backdropFile;
     for (IRect band : {IRect{0, 0, 1080, inPicture.y}, IRect{0, inPicture.y + inPicture.h, 1080, 1920 - inPicture.y - inPicture.h},
                        IRect{0, inPicture.y, inPicture.x, inPicture.h}}) {
         EXPECT_LT(MeanDifference(editor, band, backdrop, band), 2.0);
@@ -476,13 +477,15 @@ TEST_F(GalleryPictureTest, ACaptureOfTheScreenLeavesTheToastOutButTheScreenKeeps
     // The player sees it: a screenshot of the screen holds it, and the screen is unchanged by the capture.
     const std::string shot = storage::Join(tmp, "shot.png");
     ASSERT_TRUE(engine->GetRenderer().SaveScreenshot(shot));
-    RgbImage seen;
-    ASSERT_TRUE(DecodeImageFile(shot, seen, nullptr));
+    auto seenFile = DecodeImageFile(shot);
+    ASSERT_TRUE(seenFile);
+    const RgbImage seen = std::move(*seenFile);
     EXPECT_GT(MeanDifference(seen, toast, before, toast), 10.0);
     Step();
     ASSERT_TRUE(engine->GetRenderer().SaveScreenshot(shot));
-    RgbImage again;
-    ASSERT_TRUE(DecodeImageFile(shot, again, nullptr));
+    auto againFile = DecodeImageFile(shot);
+    ASSERT_TRUE(againFile);
+    const RgbImage& again = *againFile;
     EXPECT_LT(MeanDifference(again, toast, seen, toast), 0.01);
 }
 

@@ -268,9 +268,9 @@ TEST_F(ArchiveTest, TheRecordByRecordReaderReadsAsTheTreeOfValuesDoes) {
             if (j.is_object()) tree = j.get<Serilizer>();
         } catch (const nlohmann::json::exception&) {
         }
-        Serilizer read;
-        std::string error;
-        bool ok = ParseArchive(text, read, &error);
+        auto parsed = ParseArchive(text);
+        const bool ok = parsed.ok();
+        const std::string& error = parsed.error().text;
         if (text.find("deep") != std::string::npos) {
             EXPECT_FALSE(ok) << "nesting past any archive is refused";
             EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
@@ -278,6 +278,7 @@ TEST_F(ArchiveTest, TheRecordByRecordReaderReadsAsTheTreeOfValuesDoes) {
         }
         ASSERT_EQ(ok, tree.has_value()) << error;
         if (!ok) continue;
+        const Serilizer& read = *parsed;
         ASSERT_EQ(read.Poze.size(), tree->Poze.size());
         for (size_t i = 0; i < read.Poze.size(); ++i) EXPECT_EQ(read.Poze[i].Vec, tree->Poze[i].Vec) << "record " << i;
         // The file gives what the text gives.
@@ -371,9 +372,9 @@ TEST_F(ArchiveTest, DeleteFailsBeforeAnythingIsWritten) {
         SCOPED_TRACE(c.name);
         fs::remove(path);
         if (c.text) WriteText(path, *c.text);
-        storage::Result r = SerilizeElements::DeleteElement(c.id);
+        Status r = SerilizeElements::DeleteElement(c.id);
         EXPECT_FALSE(r);
-        EXPECT_FALSE(r.error.empty());
+        EXPECT_FALSE(r.error().text.empty());
         if (c.text) EXPECT_EQ(ReadText(path), *c.text);
         else EXPECT_FALSE(fs::exists(path));
         EXPECT_TRUE(Leftovers().empty());
@@ -394,9 +395,9 @@ TEST_F(ArchiveTest, AFailedWriteKeepsTheOldFileAndTellsTheCaller) {
         EXPECT_EQ(FakeGalleryInstalled()->toasts, std::vector<std::string>{"Cover not stored"});
         EXPECT_TRUE(Log::CapturedContains("cover not stored"));
 
-        storage::Result add = store()->AddElement();
+        Status add = store()->AddElement();
         EXPECT_FALSE(add);
-        EXPECT_NE(add.error.find("injected"), std::string::npos);
+        EXPECT_NE(add.error().text.find("injected"), std::string::npos);
         // Seriz is still what is on disk: the failed cover is not counted.
         EXPECT_EQ(store()->Seriz.Poze.size(), 4u);
         EXPECT_FALSE(SerilizeElements::DeleteElement(0));
@@ -470,9 +471,9 @@ TEST_F(ArchiveTest, AWriterKilledAtRandomMomentsLosesNothingThatWasStored) {
             continue;
         }
         std::string text = ReadText(path);
-        Serilizer s;
-        std::string error;
-        ASSERT_TRUE(ParseArchive(text, s, &error)) << "run " << run << ": " << error << " in '" << text << "'";
+        auto parsed = ParseArchive(text);
+        ASSERT_TRUE(parsed) << "run " << run << ": " << parsed.error().text << " in '" << text << "'";
+        const Serilizer& s = *parsed;
         ASSERT_FALSE(s.Poze.empty());
         ASSERT_LE(s.Poze.size(), 11u);
         // The newest stored cover is the last one known stored (returned, or found after the previous run),

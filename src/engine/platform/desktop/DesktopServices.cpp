@@ -221,34 +221,31 @@ bool SafeName(const std::string& s) {
     return s[0] != '.';
 }
 
-// Writes `data` to a temporary file in `dir`, synced; returns its path or "" (errno kept).
-std::string WriteTemp(const std::string& dir, const std::vector<uint8_t>& data, std::string* error) {
+// Writes `data` to a temporary file in `dir`, synced: its path, or the reason it could not be written.
+Result<std::string> WriteTemp(const std::string& dir, const std::vector<uint8_t>& data) {
     std::string tmpl = storage::Join(dir, ".zelvorin-save-XXXXXX");
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     int fd = mkstemp(buf.data());
-    if (fd < 0) {
-        *error = "cannot create a file in " + dir + ": " + std::strerror(errno);
-        return "";
-    }
+    if (fd < 0) return Error{"cannot create a file in " + dir + ": " + std::strerror(errno), dir};
     std::string path = buf.data();
     size_t off = 0;
     while (off < data.size()) {
         ssize_t w = write(fd, data.data() + off, data.size() - off);
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) {
-            *error = "cannot write " + path + ": " + std::strerror(errno);
+            Error why{"cannot write " + path + ": " + std::strerror(errno), path};
             close(fd);
             unlink(path.c_str());
-            return "";
+            return why;
         }
         off += static_cast<size_t>(w);
     }
     if (fsync(fd) != 0) {
-        *error = "cannot sync " + path + ": " + std::strerror(errno);
+        Error why{"cannot sync " + path + ": " + std::strerror(errno), path};
         close(fd);
         unlink(path.c_str());
-        return "";
+        return why;
     }
     close(fd);
     chmod(path.c_str(), 0644);
@@ -314,14 +311,14 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& i
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3)
         return refuse("the picture is empty or malformed");
-    std::vector<uint8_t> bytes;
-    std::string err;
-    bool encoded = format == Format::JPEG ? EncodeJpeg(image, 92, bytes, &err, comment) : EncodePng(image, bytes, &err);
-    if (!encoded) return refuse("cannot encode the picture: " + err);
+    auto bytes = format == Format::JPEG ? EncodeJpeg(image, 92, comment) : EncodePng(image);
+    if (!bytes) return refuse("cannot encode the picture: " + bytes.error().text);
     std::string dir = storage::Join(storage::PicturesDir(), album);
-    if (auto r = storage::MakeDirs(dir); !r) return refuse(r.error);
-    std::string tmp = WriteTemp(dir, bytes, &err);
-    if (tmp.empty()) return refuse(err);
+    if (auto r = storage::MakeDirs(dir); !r) return refuse(r.error().text);
+    auto written = WriteTemp(dir, *bytes);
+    if (!written) return refuse(written.error().text);
+    const std::string tmp = std::move(*written);
+    std::string err;
     const char* ext = format == Format::JPEG ? ".jpg" : ".png";
     // The finished file goes under its name only if that name is free, so an existing picture is never
     // replaced; a taken name gets a number.

@@ -275,15 +275,14 @@ bool CanvasRenderer::SaveScreenshot(const std::string& file) {
         Log::Error("cannot save screenshot " + file + ": no canvas");
         return false;
     }
-    std::vector<uint8_t> png;
-    std::string error;
-    if (!EncodePng(img, png, &error)) {
-        Log::Error("cannot save screenshot " + file + ": " + error);
+    auto png = EncodePng(img);
+    if (!png) {
+        Log::Error("cannot save screenshot " + file + ": " + png.error().text);
         return false;
     }
-    auto result = storage::AtomicWrite(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    auto result = storage::AtomicWrite(file, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
     if (!result) {
-        Log::Error("cannot save screenshot " + file + ": " + result.error);
+        Log::Error("cannot save screenshot " + file + ": " + result.error().text);
         return false;
     }
     return true;
