@@ -346,7 +346,7 @@ int Main(int argc, char** argv) {
         std::cerr << "zelvorin: " << e.what() << "\n";
         return 2;
     }
-    InstallDesktopPlatform();
+    InstallDesktopPlatform(engine->Context());
     auto& world = engine->GetWorld();
     try {
         world.LoadBuildList();

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 #include "engine/core/Assert.h"
@@ -19,8 +19,6 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Accessibility.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -73,6 +71,12 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
         nullAudio_ = n.get();
         audio_ = std::move(n);
     }
+    // The world's elements reach the resources, the audio and the held button through it.
+    context_.resources = resources_.get();
+    context_.audio = audio_.get();
+    context_.window = options_.video == EngineOptions::Video::Window;
+    context_.heldButton = [this] { return HeldButton(); };
+    world_->SetContext(&context_);
     // Headless runs report the window size they were given (the camera's aspect ratio follows it).
     Screen::windowWidth = options_.windowWidth;
     Screen::windowHeight = options_.windowHeight;
@@ -126,44 +130,6 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Exists() { return gEngine != nullptr; }
-
-IRect CanvasRect(const Node* node, Resources* res) {
-    Vec2 size = node->Size();
-    if ((size.x <= 0 || size.y <= 0) && res) {
-        if (auto* img = node->GetComponent<Image>(); img && !img->Sprite().empty()) {
-            int w, h;
-            if (res->SpriteSize(img->Sprite(), w, h)) size = {static_cast<float>(w), static_cast<float>(h)};
-        }
-    }
-    if (size.x <= 0 || size.y <= 0) return {};
-    Vec3 wp = node->WorldPosition();
-    Vec3 ws = node->WorldScale();
-    float w = size.x * std::fabs(ws.x), h = size.y * std::fabs(ws.y);
-    float left = wp.x - w / 2, top = (static_cast<float>(kCanvasHeight) - wp.y) - h / 2;
-    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), static_cast<int>(std::lround(w)),
-            static_cast<int>(std::lround(h))};
-}
-
-Node* HitTest(World& world, Resources& res, int x, int y) {
-    Node* hit = nullptr;
-    std::function<void(Node*, bool)> walk = [&](Node* n, bool reachable) {
-        if (!n->ActiveSelf() || n->PendingDestroy()) return;
-        // Outside a mask's rectangle nothing below it can be touched.
-        if (n->GetComponent<RectMask>() && !CanvasRect(n, &res).Contains(x, y)) reachable = false;
-        // A node with an image is hit through it: a switched-off image lets the finger through, even when the
-        // node carries a button. An image with no picture still catches within its given size (a plain hit
-        // area). A button, slider or scrollbar with no image is hit by its rectangle.
-        bool target = false;
-        if (auto* img = n->GetComponent<Image>())
-            target = img->IsEnabled() && img->raycastTarget && (img->HasSprite() || (n->Size().x > 0 && n->Size().y > 0));
-        else if (n->GetComponent<Button>() || n->GetComponent<Slider>() || n->GetComponent<Scrollbar>())
-            target = true;
-        if (target && reachable && CanvasRect(n, &res).Contains(x, y)) hit = n;
-        for (auto& c : n->Children()) walk(c.get(), reachable);
-    };
-    for (Node* r : world.Roots()) walk(r, true);
-    return hit;
-}
 
 namespace {
 

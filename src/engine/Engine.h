@@ -10,8 +10,10 @@
 #include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Focus.h"
+#include "engine/ui/HitTest.h"
 
 namespace zel {
 
@@ -42,6 +44,8 @@ public:
     Audio& GetAudio() { return *audio_; }
     NullAudio* GetNullAudio() { return nullAudio_; }  // set when audio is recorded, not played
     const EngineOptions& Options() const { return options_; }
+    // What the engine lends its world, renderer and platform pieces (resources, audio, the held button).
+    const EngineContext& Context() const { return context_; }
     const Gui& LastGui() const { return gui_; }
     // The button a finger is holding down right now (drawn pressed); compare only, it may be gone.
     const Button* HeldButton() const;
@@ -70,16 +74,11 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;
     NullAudio* nullAudio_ = nullptr;
+    EngineContext context_;
     Gui gui_;
     Focus focus_;
     struct Drag;
     std::unique_ptr<Drag> drag_;
 };
-
-// Hit-testing as a finger would: the topmost active, switched-on image or button under the point
-// (canvas pixels, top-left origin), or null.
-Node* HitTest(World& world, Resources& res, int x, int y);
-// A node's rectangle on the canvas (top-left origin); empty when it has no size and no sprite.
-IRect CanvasRect(const Node* node, Resources* res);
 
 }  // namespace zel

@@ -238,7 +238,7 @@ TEST_F(PlatformTest, WriteStoragePermissionIsGrantedUnlessTheSettingsDenyIt) {
         s["permission_write_storage"] = value;
         Application::SetSettings(s);
         GetServices().Clear();
-        InstallDesktopPlatform();
+        InstallDesktopPlatform(engine->Context());
         bool want = std::string(value) == "granted";
         EXPECT_EQ(GetServices().permissions->HasUserAuthorizedPermission(kWriteExternalStorage), want);
         int granted = 0, denied = 0;

@@ -58,6 +58,11 @@ World::~World() {
 
 World* World::Current() { return gCurrent; }
 
+const EngineContext* ContextOf(const Node* node) {
+    World* world = node ? node->GetWorld() : nullptr;
+    return world ? world->Context() : nullptr;
+}
+
 void World::SetScenesDir(const std::string& dir) { scenesDir_ = dir; }
 
 void World::LoadBuildList() {

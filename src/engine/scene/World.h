@@ -15,12 +15,18 @@ namespace zel {
 
 class ComponentRegistry;
 class Component;
+struct EngineContext;
 
 class World {
 public:
     explicit World(ComponentRegistry& registry);
     ~World();
     static World* Current();
+
+    // What the engine lends this world's elements (engine/scene/EngineContext.h); null for a world made
+    // without an engine (tests), where they act as with no engine running.
+    void SetContext(const EngineContext* context) { context_ = context; }
+    const EngineContext* Context() const { return context_; }
 
     // Scene files live in `scenesDir`; index.json lists the build order.
     void SetScenesDir(const std::string& dir);
@@ -88,6 +94,7 @@ private:
     void ResumeWhere(const std::function<bool(const Task::promise_type&)>& due);
 
     ComponentRegistry& registry_;
+    const EngineContext* context_ = nullptr;
     std::string scenesDir_;
     std::vector<std::string> buildList_;
     std::vector<std::unique_ptr<Node>> roots_;
@@ -125,5 +132,9 @@ private:
     int running_ = 0;
     int64_t frame_ = 0;
 };
+
+// The engine context of the world `node` is in; null for no node, a node outside any world, or a world
+// without an engine.
+const EngineContext* ContextOf(const Node* node);
 
 }  // namespace zel

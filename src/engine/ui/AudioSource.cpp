@@ -1,13 +1,31 @@
 // The audio source: a clip played as music or as an effect through the engine's audio.
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/ui/AudioSource.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/EngineContext.h"
+#include "engine/scene/World.h"
 
 namespace zel {
 
+namespace {
+// The engine's audio and resources, through the world the source's node is in; a source with no engine
+// behind it keeps its state and plays nothing.
+Audio* AudioOf(const Component& c) {
+    const EngineContext* context = ContextOf(c.GetNode());
+    return context ? context->audio : nullptr;
+}
+
+Resources* ResourcesOf(const Component& c) {
+    const EngineContext* context = ContextOf(c.GetNode());
+    return context ? context->resources : nullptr;
+}
+}  // namespace
+
 void AudioSource::SetClip(const std::string& path) {
-    if (Engine::Exists() && Engine::Get().GetResources().SoundFile(path).empty()) {
+    if (Resources* res = ResourcesOf(*this); res && res->SoundFile(path).empty()) {
         clip_.clear();
         return;
     }
@@ -16,34 +34,36 @@ void AudioSource::SetClip(const std::string& path) {
 
 void AudioSource::SetVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
-    if (!Engine::Exists()) return;
-    if (playingMusic_) Engine::Get().GetAudio().SetMusicVolume(volume_);
-    else if (channel_ >= 0) Engine::Get().GetAudio().SetEffectVolume(channel_, volume_);
+    Audio* audio = AudioOf(*this);
+    if (!audio) return;
+    if (playingMusic_) audio->SetMusicVolume(volume_);
+    else if (channel_ >= 0) audio->SetEffectVolume(channel_, volume_);
 }
 
 void AudioSource::Play() {
     ++plays_;
     paused_ = false;
-    if (!Engine::Exists()) return;
-    auto& audio = Engine::Get().GetAudio();
-    std::string file = clip_.empty() ? "" : Engine::Get().GetResources().SoundFile(clip_);
+    Audio* audio = AudioOf(*this);
+    if (!audio) return;
+    Resources* res = ResourcesOf(*this);
+    std::string file = clip_.empty() || !res ? "" : res->SoundFile(clip_);
     if (music) {
-        audio.StopMusic();
+        audio->StopMusic();
         playingMusic_ = false;
         if (file.empty()) return;
-        audio.PlayMusic(file, volume_, loop);
+        audio->PlayMusic(file, volume_, loop);
         playingMusic_ = true;
     } else {
-        if (channel_ >= 0) audio.StopEffect(channel_);
-        channel_ = file.empty() ? -1 : audio.PlayEffect(file, volume_, loop);
+        if (channel_ >= 0) audio->StopEffect(channel_);
+        channel_ = file.empty() ? -1 : audio->PlayEffect(file, volume_, loop);
     }
 }
 
 void AudioSource::Stop() {
-    if (!Engine::Exists()) return;
-    auto& audio = Engine::Get().GetAudio();
-    if (music && playingMusic_) audio.StopMusic();
-    if (channel_ >= 0) audio.StopEffect(channel_);
+    Audio* audio = AudioOf(*this);
+    if (!audio) return;
+    if (music && playingMusic_) audio->StopMusic();
+    if (channel_ >= 0) audio->StopEffect(channel_);
     playingMusic_ = false;
     channel_ = -1;
     paused_ = false;
@@ -51,22 +71,24 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     // Only the music stream can be held; an effect is short and simply plays out.
-    if (!music || !playingMusic_ || paused_ || !Engine::Exists()) return;
+    Audio* audio = AudioOf(*this);
+    if (!music || !playingMusic_ || paused_ || !audio) return;
     paused_ = true;
-    Engine::Get().GetAudio().PauseMusic();
+    audio->PauseMusic();
 }
 
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    if (Engine::Exists() && playingMusic_) Engine::Get().GetAudio().ResumeMusic();
+    Audio* audio = AudioOf(*this);
+    if (audio && playingMusic_) audio->ResumeMusic();
 }
 
 bool AudioSource::IsPlaying() const {
-    if (!Engine::Exists()) return false;
-    auto& audio = Engine::Get().GetAudio();
-    if (music) return playingMusic_ && !paused_ && audio.MusicPlaying();
-    return channel_ >= 0 && audio.EffectPlaying(channel_);
+    Audio* audio = AudioOf(*this);
+    if (!audio) return false;
+    if (music) return playingMusic_ && !paused_ && audio->MusicPlaying();
+    return channel_ >= 0 && audio->EffectPlaying(channel_);
 }
 
 void AudioSource::Awake() {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Engine.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Gui.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Slider.h"
 
 namespace zel {

@@ -1,14 +1,19 @@
 // The interface image: whether its sprite names a picture, its scene-file fields and its dump.
-#include "engine/Engine.h"
 #include "engine/ui/Image.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/EngineContext.h"
+#include "engine/scene/World.h"
 
 namespace zel {
 
 bool Image::HasSprite() const {
     if (sprite_.empty()) return false;
-    if (!Engine::Exists()) return true;
+    // Without an engine's resources to look in, a named sprite counts as there.
+    const EngineContext* context = ContextOf(GetNode());
+    if (!context || !context->resources) return true;
     int w, h;
-    return Engine::Get().GetResources().SpriteSize(sprite_, w, h);
+    return context->resources->SpriteSize(sprite_, w, h);
 }
 
 void Image::Describe(TypeBuilder<Image>& t) {

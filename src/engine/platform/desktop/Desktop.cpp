@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/desktop/DesktopServices.h"
+#include "engine/scene/EngineContext.h"
 
 namespace zel {
 
@@ -20,7 +20,7 @@ public:
 };
 }  // namespace
 
-void InstallDesktopPlatform() {
+void InstallDesktopPlatform(const EngineContext& context) {
     auto& s = GetServices();
     auto ads = std::make_shared<DesktopAds>(DesktopAds::Config::FromSettings(Application::Settings().value("ads", nlohmann::json::object())));
     auto push = std::make_shared<DesktopPush>();
@@ -53,7 +53,7 @@ void InstallDesktopPlatform() {
         return j;
     });
     // A window run opens addresses in the browser; a headless run (scripts, CI) only logs them.
-    bool window = Engine::Exists() && Engine::Get().Options().video == EngineOptions::Video::Window;
+    bool window = context.window;
     Application::SetUrlOpener([window](const std::string& address) {
         std::string why;
         if (!CheckWebAddress(address, &why)) {

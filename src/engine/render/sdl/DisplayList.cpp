@@ -4,14 +4,15 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Gui.h"
 #include "engine/render/sdl/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ParticleEffect.h"
@@ -55,7 +56,9 @@ void CanvasRenderer::Build(World& world, const Gui& gui) {
     lastBuildTime_ = Time::time;
     clip_ = kCanvasRect;
     shade_ = 1.0f;
-    held_ = Engine::Exists() ? Engine::Get().HeldButton() : nullptr;
+    // The button under a held finger, as the engine behind the world knows it (none without an engine).
+    const EngineContext* context = world.Context();
+    held_ = context ? context->HeldButton() : nullptr;
     for (Node* root : world.Roots()) AddNode(root, 1.0f);
     clip_ = kCanvasRect;
     AddGui(gui);
