@@ -1,17 +1,13 @@
 #include "game/dressup/CharacterSelect.h"
 
-#include "game/dressup/LoadCharacterDressup.h"
+#include "game/figure/Figure.h"
 #include "game/wardrobe/CharacterInit.h"
 
 namespace zel::game {
 
-std::string CharacterSelect::TShirtPath(int characterNumber) {
-    return std::string(LoadCharacterDressup::kRoot) + "bluze/pers" + std::to_string(characterNumber) + "-tshirt";
-}
-
 bool CharacterSelect::IsDefault() const {
     TCharacter* rec = CharacterInit::FindCurrent();
-    return rec && rec->IDP[0][3] + rec->IDP[0][4] == 0;
+    return rec && figure::ShowsTShirt(rec->IDP[0]);
 }
 
 void CharacterSelect::LoadAll() {
@@ -19,18 +15,17 @@ void CharacterSelect::LoadAll() {
     if (!rec) return;
     Node* girl = GetNode();
     const int number = CharacterInit::CC + 1;
-    LoadCharacterDressup::SetLayer(girl, 0, LoadCharacterDressup::BodyPath(number), false);
-    if (Node* extra = girl->Child(3)) extra->SetActive(false);
+    figure::DrawBody(girl, number);
     // The t-shirt covers the body while she wears neither a dress nor a blouse.
-    if (Node* tshirt = girl->Child(11)) {
+    if (Node* tshirt = girl->Child(figure::kTShirt)) {
         if (IsDefault()) {
-            LoadCharacterDressup::SetLayer(girl, 11, TShirtPath(number), false);
+            figure::SetLayer(girl, figure::kTShirt, figure::TShirtPath(number), false);
             tshirt->SetActive(true);
         } else {
             tshirt->SetActive(false);
         }
     }
-    LoadCharacterDressup::DrawOutfit(girl, rec->IDP[0], number);
+    figure::DrawOutfit(girl, rec->IDP[0], number);
 }
 
 void CharacterSelect::ShowName() {
