@@ -15,12 +15,7 @@ void bag_item(cairo_t* cr, int n) {
         cairo_new_path(cr);
         cairo_move_to(cr, h.x - w, top + 6);
         cairo_curve_to(cr, h.x - w, top - rise, h.x + w, top - rise, h.x + w, top + 6);
-        set(cr, darken(c, 0.45));
-        cairo_set_line_width(cr, 10);
-        cairo_stroke_preserve(cr);
-        set(cr, c);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
+        stroke_two_tone(cr, darken(c, 0.45), 10, c, 6);
     };
     switch (n) {
         case 1: {  // tote
@@ -42,9 +37,7 @@ void bag_item(cairo_t* cr, int n) {
             flower_path(cr, h.x, top + 56, 26, 6);
             set(cr, hex(0xFFFFFF));
             cairo_fill(cr);
-            ellipse(cr, h.x, top + 56, 8, 8);
-            set(cr, hex(0xFFD54F));
-            cairo_fill(cr);
+            flower_centre(cr, h.x, top + 56, 8);
             break;
         }
         case 3: {  // heart bag
@@ -85,10 +78,7 @@ void bag_item(cairo_t* cr, int n) {
             handle(22, 40, hex(0xFF8FB8));
             star_path(cr, h.x, top + 60, 66, 34, 5);
             fill_fabric(cr, f, 3);
-            ellipse(cr, h.x - 12, top + 56, 4, 5);
-            ellipse(cr, h.x + 12, top + 56, 4, 5);
-            set(cr, hex(0x3A2A3A));
-            cairo_fill(cr);
+            two_eyes(cr, h.x, top + 56, 12, 4, 5);
             break;
         }
         case 7: {  // quilted handbag
@@ -125,10 +115,7 @@ void bag_item(cairo_t* cr, int n) {
             cairo_curve_to(cr, h.x + 64, top + 100, h.x - 64, top + 100, h.x - 52, top + 20);
             cairo_close_path(cr);
             fill_fabric(cr, f, 3);
-            ellipse(cr, h.x - 18, top + 40, 5, 7);
-            ellipse(cr, h.x + 18, top + 40, 5, 7);
-            set(cr, hex(0x3A2A3A));
-            cairo_fill(cr);
+            two_eyes(cr, h.x, top + 40, 18, 5, 7);
             heart_path(cr, h.x, top + 56, 14);
             set(cr, hex(0xFF8FB8));
             cairo_fill(cr);
@@ -154,12 +141,7 @@ void bag_item(cairo_t* cr, int n) {
             Rgb strap = hex(0x9C5B3B);
             cairo_move_to(cr, CX + 86, 452);
             cairo_line_to(cr, CX - 70, 720);
-            set(cr, darken(strap, 0.4));
-            cairo_set_line_width(cr, 16);
-            cairo_stroke_preserve(cr);
-            set(cr, strap);
-            cairo_set_line_width(cr, 11);
-            cairo_stroke(cr);
+            stroke_two_tone(cr, darken(strap, 0.4), 16, strap, 11);
             rounded_rect(cr, CX - 130, 700, 116, 96, 16);
             fill_fabric(cr, fab(0xC97B52, 0xE29C72, Pat::Plain), 3);
             cairo_move_to(cr, CX - 130, 716);
@@ -167,7 +149,7 @@ void bag_item(cairo_t* cr, int n) {
             cairo_line_to(cr, CX - 14, 712);
             cairo_line_to(cr, CX - 130, 712);
             cairo_close_path(cr);
-            fill_fabric(cr, fab(0xE29C72, 0xE29C72, Pat::Plain), 3);
+            fill_fabric(cr, plain(hex(0xE29C72)), 3);
             rounded_rect(cr, CX - 80, 752, 16, 20, 3);
             set(cr, hex(0xF7C948));
             cairo_fill(cr);
@@ -176,12 +158,7 @@ void bag_item(cairo_t* cr, int n) {
         default: {  // belt bag round the waist, worn across
             cairo_move_to(cr, CX - torso_hw(660) - 12, 664);
             cairo_curve_to(cr, CX - 40, 690, CX + 40, 690, CX + torso_hw(660) + 12, 664);
-            set(cr, darken(hex(0x6C5CE7), 0.35));
-            cairo_set_line_width(cr, 14);
-            cairo_stroke_preserve(cr);
-            set(cr, hex(0x8E7CF0));
-            cairo_set_line_width(cr, 9);
-            cairo_stroke(cr);
+            stroke_two_tone(cr, darken(hex(0x6C5CE7), 0.35), 14, hex(0x8E7CF0), 9);
             cairo_move_to(cr, CX - 72, 672);
             cairo_curve_to(cr, CX - 80, 740, CX + 80, 740, CX + 72, 672);
             cairo_curve_to(cr, CX + 40, 650, CX - 40, 650, CX - 72, 672);

@@ -99,45 +99,32 @@ void draw_legs(cairo_t* cr, const Legs& g) {
     Rgb tc = g.trim_col;
     auto hem_band = [&](double h, Rgb c) {
         for (int s = 0; s < 2; ++s) {
-            double xo = leg_outer(g.hem) - g.ease - g.flare - 2, xi = leg_inner(g.hem) + g.ease * 0.7 - g.flare * 0.4 + 2;
-            if (s) {
-                xo = W - xo;
-                xi = W - xi;
-            }
+            double xo = side_x(leg_outer(g.hem) - g.ease - g.flare - 2, s == 0);
+            double xi = side_x(leg_inner(g.hem) + g.ease * 0.7 - g.flare * 0.4 + 2, s == 0);
             cairo_move_to(cr, xo, g.hem - h);
             cairo_line_to(cr, xi, g.hem - h);
             cairo_line_to(cr, xi, g.hem + 3);
             cairo_line_to(cr, xo, g.hem + 3);
             cairo_close_path(cr);
-            fill_fabric(cr, Fabric{c, c, Pat::Plain}, 2.5);
+            fill_fabric(cr, plain(c), 2.5);
         }
     };
     switch (g.trim) {
         case 1: hem_band(26, tc); break;
         case 2:
             for (int s = 0; s < 2; ++s) {
+                std::vector<Pt> stripe;
+                for (double y = 700; y <= g.hem; y += 20) stripe.push_back({side_x(leg_outer(std::max(y, HipY)) - g.ease + 10, s == 0), y});
                 cairo_new_path(cr);
-                for (double y = 700; y <= g.hem; y += 20) {
-                    double x = leg_outer(std::max(y, HipY)) - g.ease + 10;
-                    if (s) x = W - x;
-                    if (y == 700)
-                        cairo_move_to(cr, x, y);
-                    else
-                        cairo_line_to(cr, x, y);
-                }
+                polyline(cr, stripe);
                 set(cr, tc);
                 cairo_set_line_width(cr, 9);
                 cairo_stroke(cr);
             }
             break;
         case 3: {
-            double hw0 = torso_hw(g.waist) + g.ease + 1;
-            rounded_rect(cr, CX - hw0, g.waist - 8, 2 * hw0, 22, 4);
-            fill_fabric(cr, Fabric{tc, tc, Pat::Plain}, 2.5);
-            rounded_rect(cr, CX - 13, g.waist - 11, 26, 28, 4);
-            set(cr, hex(0xF7C948));
-            cairo_set_line_width(cr, 5);
-            cairo_stroke(cr);
+            waist_band(cr, torso_hw(g.waist) + g.ease + 1, g.waist - 8, 22, 4, tc);
+            buckle(cr, CX - 13, g.waist - 11, 26, 28, 4);
             break;
         }
         case 4: {
@@ -146,10 +133,7 @@ void draw_legs(cairo_t* cr, const Legs& g) {
                 if (s) std::swap(xo = W - xo, xi = W - xi);
                 double a = std::min(xo, xi), b = std::max(xo, xi);
                 cairo_move_to(cr, a, g.hem - 8);
-                for (int i = 0; i < 4; ++i) {
-                    double x0 = a + (b - a) * i / 4, x1 = a + (b - a) * (i + 1) / 4;
-                    cairo_curve_to(cr, x0, g.hem + 18, x1, g.hem + 18, x1, g.hem - 2);
-                }
+                scallops(cr, a, b - a, 4, g.hem);
                 cairo_line_to(cr, b, g.hem - 16);
                 cairo_line_to(cr, a, g.hem - 16);
                 cairo_close_path(cr);
@@ -160,14 +144,8 @@ void draw_legs(cairo_t* cr, const Legs& g) {
         case 5:
             for (int s = -1; s <= 1; s += 2) {
                 double x = s < 0 ? leg_outer(g.hem) - g.ease + 8 : W - leg_outer(g.hem) + g.ease - 8;
-                double y = g.hem - 14;
-                for (int k = -1; k <= 1; k += 2) {
-                    cairo_move_to(cr, x, y);
-                    cairo_curve_to(cr, x + k * 12, y - 14, x + k * 22, y - 8, x + k * 20, y);
-                    cairo_curve_to(cr, x + k * 22, y + 8, x + k * 12, y + 14, x, y);
-                    cairo_close_path(cr);
-                }
-                fill_fabric(cr, Fabric{tc, tc, Pat::Plain}, 2);
+                bow_loops(cr, x, g.hem - 14, 12, 14, 22, 8, 20);
+                fill_fabric(cr, plain(tc), 2);
             }
             break;
         default:
@@ -188,19 +166,13 @@ void draw_legs(cairo_t* cr, const Legs& g) {
 void draw_tights(cairo_t* cr, const Fabric& f) {
     Legs g{AnkleY + 14, 0, 1.5, f, 0, hex(0xFFFFFF), 664};
     legs_path(cr, g, true);
-    Fabric ff = f;
-    fill_fabric(cr, ff, 2.5);
+    fill_fabric(cr, f, 2.5);
     // a soft sheen down each leg
     for (int s = 0; s < 2; ++s) {
+        std::vector<Pt> sheen;
+        for (double y = 800; y <= 1150; y += 50) sheen.push_back({side_x(leg_outer(y) + 12, s == 0), y});
         cairo_new_path(cr);
-        for (double y = 800; y <= 1150; y += 50) {
-            double x = leg_outer(y) + 12;
-            if (s) x = W - x;
-            if (y == 800)
-                cairo_move_to(cr, x, y);
-            else
-                cairo_line_to(cr, x, y);
-        }
+        polyline(cr, sheen);
         set(cr, {1, 1, 1}, 0.22);
         cairo_set_line_width(cr, 8);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -310,11 +282,7 @@ void draw_skirt(cairo_t* cr, const Skirt& s, bool band) {
             cairo_fill(cr);
         }
     }
-    if (band) {
-        double hw0 = torso_hw(s.waist) + E + 1;
-        rounded_rect(cr, CX - hw0, s.waist - 10, 2 * hw0, 22, 6);
-        fill_fabric(cr, Fabric{s.band, s.band, Pat::Plain}, 2.5);
-    }
+    if (band) waist_band(cr, torso_hw(s.waist) + E + 1, s.waist - 10, 22, 6, s.band);
 }
 
 void skirt_item(cairo_t* cr, int n) { draw_skirt(cr, skirt(n)); }

@@ -24,11 +24,7 @@ void necklace_item(cairo_t* cr, int n) {
             for (int i = 0; i <= beads; ++i) {
                 Pt p = chain_pts(double(i) / beads);
                 ellipse(cr, p.x, p.y, 6, 6);
-                set(cr, c);
-                cairo_fill_preserve(cr);
-                set(cr, darken(c, 0.35));
-                cairo_set_line_width(cr, 1.5);
-                cairo_stroke(cr);
+                fill_outlined(cr, c, darken(c, 0.35), 1.5);
                 ellipse(cr, p.x - 2, p.y - 2, 2, 2);
                 set(cr, {1, 1, 1});
                 cairo_fill(cr);
@@ -40,36 +36,20 @@ void necklace_item(cairo_t* cr, int n) {
         case 9: {  // ribbon choker with a charm
             cairo_move_to(cr, CX - NeckHW - 3, 400);
             cairo_curve_to(cr, CX - 10, 410, CX + 10, 410, CX + NeckHW + 3, 400);
-            set(cr, darken(c, 0.3));
-            cairo_set_line_width(cr, 14);
-            cairo_stroke_preserve(cr);
-            set(cr, c);
-            cairo_set_line_width(cr, 10);
-            cairo_stroke(cr);
-            if (n == 3) {
+            stroke_two_tone(cr, darken(c, 0.3), 14, c, 10);
+            if (n == 3)
                 heart_path(cr, CX, 422, 22);
-                set(cr, hex(0xF7C948));
-            } else {
+            else
                 star_path(cr, CX, 420, 12, 5, 5);
-                set(cr, hex(0xFFFFFF));
-            }
-            cairo_fill_preserve(cr);
-            set(cr, darken(c, 0.4));
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
+            fill_outlined(cr, hex(n == 3 ? 0xF7C948 : 0xFFFFFF), darken(c, 0.4), 2);
             break;
         }
         case 5: {  // rainbow beads
-            static const uint32_t rb[6] = {0xFF6F91, 0xFFB86B, 0xFFE27A, 0x8CE0A0, 0x7FC8F8, 0xB388FF};
             int beads = 15;
             for (int i = 0; i <= beads; ++i) {
                 Pt p = chain_pts(double(i) / beads);
                 ellipse(cr, p.x, p.y, 7, 7);
-                set(cr, hex(rb[i % 6]));
-                cairo_fill_preserve(cr);
-                set(cr, darken(hex(rb[i % 6]), 0.35));
-                cairo_set_line_width(cr, 1.5);
-                cairo_stroke(cr);
+                fill_outlined(cr, hex(kRainbow[i % 6]), darken(hex(kRainbow[i % 6]), 0.35), 1.5);
             }
             break;
         }
@@ -81,37 +61,24 @@ void necklace_item(cairo_t* cr, int n) {
                 flower_path(cr, p.x, p.y, 12, 5);
                 set(cr, i % 2 ? c : hex(0xFFFFFF));
                 cairo_fill(cr);
-                ellipse(cr, p.x, p.y, 3.5, 3.5);
-                set(cr, hex(0xFFD54F));
-                cairo_fill(cr);
+                flower_centre(cr, p.x, p.y, 3.5);
             }
             break;
         }
         default: {  // chain with a pendant
+            std::vector<Pt> chain;
+            for (int i = 0; i <= 24; ++i) chain.push_back(chain_pts(i / 24.0));
             cairo_new_path(cr);
-            for (int i = 0; i <= 24; ++i) {
-                Pt p = chain_pts(i / 24.0);
-                if (i == 0)
-                    cairo_move_to(cr, p.x, p.y);
-                else
-                    cairo_line_to(cr, p.x, p.y);
-            }
-            set(cr, darken(c, 0.35));
-            cairo_set_line_width(cr, 5);
-            cairo_stroke_preserve(cr);
-            set(cr, c);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
+            polyline(cr, chain);
+            stroke_two_tone(cr, darken(c, 0.35), 5, c, 3);
             if (n == 8) {  // double chain
-                cairo_new_path(cr);
+                std::vector<Pt> outer;
                 for (int i = 0; i <= 24; ++i) {
                     double a = M_PI * (1 - i / 24.0);
-                    double x = CX + 46 * cos(a), y = NeckBase - 4 + (drop + 18) * sin(a);
-                    if (i == 0)
-                        cairo_move_to(cr, x, y);
-                    else
-                        cairo_line_to(cr, x, y);
+                    outer.push_back({CX + 46 * cos(a), NeckBase - 4 + (drop + 18) * sin(a)});
                 }
+                cairo_new_path(cr);
+                polyline(cr, outer);
                 set(cr, c);
                 cairo_set_line_width(cr, 3);
                 cairo_stroke(cr);
@@ -121,15 +88,10 @@ void necklace_item(cairo_t* cr, int n) {
                 case 2: heart_path(cr, CX, py + 4, 30); set(cr, hex(0xFF6F91)); break;
                 case 4: star_path(cr, CX, py + 4, 18, 8, 5); set(cr, hex(0xFFE27A)); break;
                 case 8: gem(cr, CX, py + 20, 11, hex(0x7FC8F8)); cairo_new_path(cr); set(cr, c, 0); break;
-                case 10: {  // moon
-                    cairo_new_path(cr);
-                    cairo_arc(cr, CX, py + 4, 16, 0, 2 * M_PI);
-                    cairo_new_sub_path(cr);
-                    cairo_arc_negative(cr, CX + 8, py - 2, 13, 2 * M_PI, 0);
-                    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                case 10:  // moon
+                    crescent_path(cr, CX, py + 4, 16, CX + 8, py - 2, 13);
                     set(cr, hex(0xFFE27A));
                     break;
-                }
                 default: gem(cr, CX, py + 8, 12, hex(0xFF8FB8)); cairo_new_path(cr); set(cr, c, 0); break;
             }
             cairo_fill_preserve(cr);
@@ -155,21 +117,12 @@ void crown_item(cairo_t* cr, int n) {
     Rgb m = hex(metal[n - 1]);
     Rgb line = darken(m, 0.45);
     auto band = [&](double w) {
+        std::vector<Pt> p;
+        for (int i = 0; i <= 20; ++i) p.push_back(band_pt(-1 + i / 10.0));
         cairo_new_path(cr);
-        for (int i = 0; i <= 20; ++i) {
-            Pt p = band_pt(-1 + i / 10.0);
-            if (i == 0)
-                cairo_move_to(cr, p.x, p.y);
-            else
-                cairo_line_to(cr, p.x, p.y);
-        }
-        set(cr, line);
-        cairo_set_line_width(cr, w + 5);
+        polyline(cr, p);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke_preserve(cr);
-        set(cr, m);
-        cairo_set_line_width(cr, w);
-        cairo_stroke(cr);
+        stroke_two_tone(cr, line, w + 5, m, w);
     };
     auto peaks = [&](int k, double h, double sharp) {  // spiky crown outline
         cairo_new_path(cr);
@@ -188,7 +141,7 @@ void crown_item(cairo_t* cr, int n) {
             cairo_line_to(cr, p.x, p.y + 8);
         }
         cairo_close_path(cr);
-        fill_fabric(cr, Fabric{m, m, Pat::Plain}, 3);
+        fill_fabric(cr, plain(m), 3);
     };
     switch (n) {
         case 1:  // gold tiara
@@ -208,14 +161,8 @@ void crown_item(cairo_t* cr, int n) {
                 double r = i % 2 ? 15 : 20;
                 Rgb c = n == 11 ? hex(i % 2 ? 0xFF6F91 : 0xE0305F) : hex(fl[i % 5]);
                 flower_path(cr, p.x, p.y - 4, r, n == 11 ? 7 : 5);
-                set(cr, c);
-                cairo_fill_preserve(cr);
-                set(cr, darken(c, 0.3));
-                cairo_set_line_width(cr, 1.5);
-                cairo_stroke(cr);
-                ellipse(cr, p.x, p.y - 4, r * 0.25, r * 0.25);
-                set(cr, hex(0xFFD54F));
-                cairo_fill(cr);
+                fill_outlined(cr, c, darken(c, 0.3), 1.5);
+                flower_centre(cr, p.x, p.y - 4, r * 0.25);
             }
             break;
         }
@@ -226,13 +173,13 @@ void crown_item(cairo_t* cr, int n) {
                 Pt p = band_pt(t);
                 double r = i == 2 ? 30 : 20;
                 star_path(cr, p.x, p.y - r * 0.9, r, r * 0.45, 5);
-                fill_fabric(cr, fab(0xFFE27A, 0xFFE27A, Pat::Plain), 2.5);
+                fill_fabric(cr, plain(hex(0xFFE27A)), 2.5);
             }
             break;
         case 5:  // heart tiara
             peaks(3, 30, 0.4);
             heart_path(cr, CX, cy - 40, 44);
-            fill_fabric(cr, fab(0xFF6F91, 0xFF6F91, Pat::Plain), 3);
+            fill_fabric(cr, plain(hex(0xFF6F91)), 3);
             heart_path(cr, CX - 50, cy - 18, 24);
             heart_path(cr, CX + 50, cy - 18, 24);
             set(cr, hex(0xFF8FB8));
@@ -248,11 +195,7 @@ void crown_item(cairo_t* cr, int n) {
                 double hh = (i % 2 == 0) ? 70 * (1.0 - 0.35 * std::abs(p.x - CX) / rx) : 0;
                 if (i % 2 == 0) {
                     ellipse(cr, p.x, p.y - hh - 4, 7, 7);
-                    set(cr, hex(0xFFFFFF));
-                    cairo_fill_preserve(cr);
-                    set(cr, line);
-                    cairo_set_line_width(cr, 2);
-                    cairo_stroke(cr);
+                    fill_outlined(cr, hex(0xFFFFFF), line, 2);
                 }
             }
             break;
@@ -265,11 +208,7 @@ void crown_item(cairo_t* cr, int n) {
                 for (int j = 0; j < 3; ++j) {
                     double y = p.y - hh * (j + 1) / 3.0;
                     ellipse(cr, p.x, y, 5, 5);
-                    set(cr, {1, 1, 1});
-                    cairo_fill_preserve(cr);
-                    set(cr, hex(0xB8B0C8));
-                    cairo_set_line_width(cr, 1.5);
-                    cairo_stroke(cr);
+                    fill_outlined(cr, {1, 1, 1}, hex(0xB8B0C8), 1.5);
                 }
             }
             break;
@@ -288,11 +227,10 @@ void crown_item(cairo_t* cr, int n) {
             break;
         }
         case 9: {  // rainbow crown
-            static const uint32_t rb[6] = {0xFF6F91, 0xFFB86B, 0xFFE27A, 0x8CE0A0, 0x7FC8F8, 0xB388FF};
             for (int i = 0; i < 6; ++i) {
                 cairo_new_path(cr);
                 cairo_arc(cr, CX, cy + 10, 64 - i * 9, M_PI, 2 * M_PI);
-                set(cr, hex(rb[i]));
+                set(cr, hex(kRainbow[i]));
                 cairo_set_line_width(cr, 9);
                 cairo_stroke(cr);
             }
@@ -324,11 +262,7 @@ void crown_item(cairo_t* cr, int n) {
         }
         default: {  // moon and stars
             band(7);
-            cairo_new_path(cr);
-            cairo_arc(cr, CX, cy - 30, 24, 0, 2 * M_PI);
-            cairo_new_sub_path(cr);
-            cairo_arc_negative(cr, CX + 12, cy - 38, 20, 2 * M_PI, 0);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            crescent_path(cr, CX, cy - 30, 24, CX + 12, cy - 38, 20);
             set(cr, hex(0xFFE27A));
             cairo_fill_preserve(cr);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

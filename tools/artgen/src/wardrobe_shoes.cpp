@@ -33,11 +33,7 @@ void one_shoe(cairo_t* cr, const Shoe& s, bool left) {
     auto sole = [&](double h, Rgb col) {
         cairo_new_path(cr);
         ellipse(cr, c.x, FootBottom - h * 0.2, 29, h);
-        set(cr, col);
-        cairo_fill_preserve(cr);
-        set(cr, darken(col, 0.4));
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        fill_outlined(cr, col, darken(col, 0.4), 2.5);
     };
     switch (s.style) {
         case 0:  // ballet flat with a bow
@@ -73,14 +69,14 @@ void one_shoe(cairo_t* cr, const Shoe& s, bool left) {
             double top = s.style == 2 ? 1000 : 1120;
             auto mid = [&](double y) { return (leg_outer(y) + leg_inner(y)) / 2; };
             auto half = [&](double y) { return std::max((leg_inner(y) - leg_outer(y)) / 2 + 7, 21.0); };
-            auto X = [&](double x) { return left ? x : W - x; };
+            auto X = [&](double x) { return side_x(x, left); };
             double ty = top, ay = 1180;
             cairo_move_to(cr, X(mid(ty) - half(ty)), ty);
             if (s.style == 2)
                 cairo_curve_to(cr, X(mid(1060) - half(1060)), 1060, X(mid(ay) - half(ay)), 1110, X(mid(ay) - half(ay)), ay);
             else
                 cairo_line_to(cr, X(mid(ay) - half(ay)), ay);
-            cairo_curve_to(cr, X(mid(ay) - half(ay) - 8), 1222, X(c.x - 24 + (left ? 0 : 0)), FootBottom + 6, c.x, FootBottom + 6);
+            cairo_curve_to(cr, X(mid(ay) - half(ay) - 8), 1222, X(c.x - 24), FootBottom + 6, c.x, FootBottom + 6);
             cairo_curve_to(cr, X(c.x + 24), FootBottom + 6, X(mid(ay) + half(ay) + 8), 1222, X(mid(ay) + half(ay)), ay);
             if (s.style == 2)
                 cairo_curve_to(cr, X(mid(ay) + half(ay)), 1110, X(mid(1060) + half(1060)), 1060, X(mid(ty) + half(ty)), ty);
@@ -90,7 +86,7 @@ void one_shoe(cairo_t* cr, const Shoe& s, bool left) {
             fill_fabric(cr, s.f, 3);
             // cuff
             rounded_rect(cr, std::min(X(mid(ty) - half(ty)), X(mid(ty) + half(ty))) - 3, ty - 6, 2 * half(ty) + 6, 18, 6);
-            fill_fabric(cr, Fabric{s.trim, s.trim, Pat::Plain}, 2.5);
+            fill_fabric(cr, plain(s.trim), 2.5);
             sole(6, darken(s.f.base, 0.3));
             break;
         }
@@ -140,10 +136,7 @@ void one_shoe(cairo_t* cr, const Shoe& s, bool left) {
                 set(cr, s.trim);
                 cairo_fill(cr);
             }
-            ellipse(cr, c.x - 9, 1200, 3.5, 4.5);
-            ellipse(cr, c.x + 9, 1200, 3.5, 4.5);
-            set(cr, hex(0x3A2A3A));
-            cairo_fill(cr);
+            two_eyes(cr, c.x, 1200, 9, 3.5, 4.5);
             ellipse(cr, c.x, 1214, 5, 4);
             set(cr, s.trim);
             cairo_fill(cr);

@@ -38,16 +38,11 @@ void sleeve(cairo_t* cr, const Top& t, bool left) {
     if (t.sleeve == 3) p.push_back({arm_inner(680) + E, 680});
     p.push_back({arm_inner(std::min(end - 14, 560.0)) + E, std::min(end - 14, 560.0)});
     p.push_back({CX - torso_hw(520) + 6, 516});
-    if (!left)
-        for (auto& q : p) q.x = W - q.x;
+    for (auto& q : p) q.x = side_x(q.x, left);
     smooth_closed(cr, p, 0.55);
     fill_fabric(cr, t.f, 3);
     if (t.sleeve >= 2) {  // cuff
-        double xo = arm_outer(end) - E + 2, xi = arm_inner(end) + E - 2;
-        if (!left) {
-            xo = W - xo;
-            xi = W - xi;
-        }
+        double xo = side_x(arm_outer(end) - E + 2, left), xi = side_x(arm_inner(end) + E - 2, left);
         cairo_move_to(cr, xo, end - 10);
         cairo_line_to(cr, xi, end - 4);
         set(cr, t.trim_col, 0.9);
@@ -94,54 +89,37 @@ void draw_top(cairo_t* cr, const Top& t) {
                 cairo_curve_to(cr, CX + s * 52, 470, CX + s * 30, 500, CX + s * 4, 490);
                 cairo_curve_to(cr, CX + s * 20, 470, CX + s * 24, 450, CX + s * 24, NeckBase + 2);
                 cairo_close_path(cr);
-                fill_fabric(cr, Fabric{tc, tc, Pat::Plain}, 2.5);
+                fill_fabric(cr, plain(tc), 2.5);
             }
             break;
         case 2:  // buttons
             for (double y = 512; y < t.hem - 20; y += 36) {
                 ellipse(cr, CX, y, 6, 6);
-                set(cr, tc);
-                cairo_fill_preserve(cr);
-                set(cr, darken(tc, 0.4));
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
+                fill_outlined(cr, tc, darken(tc, 0.4), 2);
             }
             break;
         case 3: {  // bow at the neckline
             double y = 500;
-            for (int s = -1; s <= 1; s += 2) {
-                cairo_move_to(cr, CX, y);
-                cairo_curve_to(cr, CX + s * 20, y - 22, CX + s * 38, y - 14, CX + s * 36, y);
-                cairo_curve_to(cr, CX + s * 38, y + 14, CX + s * 20, y + 22, CX, y);
-                cairo_close_path(cr);
-            }
-            fill_fabric(cr, Fabric{tc, tc, Pat::Plain}, 2.5);
+            bow_loops(cr, CX, y, 20, 22, 38, 14, 36);
+            fill_fabric(cr, plain(tc), 2.5);
             ellipse(cr, CX, y, 8, 9);
             fill_fabric(cr, Fabric{lighten(tc, 0.2), tc, Pat::Plain}, 2);
             break;
         }
         case 4: {  // ruffle along the hem
             double hw = torso_hw(t.hem) + E + t.peplum;
-            std::vector<Pt> p;
-            int n = 9;
             cairo_move_to(cr, CX - hw - 4, t.hem - 14);
-            for (int i = 0; i < n; ++i) {
-                double x0 = CX - hw - 4 + (2 * hw + 8) * i / n, x1 = CX - hw - 4 + (2 * hw + 8) * (i + 1) / n;
-                cairo_curve_to(cr, x0, t.hem + 18, x1, t.hem + 18, x1, t.hem - 2);
-            }
+            scallops(cr, CX - hw - 4, 2 * hw + 8, 9, t.hem);
             cairo_line_to(cr, CX + hw + 4, t.hem - 14);
             cairo_close_path(cr);
-            fill_fabric(cr, Fabric{tc, tc, Pat::Plain}, 2.5);
+            fill_fabric(cr, plain(tc), 2.5);
             break;
         }
         case 5: {  // belt
             double y = 630;
             cairo_rectangle(cr, CX - torso_hw(y) - E - 2, y - 12, 2 * (torso_hw(y) + E + 2), 24);
-            fill_fabric(cr, Fabric{tc, tc, Pat::Plain}, 2.5);
-            rounded_rect(cr, CX - 14, y - 14, 28, 28, 5);
-            set(cr, hex(0xF7C948));
-            cairo_set_line_width(cr, 5);
-            cairo_stroke(cr);
+            fill_fabric(cr, plain(tc), 2.5);
+            buckle(cr, CX - 14, y - 14, 28, 28, 5);
             break;
         }
         default:
@@ -201,9 +179,7 @@ void dress_item(cairo_t* cr, int n) {
     Dress d = dress(n);
     draw_skirt(cr, d.skirt, false);
     draw_top(cr, d.top);
-    double hw0 = torso_hw(636) + E + 1;  // waist ribbon
-    rounded_rect(cr, CX - hw0, 626, 2 * hw0, 20, 6);
-    fill_fabric(cr, Fabric{d.skirt.band, d.skirt.band, Pat::Plain}, 2.5);
+    waist_band(cr, torso_hw(636) + E + 1, 626, 20, 6, d.skirt.band);  // waist ribbon
 }
 
 void blouse_item(cairo_t* cr, int n) { draw_top(cr, blouse(n)); }
