@@ -13,19 +13,7 @@ bool CharacterSelect::IsDefault() const {
 void CharacterSelect::LoadAll() {
     TCharacter* rec = CharacterInit::FindCurrent();
     if (!rec) return;
-    Node* girl = GetNode();
-    const int number = CharacterInit::CC + 1;
-    figure::DrawBody(girl, number);
-    // The t-shirt covers the body while she wears neither a dress nor a blouse.
-    if (Node* tshirt = girl->Child(figure::kTShirt)) {
-        if (IsDefault()) {
-            figure::SetLayer(girl, figure::kTShirt, figure::TShirtPath(number), false);
-            tshirt->SetActive(true);
-        } else {
-            tshirt->SetActive(false);
-        }
-    }
-    figure::DrawOutfit(girl, rec->IDP[0], number);
+    figure::DrawRowInTShirt(GetNode(), rec->IDP[0], CharacterInit::CC + 1);
 }
 
 void CharacterSelect::ShowName() {

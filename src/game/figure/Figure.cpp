@@ -97,6 +97,19 @@ void DrawPosedRow(Node* girl, const int* row, int number) {
 
 bool ShowsTShirt(const int* row) { return row[3] + row[4] == 0; }
 
+void DrawRowInTShirt(Node* girl, const int* row, int number) {
+    DrawBody(girl, number);
+    if (Node* tshirt = girl ? girl->Child(kTShirt) : nullptr) {
+        if (ShowsTShirt(row)) {
+            SetLayer(girl, kTShirt, TShirtPath(number), false);
+            tshirt->SetActive(true);
+        } else {
+            tshirt->SetActive(false);
+        }
+    }
+    DrawOutfit(girl, row, number);
+}
+
 void Wear(Node* girl, int* R, int c, int id, int number) {
     R[c] = id;
     if (id == 0) {

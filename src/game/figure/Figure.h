@@ -54,9 +54,11 @@ void DrawOutfit(Node* girl, const int* row, int characterNumber);
 void DrawRow(Node* girl, const int* row, int characterNumber);
 // A full redraw of a stored row with its pose: mirrored for pose 2, facing forward otherwise.
 void DrawPosedRow(Node* girl, const int* row, int characterNumber);
-
 // Whether the menu's t-shirt shows with this row: she wears neither a dress nor a blouse.
 bool ShowsTShirt(const int* row);
+// The menu's full redraw: as DrawRow, with the t-shirt layer switched on or off by the row.
+void DrawRowInTShirt(Node* girl, const int* row, int characterNumber);
+
 // Puts item `id` (0 for none) of `category` into the row and onto the girl: a dress takes off blouse,
 // skirt, trousers and shorts, a blouse takes off a dress, and the lower garments push each other off.
 void Wear(Node* girl, int* row, int category, int id, int characterNumber);
