@@ -21,8 +21,8 @@
 #include "engine/core/Input.h"
 #include "engine/render/Renderer.h"
 #include "game/dressup/CharacterBlink.h"
-#include "game/dressup/LoadCharacterDressup.h"
 #include "game/dressup/SelectMenuScript.h"
+#include "game/figure/Figure.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ struct WindowScreen {
         Frames(48);
         zel::Node* girl = engine->GetWorld().FindAny("Canvas/Girl");
         if (auto* blink = girl->GetComponent<zel::game::CharacterBlink>()) blink->SetEnabled(false);
-        eyes = zel::game::LoadCharacterDressup::LayerImage(girl, 8);
+        eyes = zel::game::figure::LayerImage(girl, zel::game::figure::kEyes);
         if (eyes) eyes->SetSprite(zel::game::CharacterBlink::FramePath("-clipit1"));
         // Past the screen's opening animations (the greeting bubble), so that the blink is all that changes.
         Frames(240);

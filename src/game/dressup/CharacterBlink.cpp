@@ -3,14 +3,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "game/dressup/LoadCharacterDressup.h"
+#include "game/figure/Figure.h"
 #include "game/wardrobe/CharacterInit.h"
 
 namespace zel::game {
 
 std::string CharacterBlink::FramePath(const char* suffix) {
     // Read afresh at every step, so a change of girl shows the new girl's frames at once.
-    return LoadCharacterDressup::BodyPath(CharacterInit::CC + 1) + suffix;
+    return figure::BodyPath(CharacterInit::CC + 1) + suffix;
 }
 
 void CharacterBlink::StartWink() {
@@ -36,7 +36,7 @@ void CharacterBlink::Update() {
 }
 
 Task CharacterBlink::Blink() {
-    Image* eyes = LoadCharacterDressup::LayerImage(GetNode(), 8);
+    Image* eyes = figure::LayerImage(GetNode(), figure::kEyes);
     if (!eyes) co_return;
     eyes->SetEnabled(true);
     eyes->SetSprite(FramePath("-clipit1"));
@@ -49,7 +49,7 @@ Task CharacterBlink::Blink() {
 }
 
 Task CharacterBlink::Wink() {
-    Image* eyes = LoadCharacterDressup::LayerImage(GetNode(), 8);
+    Image* eyes = figure::LayerImage(GetNode(), figure::kEyes);
     if (!eyes) co_return;
     eyes->SetEnabled(true);
     winking = true;

@@ -1,36 +1,19 @@
 #include "game/dressup/CharacterSelect.h"
 
-#include "game/dressup/LoadCharacterDressup.h"
+#include "game/figure/Figure.h"
 #include "game/wardrobe/CharacterInit.h"
 
 namespace zel::game {
 
-std::string CharacterSelect::TShirtPath(int characterNumber) {
-    return std::string(LoadCharacterDressup::kRoot) + "bluze/pers" + std::to_string(characterNumber) + "-tshirt";
-}
-
 bool CharacterSelect::IsDefault() const {
     TCharacter* rec = CharacterInit::FindCurrent();
-    return rec && rec->IDP[0][3] + rec->IDP[0][4] == 0;
+    return rec && figure::ShowsTShirt(rec->IDP[0]);
 }
 
 void CharacterSelect::LoadAll() {
     TCharacter* rec = CharacterInit::FindCurrent();
     if (!rec) return;
-    Node* girl = GetNode();
-    const int number = CharacterInit::CC + 1;
-    LoadCharacterDressup::SetLayer(girl, 0, LoadCharacterDressup::BodyPath(number), false);
-    if (Node* extra = girl->Child(3)) extra->SetActive(false);
-    // The t-shirt covers the body while she wears neither a dress nor a blouse.
-    if (Node* tshirt = girl->Child(11)) {
-        if (IsDefault()) {
-            LoadCharacterDressup::SetLayer(girl, 11, TShirtPath(number), false);
-            tshirt->SetActive(true);
-        } else {
-            tshirt->SetActive(false);
-        }
-    }
-    LoadCharacterDressup::DrawOutfit(girl, rec->IDP[0], number);
+    figure::DrawRowInTShirt(GetNode(), rec->IDP[0], CharacterInit::CC + 1);
 }
 
 void CharacterSelect::ShowName() {

@@ -30,8 +30,6 @@ public:
     void Start() override;
     static void Describe(TypeBuilder<CharacterSelect>& t);
 
-    static std::string TShirtPath(int characterNumber);
-
 private:
     bool IsDefault() const;
     void LoadAll();

@@ -1,17 +1,19 @@
 #pragma once
-// Draws one girl as a stack of picture layers from her wardrobe record and puts items on and off;
-// it sits on the girl of the dress-up screen and on the girls inside the photo tiles and the cover.
+// Draws one girl as a stack of picture layers from her wardrobe record and puts items on and off (with
+// the layer rules of game/figure); it sits on the girl of the dress-up screen and on the girls inside
+// the photo tiles and the cover.
 #include <string>
 #include <vector>
 
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
+#include "game/figure/PosedGirl.h"
 #include "game/history/Undoable.h"
 
 namespace zel::game {
 
-class LoadCharacterDressup : public Component, public Undoable {
+class LoadCharacterDressup : public Component, public Undoable, public figure::PosedGirl {
     ZEL_COMPONENT(LoadCharacterDressup)
 public:
     // Sparkle effects 0-7 played when an item is put on; nodes that only show a stored row leave them empty.
@@ -25,32 +27,15 @@ public:
     // and cover stay), then a full redraw.
     void ResetLook();
     // Full redraw of row `Nr` of girl `CC` with that row's pose (photo tiles, covers).
-    void LoadAllSelected(int Nr, int CC);
+    void LoadAllSelected(int Nr, int CC) override;
     // The same for a row held elsewhere (a cover record's photo values), drawn as girl CC.
-    void DrawPosedRow(const int* row, int CC);
+    void DrawPosedRow(const int* row, int CC) override;
 
     // The girl being dressed (the one with her effects) is drawn again from her look after an undo.
     void RestoreUndoState(const nlohmann::json& state) override;
 
     void Start() override;
     static void Describe(TypeBuilder<LoadCharacterDressup>& t);
-
-    // ---- the layer rules, shared with the character-choice screen ----
-    static constexpr const char* kRoot = "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/";
-    // The layer (child index) and picture stem of clothing category 1-11.
-    static int LayerOf(int category);
-    static std::string StemOf(int category);
-    static std::string BodyPath(int characterNumber);
-    static std::string OwnHairPath(int characterNumber);
-    // The image of layer `index` of a girl node (null when the node has no such layer).
-    static Image* LayerImage(Node* girl, int index);
-    static void SetLayer(Node* girl, int index, const std::string& path, bool show);
-    static void HideLayer(Node* girl, int index);
-    // Steps 3-6 of a full redraw: hairstyle, lower garment by precedence, blouse, then tights, shoes,
-    // bag, necklace and crown.
-    static void DrawOutfit(Node* girl, const int* row, int characterNumber);
-    // A full redraw of `row`: body, layer 3 off, then the outfit.
-    static void DrawRow(Node* girl, const int* row, int characterNumber);
 
 private:
     void PlayEffect(int k);

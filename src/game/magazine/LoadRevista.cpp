@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "game/dressup/LoadCharacterDressup.h"
+#include "game/figure/PosedGirl.h"
 #include "game/photoshoot/LoadPodium.h"
 #include "game/shell/SoundManager.h"
 #include "game/wardrobe/CharacterInit.h"
@@ -18,7 +18,7 @@ void DrawTile(Node* tile, int row, int cc) {
     if (!tile) return;
     if (auto* podium = tile->GetComponent<LoadPodium>()) podium->LoadPodiumS(row, cc);
     if (Node* girl = tile->Child(4))
-        if (auto* dress = girl->GetComponent<LoadCharacterDressup>()) dress->LoadAllSelected(row, cc);
+        if (auto* dress = girl->GetComponent<figure::PosedGirl>()) dress->LoadAllSelected(row, cc);
 }
 
 Image* ImageOf(Node* n) { return n ? n->GetComponent<Image>() : nullptr; }
@@ -117,7 +117,7 @@ void LoadRevista::RestoreUndoState(const nlohmann::json& state) {
         if (placed) {
             if (auto* podium = photo->GetComponent<LoadPodium>()) podium->DrawDecor(rec->IDR);
             if (Node* girl = photo->Child(4))
-                if (auto* dress = girl->GetComponent<LoadCharacterDressup>()) dress->DrawPosedRow(rec->IDR, CharacterInit::CC);
+                if (auto* dress = girl->GetComponent<figure::PosedGirl>()) dress->DrawPosedRow(rec->IDR, CharacterInit::CC);
         }
     }
     for (const Overlay& o : kOverlays) {

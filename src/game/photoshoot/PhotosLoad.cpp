@@ -5,7 +5,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/dressup/LoadCharacterDressup.h"
+#include "game/figure/PosedGirl.h"
 #include "game/photoshoot/LoadPodium.h"
 #include "game/photoshoot/Records.h"
 #include "game/shell/SoundManager.h"
@@ -56,7 +56,7 @@ void PhotosLoad::DrawTile(int slot, int cc) {
     if (auto* podium = tile->GetComponent<LoadPodium>()) podium->LoadPodiumS(slot, cc);
     else Log::Error("PhotosLoad: photo tile '" + tile->Path() + "' has no LoadPodium");
     Node* girl = tile->Child(kTileGirl);
-    if (auto* dress = girl ? girl->GetComponent<LoadCharacterDressup>() : nullptr) dress->LoadAllSelected(slot, cc);
+    if (auto* dress = girl ? girl->GetComponent<figure::PosedGirl>() : nullptr) dress->LoadAllSelected(slot, cc);
     else Log::Error("PhotosLoad: photo tile '" + tile->Path() + "' has no girl at child 4");
 }
 
