@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -199,6 +200,7 @@ Reader FileReader(std::FILE* f) {
 Reader MemoryReader(std::span<const uint8_t> bytes, size_t& at) {
     return [bytes, &at](void* into, size_t size) {
         size_t n = std::min(size, bytes.size() - at);
+        if (n == 0) return n;
         std::memcpy(into, bytes.data() + at, n);
         at += n;
         return n;

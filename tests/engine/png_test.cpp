@@ -100,7 +100,7 @@ TEST(Png, EveryFormDecodesToTheSameStraightRgba) {
         size_t at = 0;
         png::Reader read = [&](void* into, size_t size) {
             size_t n = std::min(size, file.size() - at);
-            std::memcpy(into, file.data() + at, n);
+            if (n > 0) std::memcpy(into, file.data() + at, n);
             at += n;
             return n;
         };
@@ -161,7 +161,7 @@ TEST(Png, TheHeaderAloneGivesTheSizeAndDamageIsRefused) {
     auto readerOf = [](const Bytes& b, size_t& at) {
         return png::Reader([&b, &at](void* into, size_t size) {
             size_t n = std::min(size, b.size() - at);
-            std::memcpy(into, b.data() + at, n);
+            if (n > 0) std::memcpy(into, b.data() + at, n);
             at += n;
             return n;
         });
