@@ -3,7 +3,6 @@
 // one 200x200 image fading against the full redraw, and a capture with JPEG encoding.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,12 +17,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
+#include "BenchTiming.h"
 #include "engine/render/sdl/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRegistry.h"
+#include "pngio/Png.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void WritePicture(const std::string& root, const std::string& path, int w, int h
         for (int x = 0; x < w; ++x) px[size_t(y) * size_t(w) + size_t(x)] = rgba(x, y);
     std::string file = root + "/" + path + ".png";
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4);
+    png::EncodeFile(file, reinterpret_cast<const uint8_t*>(px.data()), w, h, 4, size_t(w) * 4, nullptr);
 }
 
 // Bytes in memory order R, G, B, A.
@@ -119,17 +120,7 @@ Scene& TheScene() {
     return scene;
 }
 
-// Median time of one call, in seconds.
-double Median(const std::function<void()>& fn, int reps) {
-    std::vector<double> t;
-    for (int i = 0; i < reps; ++i) {
-        auto a = Clock::now();
-        fn();
-        t.push_back(std::chrono::duration<double>(Clock::now() - a).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
+using bench::Median;
 
 // Per-iteration time of the benchmark's own loop, measured alongside the library's timer.
 struct LoopTimer {

@@ -3,7 +3,6 @@
 // benchmark program's): headless, and in a window through the window surface and through the GL renderer
 // against the headless start of the same run. Also decoding the scene's pictures alone.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,6 +22,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/storage/Storage.h"
 #include "game/GameRegistry.h"
+#include "pngio/Png.h"
 
 extern char** environ;
 
@@ -180,16 +180,16 @@ void BM_Window_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Window_StartToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-// Baseline: decoding the scene's pictures with SDL_image and nothing else.
+// Baseline: decoding the scene's pictures with the PNG decoder and nothing else.
 void BM_Baseline_DecodeSamplePictures(benchmark::State& state) {
     const char* paths[] = {"Sprites/ui/bg-menu", "Sprites/ui/btn-next", "Sprites/ui/btn-camera",
                            "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/pers1", "Sprites/ui/hint-box", "Sprites/efecte/sparkle2"};
     for (auto _ : state) {
         for (const char* p : paths) {
             std::string file = zel::storage::Join(ZEL_ASSET_ROOT, std::string(p) + ".png");
-            SDL_Surface* s = IMG_Load(file.c_str());
-            benchmark::DoNotOptimize(s);
-            if (s) SDL_FreeSurface(s);
+            zel::png::Image im;
+            benchmark::DoNotOptimize(zel::png::DecodeFile(file, zel::png::Layout::NativeArgb, im, nullptr));
+            benchmark::DoNotOptimize(im.pixels.data());
         }
     }
 }

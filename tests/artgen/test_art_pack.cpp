@@ -1,6 +1,5 @@
 // Checks of the generated art and sound pack in the build's asset root.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -8,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "pngio/Png.h"
 
 namespace fs = std::filesystem;
 
@@ -47,14 +49,18 @@ std::string png(const std::string& p) { return (kRoot / (p + ".png")).string(); 
 
 struct Image {
     int w = 0, h = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> px{nullptr, stbi_image_free};
-    unsigned alpha(int x, int y) const { return px.get()[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
+    std::optional<zel::png::Image> px;  // empty when the file cannot be decoded
+    unsigned alpha(int x, int y) const { return px->pixels[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
 };
 
 Image load(const std::string& path) {
     Image im;
-    int n = 0;
-    im.px.reset(stbi_load(png(path).c_str(), &im.w, &im.h, &n, 4));
+    zel::png::Image decoded;
+    if (zel::png::DecodeFile(png(path), zel::png::Layout::Rgba, decoded, nullptr)) {
+        im.w = decoded.width;
+        im.h = decoded.height;
+        im.px = std::move(decoded);
+    }
     return im;
 }
 
@@ -191,14 +197,11 @@ TEST(ArtPack, EveryPngIs8BitRgbaAndSizedForItsRole) {
     for (const auto& e : fs::recursive_directory_iterator(kRoot)) {
         if (e.path().extension() != ".png") continue;
         ++seen;
-        std::ifstream f(e.path(), std::ios::binary);
-        unsigned char h[33] = {};
-        f.read(reinterpret_cast<char*>(h), sizeof h);
         std::string rel = fs::relative(e.path(), kRoot).replace_extension().generic_string();
-        bool sig = std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(h + 12, "IHDR", 4) == 0;
-        int w = (h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19];
-        int ht = (h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23];
-        if (!sig || h[24] != 8 || h[25] != 6) {
+        zel::png::Header header;
+        bool read = zel::png::ReadHeaderFile(e.path().string(), header, nullptr);
+        const int w = header.width, ht = header.height;
+        if (!read || header.bitDepth != 8 || header.colorType != 6) {
             bad.push_back(rel + ": not an 8-bit RGBA PNG");
             continue;
         }

@@ -2,7 +2,6 @@
 // A small drawing bench for the render tests: a temporary asset root with pictures written on demand, a
 // world built in code and the headless software renderer over it.
 #include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRegistry.h"
+#include "pngio/Png.h"
 
 namespace zel::test {
 
@@ -43,7 +43,8 @@ inline void WritePicture(const std::string& root, const std::string& path, int w
         }
     std::string file = root + "/" + path + ".png";
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    ASSERT_TRUE(stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4)) << file;
+    std::string error;
+    ASSERT_TRUE(png::EncodeFile(file, px.data(), w, h, 4, size_t(w) * 4, &error)) << file << ": " << error;
 }
 
 inline Rgba Solid(uint8_t r, uint8_t g, uint8_t b) { return {r, g, b, 255}; }

@@ -27,7 +27,7 @@ fi
 depends="$(dpkg-deb -f "$deb" Depends)"
 # one package name a line, versions and alternatives' bars dropped
 sed -E 's/ *\([^)]*\)//g; s/ *[,|] */\n/g' <<< "$depends" > "$out/depends.txt"
-for d in fonts-dejavu-core libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libc6 libstdc++6; do
+for d in fonts-dejavu-core libsdl2-2.0-0 libpng16-16 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libc6 libstdc++6; do
   grep -qxF "$d" "$out/depends.txt" || fail "Depends lacks $d: $depends"
 done
 if grep -qE -- '-dev$' "$out/depends.txt"; then fail "Depends names a development package: $depends"; fi

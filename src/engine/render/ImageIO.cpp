@@ -1,12 +1,13 @@
-// JPEG and PNG encoders and a small decoder shared by screenshots, captures and the gallery.
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+// JPEG and PNG encoders and a small decoder shared by screenshots, captures and the gallery (PNG through
+// pngio, JPEG through libjpeg-turbo).
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/render/Renderer.h"
+#include "pngio/Png.h"
 
 namespace zel {
 
@@ -17,10 +18,38 @@ Status CheckImage(const RgbImage& img) {
     return {};
 }
 
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    auto* p = static_cast<const uint8_t*>(data);
-    out->insert(out->end(), p, p + size);
+// The whole file, for the JPEG decoder (which reads from memory); false when it cannot be read.
+bool ReadWhole(const std::string& file, std::vector<uint8_t>& out) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    uint8_t chunk[65536];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) out.insert(out.end(), chunk, chunk + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool DecodeJpeg(const std::vector<uint8_t>& bytes, RgbImage& out, std::string& error) {
+    tjhandle tj = tjInitDecompress();
+    if (!tj) {
+        error = tjGetErrorStr();
+        return false;
+    }
+    int w = 0, h = 0, subsampling = 0, colorspace = 0;
+    bool ok = tjDecompressHeader3(tj, bytes.data(), static_cast<unsigned long>(bytes.size()), &w, &h, &subsampling,
+                                  &colorspace) == 0 &&
+              w > 0 && h > 0;
+    if (ok) {
+        out.width = w;
+        out.height = h;
+        out.pixels.resize(size_t(w) * size_t(h) * 3);
+        ok = tjDecompress2(tj, bytes.data(), static_cast<unsigned long>(bytes.size()), out.pixels.data(), w, w * 3, h,
+                           TJPF_RGB, TJFLAG_ACCURATEDCT) == 0;
+    }
+    if (!ok) error = tjGetErrorStr2(tj);
+    tjDestroy(tj);
+    return ok;
 }
 }  // namespace
 
@@ -65,25 +94,29 @@ Result<std::vector<uint8_t>> EncodeJpeg(const RgbImage& img, int quality, std::s
 Result<std::vector<uint8_t>> EncodePng(const RgbImage& img) {
     if (auto checked = CheckImage(img); !checked) return checked.error();
     std::vector<uint8_t> out;
-    // Screenshots are flat-coloured art: a light deflate level keeps them small without a long encode.
-    stbi_write_png_compression_level = 3;
-    out.reserve(img.pixels.size() / 4);
-    if (!stbi_write_png_to_func(AppendBytes, &out, img.width, img.height, 3, img.pixels.data(), img.width * 3))
+    std::string why;
+    if (!png::Encode(img.pixels.data(), img.width, img.height, 3, size_t(img.width) * 3, out, &why))
         return Error{"PNG encoding failed", {}};
     return out;
 }
 
 Result<RgbImage> DecodeImageFile(const std::string& file) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
-    if (!data)
-        return Error{"cannot decode " + file + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "?"), file};
+    std::vector<uint8_t> bytes;
+    if (!ReadWhole(file, bytes)) return Error{"cannot decode " + file + ": cannot read the file", file};
+    std::string why;
     RgbImage out;
-    out.width = w;
-    out.height = h;
-    out.pixels.assign(data, data + size_t(w) * size_t(h) * 3);
-    stbi_image_free(data);
-    return out;
+    if (png::HasSignature(bytes)) {
+        png::Image im;
+        if (png::DecodeMemory(bytes, png::Layout::Rgb, im, &why)) {
+            out.width = im.width;
+            out.height = im.height;
+            out.pixels = std::move(im.pixels);
+            return out;
+        }
+    } else if (DecodeJpeg(bytes, out, why)) {
+        return out;
+    }
+    return Error{"cannot decode " + file + ": " + why, file};
 }
 
 }  // namespace zel

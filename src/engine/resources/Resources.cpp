@@ -1,11 +1,11 @@
 #include "engine/resources/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "pngio/Png.h"
 
 namespace zel {
 
@@ -30,40 +30,37 @@ bool FileExists(const std::string& file) {
     return true;
 }
 
-uint32_t BigEndian32(const unsigned char* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+// Hands the bytes of an open SDL_RWops to the PNG decoder.
+png::Reader RwReader(SDL_RWops* rw) {
+    return [rw](void* into, size_t size) { return SDL_RWread(rw, into, 1, size); };
 }
 
-// Width and height from a PNG's IHDR chunk, without decoding the picture.
+// Width and height from a PNG's header, without decoding the picture.
 bool ReadPngHeader(const std::string& file, int& w, int& h) {
     SDL_RWops* rw = OpenFile(file);
     if (!rw) return false;
-    unsigned char head[24];
-    size_t got = SDL_RWread(rw, head, 1, sizeof head);
+    png::Header header;
+    bool ok = png::ReadHeader(RwReader(rw), header, nullptr);
     SDL_RWclose(rw);
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (got != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
-        return false;
-    uint32_t pw = BigEndian32(head + 16), ph = BigEndian32(head + 20);
-    if (pw == 0 || ph == 0 || pw > (1u << 24) || ph > (1u << 24)) return false;
-    w = int(pw);
-    h = int(ph);
+    if (!ok) return false;
+    w = header.width;
+    h = header.height;
     return true;
 }
 
 // The smallest rectangle holding every pixel with non-zero alpha; empty when the picture is fully clear.
-IRect OpaqueBounds(const SDL_Surface* s) {
-    int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+IRect OpaqueBounds(const png::Image& im) {
+    int minX = im.width, minY = im.height, maxX = -1, maxY = -1;
+    for (int y = 0; y < im.height; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(im.pixels.data() + size_t(y) * size_t(im.width) * 4);
         int first = -1, last = -1;
-        for (int x = 0; x < s->w; ++x)
+        for (int x = 0; x < im.width; ++x)
             if (row[x] >> 24) {
                 first = x;
                 break;
             }
         if (first < 0) continue;
-        for (int x = s->w - 1; x >= first; --x)
+        for (int x = im.width - 1; x >= first; --x)
             if (row[x] >> 24) {
                 last = x;
                 break;
@@ -80,42 +77,34 @@ IRect OpaqueBounds(const SDL_Surface* s) {
 std::shared_ptr<SpriteData> Decode(const std::string& file) {
     SDL_RWops* rw = OpenFile(file);
     if (!rw) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) {
-        Log::Warn("cannot decode picture " + file + ": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) {
-        Log::Warn("cannot convert picture " + file + ": " + SDL_GetError());
+    png::Image im;
+    std::string error;
+    bool decoded = png::Decode(RwReader(rw), png::Layout::NativeArgb, im, &error);
+    SDL_RWclose(rw);
+    if (!decoded) {
+        // The texts the log has always carried for these two cases.
+        Log::Warn("cannot decode picture " + file + ": " +
+                  (error == png::kNotPng ? "Unsupported image format" : "Error reading the PNG file."));
         return nullptr;
     }
     auto data = std::make_shared<SpriteData>();
-    data->width = argb->w;
-    data->height = argb->h;
-    data->opaque = OpaqueBounds(argb);
+    data->width = im.width;
+    data->height = im.height;
+    data->opaque = OpaqueBounds(im);
     if (!data->opaque.Empty()) {
+        // Only the opaque part is kept, in the canvas format.
         const IRect& o = data->opaque;
-        if (o.x == 0 && o.y == 0 && o.w == argb->w && o.h == argb->h) {
-            data->surface = argb;
-            argb = nullptr;
-        } else {
-            data->surface = SDL_CreateRGBSurfaceWithFormat(0, o.w, o.h, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (!data->surface) {
-                Log::Warn("out of memory for picture " + file);
-                SDL_FreeSurface(argb);
-                return nullptr;
-            }
-            for (int y = 0; y < o.h; ++y)
-                std::memcpy(static_cast<uint8_t*>(data->surface->pixels) + size_t(y) * data->surface->pitch,
-                            static_cast<const uint8_t*>(argb->pixels) + size_t(o.y + y) * argb->pitch + size_t(o.x) * 4,
-                            size_t(o.w) * 4);
+        data->surface = SDL_CreateRGBSurfaceWithFormat(0, o.w, o.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!data->surface) {
+            Log::Warn("out of memory for picture " + file);
+            return nullptr;
         }
+        for (int y = 0; y < o.h; ++y)
+            std::memcpy(static_cast<uint8_t*>(data->surface->pixels) + size_t(y) * size_t(data->surface->pitch),
+                        im.pixels.data() + (size_t(o.y + y) * size_t(im.width) + size_t(o.x)) * 4, size_t(o.w) * 4);
         SDL_SetSurfaceBlendMode(data->surface, SDL_BLENDMODE_BLEND);
         data->bytes = size_t(data->surface->pitch) * size_t(data->surface->h);
     }
-    if (argb) SDL_FreeSurface(argb);
     data->bytes += sizeof(SpriteData);
     return data;
 }
@@ -172,7 +161,7 @@ bool Resources::SpriteSize(const std::string& path, int& w, int& h) {
     if (it == sizes_.end()) {
         int pw = -1, ph = -1;
         if (!ReadPngHeader(PictureFile(path), pw, ph)) {
-            // Not a PNG we can read the header of; the decoder is the judge (it may be another format).
+            // No header we can read; the decoder is the judge.
             auto data = Sprite(path);
             if (data) {
                 pw = data->width;

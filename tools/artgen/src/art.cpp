@@ -1,10 +1,11 @@
 #include "art.hpp"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
+
+#include "pngio/Png.h"
 
 namespace art {
 
@@ -375,31 +376,19 @@ void paint_fit(cairo_t* cr, cairo_surface_t* src, Box b, double x, double y, dou
     cairo_restore(cr);
 }
 
-// Our own writer: always 8-bit RGBA (colour type 6), straight alpha, no time stamp.
+// Always 8-bit RGBA (colour type 6), straight alpha, no time stamp: cairo's premultiplied colour is
+// divided out, rounded to the nearest value.
 bool write_png(cairo_surface_t* s, const std::string& file) {
     cairo_surface_flush(s);
     int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     int stride = cairo_image_surface_get_stride(s);
     const unsigned char* d = cairo_image_surface_get_data(s);
-    FILE* fp = std::fopen(file.c_str(), "wb");
-    if (!fp) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    std::vector<unsigned char> row(static_cast<size_t>(w) * 4);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(fp);
-        return false;
-    }
-    png_init_io(png, fp);
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 3);
-    png_set_filter(png, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
-    png_write_info(png, info);
+    if (!d || w <= 0 || h <= 0) return false;
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     for (int y = 0; y < h; ++y) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(d + y * stride);
-        for (int x = 0; x < w; ++x) {
+        unsigned char* o = &rgba[static_cast<size_t>(y) * static_cast<size_t>(w) * 4];
+        for (int x = 0; x < w; ++x, o += 4) {
             uint32_t p = src[x];
             unsigned a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
             if (a != 0 && a != 255) {
@@ -407,17 +396,48 @@ bool write_png(cairo_surface_t* s, const std::string& file) {
                 g = (g * 255 + a / 2) / a;
                 b = (b * 255 + a / 2) / a;
             }
-            unsigned char* o = &row[x * 4];
             o[0] = static_cast<unsigned char>(std::min(r, 255u));
             o[1] = static_cast<unsigned char>(std::min(g, 255u));
             o[2] = static_cast<unsigned char>(std::min(b, 255u));
             o[3] = static_cast<unsigned char>(a);
         }
-        png_write_row(png, row.data());
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(fp) == 0;
+    return zel::png::EncodeFile(file, rgba.data(), w, h, 4, static_cast<size_t>(w) * 4, nullptr);
+}
+
+cairo_surface_t* read_png(const std::string& file) {
+    zel::png::Image im;
+    if (!zel::png::DecodeFile(file, zel::png::Layout::Rgba, im, nullptr)) return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, im.width, im.height);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    unsigned char* d = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    // Premultiplied as cairo's own PNG reader rounds it.
+    auto times = [](unsigned a, unsigned c) {
+        unsigned t = a * c + 0x80;
+        return ((t >> 8) + t) >> 8;
+    };
+    for (int y = 0; y < im.height; ++y) {
+        const unsigned char* in = &im.pixels[static_cast<size_t>(y) * static_cast<size_t>(im.width) * 4];
+        uint32_t* out = reinterpret_cast<uint32_t*>(d + y * stride);
+        for (int x = 0; x < im.width; ++x, in += 4) {
+            unsigned a = in[3], r = in[0], g = in[1], b = in[2];
+            if (a == 0) {
+                r = g = b = 0;
+            } else if (a != 255) {
+                r = times(a, r);
+                g = times(a, g);
+                b = times(a, b);
+            }
+            out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
 }
 
 }  // namespace art

@@ -116,8 +116,8 @@ int compose(const std::string& outfile, const std::string& root, const std::vect
             continue;
         }
         std::string file = fs::exists(p) ? p : root + "/" + p + ".png";
-        cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_t* s = read_png(file);
+        if (!s) {
             std::fprintf(stderr, "artgen: cannot read %s\n", file.c_str());
             return 1;
         }

@@ -1,0 +1,65 @@
+#pragma once
+// The one PNG encoder and decoder of the game and its art generator (libpng underneath). It knows nothing
+// of the engine: bytes come from a reader the caller gives (a file, SDL_RWops, memory) and pixels are
+// plain 8-bit buffers, rows packed.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zel::png {
+
+// How decoded pixels are laid out in memory.
+enum class Layout {
+    Rgb,        // 3 bytes R, G, B (alpha dropped)
+    Rgba,       // 4 bytes R, G, B, A, straight alpha
+    NativeArgb  // one native 32-bit word 0xAARRGGBB per pixel (SDL's ARGB8888), straight alpha
+};
+
+inline int BytesPerPixel(Layout layout) { return layout == Layout::Rgb ? 3 : 4; }
+
+struct Image {
+    int width = 0, height = 0;
+    Layout layout = Layout::Rgba;
+    std::vector<uint8_t> pixels;  // height rows of width * BytesPerPixel(layout) bytes
+};
+
+// What the file's header (its IHDR chunk) says.
+struct Header {
+    int width = 0, height = 0;
+    int bitDepth = 0;   // 1, 2, 4, 8 or 16
+    int colorType = 0;  // 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
+};
+
+// Reads up to `size` bytes into `into`; returns how many it read (fewer at the end, 0 at the end or on a
+// failure).
+using Reader = std::function<size_t(void* into, size_t size)>;
+
+// The error text when the bytes do not start with the PNG signature.
+inline constexpr const char* kNotPng = "not a PNG file";
+
+// True when `bytes` start with the PNG signature.
+bool HasSignature(std::span<const uint8_t> bytes);
+
+// Reads the signature and the header chunk only (checked, with its CRC, by the decoder itself): the size
+// of a picture without decoding it.
+bool ReadHeader(const Reader& read, Header& out, std::string* error);
+bool ReadHeaderFile(const std::string& file, Header& out, std::string* error);
+
+// Decodes any PNG (every colour type and depth, interlaced or not) into `layout`: 16-bit samples keep
+// their high byte, grey becomes RGB, a palette and its transparency become RGBA, no gamma is applied.
+bool Decode(const Reader& read, Layout layout, Image& out, std::string* error);
+bool DecodeFile(const std::string& file, Layout layout, Image& out, std::string* error);
+bool DecodeMemory(std::span<const uint8_t> bytes, Layout layout, Image& out, std::string* error);
+
+// Encodes 8-bit RGB (channels 3) or straight-alpha RGBA (channels 4) rows, `stride` bytes apart, as a PNG
+// of that colour type: no time stamp or other extra chunk, deflate level 3 with the Sub and Up row filters
+// (the art is flat colour: quick to write, still small). The same pixels always give the same bytes.
+bool Encode(const uint8_t* pixels, int width, int height, int channels, size_t stride, std::vector<uint8_t>& out,
+            std::string* error);
+bool EncodeFile(const std::string& file, const uint8_t* pixels, int width, int height, int channels, size_t stride,
+                std::string* error);
+
+}  // namespace zel::png
