@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Accessibility.h"
 #include "engine/ui/Animator.h"
 

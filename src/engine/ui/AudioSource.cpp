@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/AudioSource.h"
 
 namespace zel {
@@ -94,7 +95,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
         .Op("Stop", &AudioSource::Stop);
 }
 
-void AudioSource::DumpState(json& out) const {
+void AudioSource::DumpState(DumpObject& out) const {
     out["clip"] = clip_.empty() ? json(nullptr) : json(clip_);
     out["volume"] = volume_;
     out["playing"] = IsPlaying();

@@ -1,5 +1,6 @@
 // The interface image: whether its sprite names a picture, its scene-file fields and its dump.
 #include "engine/Engine.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 
 namespace zel {
@@ -26,7 +27,7 @@ void Image::Describe(TypeBuilder<Image>& t) {
         .LoadOnly("preserveAspect", &Image::preserveAspect);
 }
 
-void Image::DumpState(json& out) const {
+void Image::DumpState(DumpObject& out) const {
     out["sprite"] = HasSprite() ? json(sprite_) : json(nullptr);
     out["enabled"] = IsEnabled();
     out["color"] = Codec<Color>::Dump(color_);

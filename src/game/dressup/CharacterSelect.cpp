@@ -1,5 +1,6 @@
 #include "game/dressup/CharacterSelect.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "game/dressup/LoadCharacterDressup.h"
 #include "game/wardrobe/CharacterInit.h"
 

@@ -1,6 +1,7 @@
 #include "game/dressup/LoadCharacterDressup.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/dressup/SelectMenuScript.h"
 #include "game/wardrobe/CharacterInit.h"
 

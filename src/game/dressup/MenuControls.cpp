@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/shell/SoundManager.h"
 
 namespace zel::game {

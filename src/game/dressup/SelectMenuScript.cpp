@@ -1,6 +1,7 @@
 #include "game/dressup/SelectMenuScript.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/ElementeMenu.h"
 #include "game/wardrobe/CharacterInit.h"

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
 #include "game/history/Undoable.h"

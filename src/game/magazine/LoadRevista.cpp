@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/LoadCharacterDressup.h"
 #include "game/photoshoot/LoadPodium.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/storage/Storage.h"
 #include "game/magazine/CoverRecipe.h"
 #include "game/magazine/GalleryImport.h"

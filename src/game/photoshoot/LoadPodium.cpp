@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/photoshoot/Records.h"
 

@@ -1,6 +1,7 @@
 #include "game/shell/Message.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 #include "game/wardrobe/CharacterInit.h"
 
 #include "engine/core/Assert.h"
+#include "engine/scene/TypeBuilder.h"
 
 namespace zel::game {
 

@@ -3,6 +3,7 @@
 // A scene that carries a CharacterInit (the start screen) gives all five fresh records when it starts.
 #include <array>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/Registry.h"
 

@@ -1,6 +1,7 @@
 #include "game/wardrobe/Register.h"
 
 #include "engine/scene/Dump.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/wardrobe/CharacterInit.h"
 #include "game/wardrobe/SerilizeElements.h"
 

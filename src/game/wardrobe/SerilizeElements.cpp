@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/wardrobe/CharacterInit.h"
 
 namespace zel::game {
