@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "game/dressup/LoadCharacterDressup.h"
+#include "game/history/UndoState.h"
 #include "game/wardrobe/CharacterInit.h"
 
 namespace zel::game {
@@ -59,7 +60,7 @@ void CharacterSelect::CharacterReset() {
     LoadAll();
 }
 
-void CharacterSelect::RestoreUndoState(const nlohmann::json&) {
+void CharacterSelect::RestoreUndoState(const UndoState&) {
     LoadAll();
     ShowName();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "game/dressup/SelectMenuScript.h"
+#include "game/history/UndoState.h"
 #include "game/wardrobe/CharacterInit.h"
 
 namespace zel::game {
@@ -200,7 +201,7 @@ void LoadCharacterDressup::DrawPosedRow(const int* R, int CC) {
     if (!Started()) drewStoredRow_ = true;
 }
 
-void LoadCharacterDressup::RestoreUndoState(const nlohmann::json&) {
+void LoadCharacterDressup::RestoreUndoState(const UndoState&) {
     if (!Particles.empty() && Particles[0]) LoadAll();
 }
 

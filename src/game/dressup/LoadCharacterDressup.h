@@ -30,7 +30,7 @@ public:
     void DrawPosedRow(const int* row, int CC);
 
     // The girl being dressed (the one with her effects) is drawn again from her look after an undo.
-    void RestoreUndoState(const nlohmann::json& state) override;
+    void RestoreUndoState(const UndoState& state) override;
 
     void Start() override;
     static void Describe(TypeBuilder<LoadCharacterDressup>& t);

@@ -3,7 +3,6 @@
 // A scene that carries a CharacterInit (the start screen) gives all five fresh records when it starts.
 #include <array>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "engine/scene/Registry.h"
 
@@ -49,8 +48,6 @@ public:
     static void Describe(TypeBuilder<CharacterInit>& t);
     // First-use values: the holder with five empty entries, CC 0.
     static void ResetStatics();
-    // The dump's "wardrobe" section: CC and every girl's IDP rows and IDR.
-    static nlohmann::json DumpWardrobe();
 };
 
 }  // namespace zel::game

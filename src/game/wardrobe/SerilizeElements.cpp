@@ -8,6 +8,7 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/TypeBuilder.h"
 #include "game/wardrobe/CharacterInit.h"
+#include "game/wardrobe/SerilizerJson.h"
 
 namespace zel::game {
 
