@@ -1,6 +1,7 @@
 #pragma once
 // Building a component type's description (TypeBuilder, used in each component's Describe) and the registry
-// that holds the descriptions. Include it in the .cpp that writes Describe, not in a header.
+// that holds the descriptions. Include it in the .cpp that writes Describe or registers types, never in a
+// component's header.
 #include <functional>
 #include <memory>
 #include <string>
