@@ -8,7 +8,7 @@
 #include "app/SampleDemo.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/GameRegistry.h"
 
 namespace zel::bench {

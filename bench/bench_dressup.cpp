@@ -16,7 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "game/GameRegistry.h"
 #include "game/dressup/SelectMenuScript.h"

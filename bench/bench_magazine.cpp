@@ -17,7 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
 #include "game/GameRegistry.h"

@@ -13,7 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "game/GameRegistry.h"
 #include "game/wardrobe/CharacterInit.h"

@@ -20,7 +20,7 @@
 #include "BenchTiming.h"
 #include "engine/render/sdl/Canvas.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRegistry.h"

@@ -19,7 +19,7 @@
 #include "app/SampleDemo.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/storage/Storage.h"
 #include "game/GameRegistry.h"
 #include "pngio/Png.h"

@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 #include "engine/storage/JsonText.h"
 #include "game/wardrobe/Serilizer.h"
+#include "game/wardrobe/SerilizerJson.h"
 
 using namespace zel;
 using game::Serilizer;

@@ -23,7 +23,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Dump.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/storage/JsonText.h"
 #include "engine/storage/Storage.h"
 #include "app/AssetRoot.h"

@@ -1,5 +1,7 @@
 #include "app/SampleDemo.h"
 
+#include "engine/scene/TypeBuilder.h"
+
 namespace zel::app {
 
 void SampleDemo::Add(int n) {

@@ -10,7 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Input.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 
 namespace zel::test {
 

@@ -1,8 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Assert.h"
+#include "engine/scene/Codec.h"
 #include "engine/scene/World.h"
 
 namespace zel {
@@ -12,7 +11,7 @@ const std::string& Component::Name() const {
     return node_ ? node_->Name() : none;
 }
 
-void Component::DumpState(nlohmann::json&) const {}
+void Component::DumpState(DumpObject&) const {}
 
 const void* ComponentTypeToken(const Component* c) { return c->TypeToken(); }
 

@@ -4,12 +4,12 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tasks/Task.h"
-#include <nlohmann/json_fwd.hpp>
 
 namespace zel {
 
 class TypeInfo;
 class Gui;
+class DumpObject;  // engine/scene/Codec.h
 
 class Component {
 public:
@@ -36,7 +36,7 @@ public:
     virtual void OnDestroy() {}
 
     // Observable state beyond the described fields, for the dump.
-    virtual void DumpState(nlohmann::json& out) const;
+    virtual void DumpState(DumpObject& out) const;
 
     // Starts a stepped task owned by this component; its first step runs at once, inside this call.
     void StartCoroutine(Task task);

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 
 namespace zel {
@@ -28,7 +28,8 @@ nlohmann::json DumpComponent(const Component& c) {
     if (c.Type())
         for (auto& f : c.Type()->fields)
             if (f.dump) o[f.name] = f.dump(&c);
-    c.DumpState(o);
+    DumpObject state(o);
+    c.DumpState(state);
     return o;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 
 namespace zel {

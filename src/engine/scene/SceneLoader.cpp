@@ -3,7 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/storage/JsonText.h"
 #include "engine/storage/Storage.h"
 

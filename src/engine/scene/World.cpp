@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/storage/JsonText.h"
 #include "engine/storage/Storage.h"
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Accessibility.h"
 #include "engine/ui/Animator.h"
 
@@ -80,46 +81,56 @@ void Animator::Apply() {
     }
 }
 
+// ---- the "states" field of a scene file ----
+
+namespace {
+
+// "alpha": [[t, v], ...]
+Animator::Track LoadTrack(const std::string& prop, const json& keys, LoadContext& c, const std::string& key) {
+    if (prop != "alpha" && prop != "scale" && prop != "x" && prop != "y") c.Fail(key, "tracks are alpha, scale, x or y");
+    Animator::Track track;
+    track.property = prop;
+    if (!keys.is_array()) c.Fail(key, "expected [[t, v], ...]");
+    for (auto& kv : keys) {
+        if (!kv.is_array() || kv.size() != 2 || !kv[0].is_number() || !kv[1].is_number())
+            c.Fail(key, "each key is [time, value]");
+        Animator::Key k;
+        Codec<float>::Load(kv[0], k.t, c, key);
+        Codec<float>::Load(kv[1], k.v, c, key);
+        track.keys.push_back(k);
+    }
+    return track;
+}
+
+// {"duration": s, "loop": b, "tracks": {...}}
+Animator::State LoadState(const json& j, LoadContext& c, const std::string& key) {
+    Animator::State state;
+    if (!j.is_object()) c.Fail(key, "expected an object");
+    for (auto& [k, v] : j.items()) {
+        if (k == "duration") Codec<float>::Load(v, state.duration, c, key + ".duration");
+        else if (k == "loop") Codec<bool>::Load(v, state.loop, c, key + ".loop");
+        else if (k == "tracks") {
+            if (!v.is_object()) c.Fail(key + ".tracks", "expected {\"alpha\": [[t, v], ...]}");
+            for (auto& [prop, keys] : v.items()) state.tracks.push_back(LoadTrack(prop, keys, c, key + ".tracks." + prop));
+        } else c.Fail(key + "." + k, "unknown state key");
+    }
+    return state;
+}
+
+// {"Name": {state}, ...}
+void LoadStates(Animator& a, const json& j, LoadContext& c) {
+    if (!j.is_object()) c.Fail("Animator.states", "expected {\"Name\": {\"duration\": s, \"tracks\": {...}}}");
+    for (auto& [name, state] : j.items()) a.states[name] = LoadState(state, c, "Animator.states." + name);
+}
+
+}  // namespace
+
 void Animator::Describe(TypeBuilder<Animator>& t) {
-    t.Custom(
-         "states",
-         [](Animator& a, const json& j, LoadContext& c) {
-             if (!j.is_object()) c.Fail("Animator.states", "expected {\"Name\": {\"duration\": s, \"tracks\": {...}}}");
-             for (auto& [name, sj] : j.items()) {
-                 State st;
-                 std::string key = "Animator.states." + name;
-                 if (!sj.is_object()) c.Fail(key, "expected an object");
-                 for (auto& [k, v] : sj.items()) {
-                     if (k == "duration") Codec<float>::Load(v, st.duration, c, key + ".duration");
-                     else if (k == "loop") Codec<bool>::Load(v, st.loop, c, key + ".loop");
-                     else if (k == "tracks") {
-                         if (!v.is_object()) c.Fail(key + ".tracks", "expected {\"alpha\": [[t, v], ...]}");
-                         for (auto& [prop, keys] : v.items()) {
-                             if (prop != "alpha" && prop != "scale" && prop != "x" && prop != "y")
-                                 c.Fail(key + ".tracks." + prop, "tracks are alpha, scale, x or y");
-                             Track tr;
-                             tr.property = prop;
-                             if (!keys.is_array()) c.Fail(key + ".tracks." + prop, "expected [[t, v], ...]");
-                             for (auto& kv : keys) {
-                                 if (!kv.is_array() || kv.size() != 2 || !kv[0].is_number() || !kv[1].is_number())
-                                     c.Fail(key + ".tracks." + prop, "each key is [time, value]");
-                                 float t = 0, v = 0;
-                                 Codec<float>::Load(kv[0], t, c, key + ".tracks." + prop);
-                                 Codec<float>::Load(kv[1], v, c, key + ".tracks." + prop);
-                                 tr.keys.push_back({t, v});
-                             }
-                             st.tracks.push_back(std::move(tr));
-                         }
-                     } else c.Fail(key + "." + k, "unknown state key");
-                 }
-                 a.states[name] = std::move(st);
-             }
-         },
-         nullptr)
+    t.Custom("states", LoadStates, nullptr)
         .LoadOnly("playOnStart", &Animator::playOnStart)
         .State("state", [](const Animator& a) { return json(a.current_); })
         .State("playing", [](const Animator& a) { return json(a.playing_); })
-        .OpCustom("Play", ArgType::String, [](Animator& a, const Arg& s) { a.Play(std::get<std::string>(s)); });
+        .Op("Play", &Animator::Play);
 }
 
 }  // namespace zel

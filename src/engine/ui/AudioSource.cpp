@@ -1,12 +1,12 @@
 // The audio source: a clip played as music or as an effect through the engine's audio.
 #include <algorithm>
 
-#include "engine/ui/AudioSource.h"
-
 #include "engine/audio/Audio.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineContext.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
+#include "engine/ui/AudioSource.h"
 
 namespace zel {
 
@@ -116,7 +116,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
         .Op("Stop", &AudioSource::Stop);
 }
 
-void AudioSource::DumpState(json& out) const {
+void AudioSource::DumpState(DumpObject& out) const {
     out["clip"] = clip_.empty() ? json(nullptr) : json(clip_);
     out["volume"] = volume_;
     out["playing"] = IsPlaying();

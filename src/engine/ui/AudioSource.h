@@ -33,7 +33,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     static void Describe(TypeBuilder<AudioSource>& t);
-    void DumpState(json& out) const override;
+    void DumpState(DumpObject& out) const override;
 
 private:
     std::string clip_;

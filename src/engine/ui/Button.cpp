@@ -4,6 +4,8 @@
 
 #include "engine/ui/Button.h"
 
+#include "engine/scene/TypeBuilder.h"
+
 namespace zel {
 
 bool Button::AcceptsPress() const {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Input.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Camera.h"
 
 namespace zel {

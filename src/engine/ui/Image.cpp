@@ -1,9 +1,9 @@
 // The interface image: whether its sprite names a picture, its scene-file fields and its dump.
-#include "engine/ui/Image.h"
-
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineContext.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 
 namespace zel {
 
@@ -31,7 +31,7 @@ void Image::Describe(TypeBuilder<Image>& t) {
         .LoadOnly("preserveAspect", &Image::preserveAspect);
 }
 
-void Image::DumpState(json& out) const {
+void Image::DumpState(DumpObject& out) const {
     out["sprite"] = HasSprite() ? json(sprite_) : json(nullptr);
     out["enabled"] = IsEnabled();
     out["color"] = Codec<Color>::Dump(color_);

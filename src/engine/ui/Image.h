@@ -23,7 +23,7 @@ public:
     bool preserveAspect = false;
 
     static void Describe(TypeBuilder<Image>& t);
-    void DumpState(json& out) const override;
+    void DumpState(DumpObject& out) const override;
 
 private:
     std::string sprite_;

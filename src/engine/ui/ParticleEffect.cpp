@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/Time.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Accessibility.h"
 #include "engine/ui/ParticleEffect.h"
 
@@ -92,7 +93,7 @@ void ParticleEffect::Describe(TypeBuilder<ParticleEffect>& t) {
         .Op("Stop", &ParticleEffect::Stop);
 }
 
-void ParticleEffect::DumpState(json& out) const {
+void ParticleEffect::DumpState(DumpObject& out) const {
     out["emitting"] = IsEmitting();
     out["emission"] = emission_;
     out["playing"] = playing_;

@@ -43,7 +43,7 @@ public:
     void Awake() override;
     void Update() override;
     static void Describe(TypeBuilder<ParticleEffect>& t);
-    void DumpState(json& out) const override;
+    void DumpState(DumpObject& out) const override;
 
 private:
     bool emission_ = true;

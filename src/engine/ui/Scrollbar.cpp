@@ -3,6 +3,8 @@
 
 #include "engine/ui/Scrollbar.h"
 
+#include "engine/scene/TypeBuilder.h"
+
 namespace zel {
 
 void Scrollbar::Start() {

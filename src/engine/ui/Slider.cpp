@@ -4,6 +4,8 @@
 
 #include "engine/ui/Slider.h"
 
+#include "engine/scene/TypeBuilder.h"
+
 namespace zel {
 
 void Slider::SetValue(float v) {

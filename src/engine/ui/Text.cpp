@@ -1,6 +1,8 @@
 // The text label's scene-file fields.
 #include "engine/ui/Text.h"
 
+#include "engine/scene/TypeBuilder.h"
+
 namespace zel {
 
 void Text::Describe(TypeBuilder<Text>& t) {

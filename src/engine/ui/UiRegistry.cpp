@@ -1,4 +1,5 @@
 // Registers the built-in interface elements with the component registry.
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"

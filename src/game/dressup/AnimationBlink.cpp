@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Accessibility.h"
 #include "engine/ui/Image.h"
 

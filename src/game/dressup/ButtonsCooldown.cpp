@@ -1,6 +1,7 @@
 #include "game/dressup/ButtonsCooldown.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Button.h"
 
 namespace zel::game {

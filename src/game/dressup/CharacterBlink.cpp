@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/figure/Figure.h"
 #include "game/wardrobe/CharacterInit.h"

@@ -1,6 +1,8 @@
 #include "game/dressup/CharacterSelect.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "game/figure/Figure.h"
+#include "game/history/UndoState.h"
 #include "game/wardrobe/CharacterInit.h"
 
 namespace zel::game {
@@ -41,7 +43,7 @@ void CharacterSelect::CharacterReset() {
     LoadAll();
 }
 
-void CharacterSelect::RestoreUndoState(const nlohmann::json&) {
+void CharacterSelect::RestoreUndoState(const UndoState&) {
     LoadAll();
     ShowName();
 }

@@ -25,7 +25,7 @@ public:
     void CharacterReset();
 
     // After an undo: the girl (perhaps another one) and her name plate are drawn again.
-    void RestoreUndoState(const nlohmann::json& state) override;
+    void RestoreUndoState(const UndoState& state) override;
 
     void Start() override;
     static void Describe(TypeBuilder<CharacterSelect>& t);

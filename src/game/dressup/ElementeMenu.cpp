@@ -1,5 +1,6 @@
 #include "game/dressup/ElementeMenu.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/SelectMenuScript.h"
 #include "game/wardrobe/CharacterInit.h"

@@ -1,8 +1,10 @@
 #include "game/dressup/LoadCharacterDressup.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/dressup/SelectMenuScript.h"
 #include "game/figure/Figure.h"
+#include "game/history/UndoState.h"
 #include "game/wardrobe/CharacterInit.h"
 
 namespace zel::game {
@@ -69,7 +71,7 @@ void LoadCharacterDressup::DrawPosedRow(const int* R, int CC) {
     if (!Started()) drewStoredRow_ = true;
 }
 
-void LoadCharacterDressup::RestoreUndoState(const nlohmann::json&) {
+void LoadCharacterDressup::RestoreUndoState(const UndoState&) {
     if (!Particles.empty() && Particles[0]) LoadAll();
 }
 

@@ -32,7 +32,7 @@ public:
     void DrawPosedRow(const int* row, int CC) override;
 
     // The girl being dressed (the one with her effects) is drawn again from her look after an undo.
-    void RestoreUndoState(const nlohmann::json& state) override;
+    void RestoreUndoState(const UndoState& state) override;
 
     void Start() override;
     static void Describe(TypeBuilder<LoadCharacterDressup>& t);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
+#include "game/history/UndoState.h"
 #include "game/shell/SoundManager.h"
 
 namespace zel::game {
@@ -64,7 +66,7 @@ void MenuControls::ResetPosition() {
     if (NextBut) NextBut->interactable = true;
 }
 
-nlohmann::json MenuControls::SaveUndoState() const {
+UndoState MenuControls::SaveUndoState() const {
     nlohmann::json s = {{"page", CurrentPozition}};
     if (Rect) {
         Vec3 w = Rect->WorldPosition();
@@ -73,10 +75,11 @@ nlohmann::json MenuControls::SaveUndoState() const {
     }
     if (NextBut) s["next"] = NextBut->interactable;
     if (PrevBut) s["prev"] = PrevBut->interactable;
-    return s;
+    return {std::move(s)};
 }
 
-void MenuControls::RestoreUndoState(const nlohmann::json& s) {
+void MenuControls::RestoreUndoState(const UndoState& saved) {
+    const nlohmann::json& s = saved.data;
     if (!s.is_object()) return;
     CurrentPozition = s.value("page", CurrentPozition);
     if (Rect && s.contains("x") && s.contains("y")) Rect->SetWorldPosition({s["x"].get<float>(), s["y"].get<float>(), 0.0f});

@@ -29,8 +29,8 @@ public:
     float PageStep() const;
 
     // The page shown when a step was made (the strip's place and the two buttons come back with it).
-    nlohmann::json SaveUndoState() const override;
-    void RestoreUndoState(const nlohmann::json& state) override;
+    UndoState SaveUndoState() const override;
+    void RestoreUndoState(const UndoState& state) override;
 
 protected:
     int CurrentPozition = 1;

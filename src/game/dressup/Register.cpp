@@ -1,5 +1,6 @@
 #include "game/dressup/Register.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "game/dressup/AnimationBlink.h"
 #include "game/dressup/ButtonsCooldown.h"
 #include "game/dressup/CharacterBlink.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
+#include "game/history/UndoState.h"
 
 namespace zel::game {
 
@@ -25,11 +27,12 @@ void ScrollButtons::Increment() { Move(Step, 1.0f); }
 
 void ScrollButtons::Decrement() { Move(-Step, 0.0f); }
 
-nlohmann::json ScrollButtons::SaveUndoState() const {
-    return Target ? nlohmann::json{{"value", Target->Value()}} : nlohmann::json(nullptr);
+UndoState ScrollButtons::SaveUndoState() const {
+    return {Target ? nlohmann::json{{"value", Target->Value()}} : nlohmann::json(nullptr)};
 }
 
-void ScrollButtons::RestoreUndoState(const nlohmann::json& state) {
+void ScrollButtons::RestoreUndoState(const UndoState& saved) {
+    const nlohmann::json& state = saved.data;
     if (!Target || !state.is_object() || !state.contains("value")) return;
     Target->SetValue(state["value"].get<float>());
     Update();

@@ -24,8 +24,8 @@ public:
     void Decrement();
 
     // The row scrolled as it was at the step an undo takes back, so the tab of the change is in sight.
-    nlohmann::json SaveUndoState() const override;
-    void RestoreUndoState(const nlohmann::json& state) override;
+    UndoState SaveUndoState() const override;
+    void RestoreUndoState(const UndoState& state) override;
 
     static void Describe(TypeBuilder<ScrollButtons>& t);
 

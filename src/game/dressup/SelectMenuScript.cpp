@@ -1,8 +1,10 @@
 #include "game/dressup/SelectMenuScript.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/ElementeMenu.h"
+#include "game/history/UndoState.h"
 #include "game/wardrobe/CharacterInit.h"
 
 namespace zel::game {
@@ -56,9 +58,10 @@ void SelectMenuScript::ReloadHeighlights() {
     if (Chenar) ElementeMenu::ReloadHeighLights(Chenar);
 }
 
-nlohmann::json SelectMenuScript::SaveUndoState() const { return {{"menu", CurrentMenu}}; }
+UndoState SelectMenuScript::SaveUndoState() const { return {nlohmann::json{{"menu", CurrentMenu}}}; }
 
-void SelectMenuScript::RestoreUndoState(const nlohmann::json& state) {
+void SelectMenuScript::RestoreUndoState(const UndoState& saved) {
+    const nlohmann::json& state = saved.data;
     int menu = state.is_object() ? state.value("menu", CurrentMenu) : CurrentMenu;
     if (menu < 1 || menu > 11) menu = 1;
     for (int k = 1; k <= 11; ++k) SetTab(k, k == menu ? TerminatieOn : TerminatieOff);

@@ -31,8 +31,8 @@ public:
 
     // The category chosen when a step was made: an undo shows that tab and its strip again. This is no
     // category choice of the player's, so the Next button's counter does not move.
-    nlohmann::json SaveUndoState() const override;
-    void RestoreUndoState(const nlohmann::json& state) override;
+    UndoState SaveUndoState() const override;
+    void RestoreUndoState(const UndoState& state) override;
 
     void Awake() override;
     void Start() override;

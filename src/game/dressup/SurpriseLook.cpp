@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/LoadCharacterDressup.h"
 #include "game/dressup/SelectMenuScript.h"

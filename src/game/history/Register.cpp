@@ -1,5 +1,6 @@
 #include "game/history/Register.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "game/history/UndoHistory.h"
 
 namespace zel::game {

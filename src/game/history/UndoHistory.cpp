@@ -9,8 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
+#include "game/history/UndoState.h"
 #include "game/history/Undoable.h"
 #include "game/wardrobe/SerilizeElements.h"
 
@@ -48,6 +50,8 @@ void UndoHistory::OnDestroy() {
     if (observing_) Button::RemovePressObserver(this);
     observing_ = false;
 }
+
+UndoHistory::UndoHistory() = default;
 
 UndoHistory::~UndoHistory() {
     if (observing_) Button::RemovePressObserver(this);
@@ -133,7 +137,7 @@ bool UndoHistory::Restore(const Snapshot& s) {
     }
     if (s.CC >= 0 && s.CC <= 4) CharacterInit::CC = s.CC;
     for (Undoable* u : ScreenParts()) {
-        nlohmann::json state;
+        UndoState state;
         for (auto& [part, saved] : s.screen)
             if (part == u) state = saved;
         u->RestoreUndoState(state);

@@ -22,6 +22,7 @@
 namespace zel::game {
 
 class Undoable;
+struct UndoState;  // game/history/UndoState.h
 
 class UndoHistory : public Component, public PressObserver {
     ZEL_COMPONENT(UndoHistory)
@@ -54,6 +55,8 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // Out of line: the saved screen states are complete only in the .cpp.
+    UndoHistory();
     ~UndoHistory() override;
     static void Describe(TypeBuilder<UndoHistory>& t);
 
@@ -66,7 +69,7 @@ private:
         // that did not change share one text.
         std::shared_ptr<const std::string> archive;
         bool archiveKnown = false;
-        std::vector<std::pair<const Undoable*, nlohmann::json>> screen;
+        std::vector<std::pair<const Undoable*, UndoState>> screen;
     };
     struct Step {
         Snapshot before, after;

@@ -1,6 +1,7 @@
 #include "game/magazine/CaptureScreen.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/magazine/CameraEffects.h"

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/figure/PosedGirl.h"
+#include "game/history/UndoState.h"
 #include "game/photoshoot/LoadPodium.h"
 #include "game/shell/SoundManager.h"
 #include "game/wardrobe/CharacterInit.h"
@@ -97,9 +99,10 @@ void LoadRevista::ChangeTitlu() { Cycle(kOverlays[1]); }
 void LoadRevista::ChangeSubtitlu() { Cycle(kOverlays[2]); }
 void LoadRevista::ChangeFiltru() { Cycle(kOverlays[3]); }
 
-nlohmann::json LoadRevista::SaveUndoState() const { return placed_; }
+UndoState LoadRevista::SaveUndoState() const { return {placed_}; }
 
-void LoadRevista::RestoreUndoState(const nlohmann::json& state) {
+void LoadRevista::RestoreUndoState(const UndoState& saved) {
+    const nlohmann::json& state = saved.data;
     // The tile marked as the one on the cover goes back with the cover.
     if (state.is_number_integer()) {
         placed_ = state.get<int>();

@@ -36,8 +36,8 @@ public:
 
     // After an undo: the cover is drawn again from the girl's cover record (the placed photo or the empty
     // cover, and the four overlays with their buttons), and the mark goes back to the tile it was on.
-    nlohmann::json SaveUndoState() const override;
-    void RestoreUndoState(const nlohmann::json& state) override;
+    UndoState SaveUndoState() const override;
+    void RestoreUndoState(const UndoState& state) override;
 
     void Awake() override;
     void Start() override;

@@ -7,11 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/storage/Storage.h"
+#include "game/history/UndoState.h"
 #include "game/magazine/CoverRecipe.h"
 #include "game/magazine/GalleryImport.h"
 #include "game/magazine/GalleryTitle.h"
 #include "game/wardrobe/SerilizeElements.h"
+#include "game/wardrobe/SerilizerJson.h"
 
 namespace zel::game {
 
@@ -161,12 +164,13 @@ void LoadReviste::DeleteCharacter() {
     if (Count() == 1) SetNavigationShown(false);
 }
 
-nlohmann::json LoadReviste::SaveUndoState() const {
+UndoState LoadReviste::SaveUndoState() const {
     Node* p = Panel();
-    return {{"shown", NrCurent}, {"open", p && p->ActiveSelf()}};
+    return {nlohmann::json{{"shown", NrCurent}, {"open", p && p->ActiveSelf()}}};
 }
 
-void LoadReviste::RestoreUndoState(const nlohmann::json& state) {
+void LoadReviste::RestoreUndoState(const UndoState& saved) {
+    const nlohmann::json& state = saved.data;
     S = SerilizeElements::LoadData();
     if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
     if (!state.is_object()) return;

@@ -52,8 +52,8 @@ public:
 
     // The cover shown and whether the panel is open; after an undo the archive is read again and the
     // shelf shows that cover (a deleted one back at its place), its panel open or closed as it was.
-    nlohmann::json SaveUndoState() const override;
-    void RestoreUndoState(const nlohmann::json& state) override;
+    UndoState SaveUndoState() const override;
+    void RestoreUndoState(const UndoState& state) override;
 
     void Awake() override;
     static void Describe(TypeBuilder<LoadReviste>& t);

@@ -1,5 +1,6 @@
 #include "game/magazine/Register.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "game/magazine/CaptureScreen.h"
 #include "game/magazine/LoadRevista.h"
 #include "game/magazine/LoadReviste.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/magazine/CameraEffects.h"

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
+#include "game/history/UndoState.h"
 #include "game/photoshoot/Records.h"
 
 namespace zel::game {
@@ -84,7 +86,7 @@ void LoadPodium::StyleButtons() {
     for (int layer = 0; layer < 4; ++layer) StyleButton(layer, rec->IDP[0][kFirstDecorColumn + layer]);
 }
 
-void LoadPodium::RestoreUndoState(const nlohmann::json&) {
+void LoadPodium::RestoreUndoState(const UndoState&) {
     if (!BPereti && !BPodea && !BLumini && !BConfetti) return;
     LoadPodiumF();
     StyleButtons();

@@ -28,7 +28,7 @@ public:
 
     // The live podium (the one with layer buttons) is drawn again from the look after an undo; photo
     // tiles are drawn by their roll.
-    void RestoreUndoState(const nlohmann::json& state) override;
+    void RestoreUndoState(const UndoState& state) override;
     // Step one layer of the current girl's look to its next value (0..6, then 0 again).
     void ChangePereti();
     void ChangePodea();

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/figure/PosedGirl.h"
+#include "game/history/UndoState.h"
 #include "game/photoshoot/LoadPodium.h"
 #include "game/photoshoot/Records.h"
 #include "game/shell/SoundManager.h"
@@ -132,16 +134,17 @@ void PhotosLoad::DeleteElement(int ID) {
     SetImageEnabled(NextBut, false);
 }
 
-nlohmann::json PhotosLoad::SaveUndoState() const {
+UndoState PhotosLoad::SaveUndoState() const {
     nlohmann::json s = {{"photo", CurrentPhoto}, {"pose", RPozition}};
     if (Personaj) {
         Vec3 v = Personaj->LocalScale();
         s["scale"] = {v.x, v.y, v.z};
     }
-    return s;
+    return {std::move(s)};
 }
 
-void PhotosLoad::RestoreUndoState(const nlohmann::json& state) {
+void PhotosLoad::RestoreUndoState(const UndoState& saved) {
+    const nlohmann::json& state = saved.data;
     TCharacter* rec = CharacterInit::FindCurrent();
     if (!rec) return;
     if (state.is_object()) {

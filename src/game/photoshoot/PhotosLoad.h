@@ -35,8 +35,8 @@ public:
 
     // The slot pointer and the live girl's pose; after an undo the girl, the tiles, placeholders, delete
     // buttons, the camera and Next show the roll as the records hold it.
-    nlohmann::json SaveUndoState() const override;
-    void RestoreUndoState(const nlohmann::json& state) override;
+    UndoState SaveUndoState() const override;
+    void RestoreUndoState(const UndoState& state) override;
 
     void Awake() override;
     void Start() override;

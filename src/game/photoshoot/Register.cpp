@@ -1,5 +1,6 @@
 #include "game/photoshoot/Register.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "game/photoshoot/LoadPodium.h"
 #include "game/photoshoot/PhotosLoad.h"
 

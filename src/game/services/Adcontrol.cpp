@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/App.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/storage/Prefs.h"
 
 namespace zel::game {

@@ -1,6 +1,7 @@
 #include "game/services/AskConsent.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/services/Adcontrol.h"
 
 namespace zel::game {

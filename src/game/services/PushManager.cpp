@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Push.h"
+#include "engine/scene/TypeBuilder.h"
 
 namespace zel::game {
 

@@ -1,5 +1,6 @@
 #include "game/services/Register.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "game/services/Adcontrol.h"
 #include "game/services/AskConsent.h"
 #include "game/services/PushManager.h"

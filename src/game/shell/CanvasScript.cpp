@@ -7,6 +7,7 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/App.h"
 #include "engine/render/Gui.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/services/Adcontrol.h"

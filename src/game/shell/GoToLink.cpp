@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Bridge.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/shell/SoundManager.h"
 

@@ -1,5 +1,6 @@
 #include "game/shell/HintNext.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 
 namespace zel::game {

@@ -1,9 +1,11 @@
 #include "game/shell/Message.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
+#include "game/history/UndoState.h"
 #include "game/wardrobe/CharacterInit.h"
 
 namespace zel::game {
@@ -29,7 +31,7 @@ void Message::ShowMessage() {
     if (auto* img = GetComponent<Image>()) img->SetSprite(kBubbles[cc]);
 }
 
-void Message::RestoreUndoState(const nlohmann::json&) {
+void Message::RestoreUndoState(const UndoState&) {
     const int cc = CharacterInit::CC;
     auto* img = GetComponent<Image>();
     if (img && cc >= 0 && cc <= 4 && img->Sprite() != kBubbles[cc]) ShowMessage();

@@ -22,7 +22,7 @@ public:
 
     // After an undo: the reset button follows the look again; the bubble comes back (animated, as on a
     // change of girl) only when the undo brought another girl back.
-    void RestoreUndoState(const nlohmann::json& state) override;
+    void RestoreUndoState(const UndoState& state) override;
 
     void Start() override;
     static void Describe(TypeBuilder<Message>& t);

@@ -1,5 +1,6 @@
 #include "game/shell/PlayOptions.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Accessibility.h"
 #include "game/services/Adcontrol.h"
 

@@ -1,5 +1,6 @@
 #include "game/shell/Register.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "game/shell/CanvasScript.h"
 #include "game/shell/CloseApp.h"
 #include "game/shell/GoToLink.h"

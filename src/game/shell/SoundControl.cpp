@@ -1,5 +1,6 @@
 #include "game/shell/SoundControl.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

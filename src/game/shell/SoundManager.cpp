@@ -10,6 +10,7 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/App.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "game/services/Adcontrol.h"

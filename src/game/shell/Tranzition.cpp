@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "game/services/Adcontrol.h"
 

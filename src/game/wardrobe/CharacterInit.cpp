@@ -1,6 +1,7 @@
 #include "game/wardrobe/CharacterInit.h"
 
 #include "engine/core/Assert.h"
+#include "engine/scene/TypeBuilder.h"
 
 namespace zel::game {
 
@@ -23,26 +24,6 @@ void CharacterInit::Start() {
 void CharacterInit::ResetStatics() {
     Personaje = std::make_shared<TCharacters>();
     CC = 0;
-}
-
-nlohmann::json CharacterInit::DumpWardrobe() {
-    nlohmann::json w;
-    w["CC"] = CC;
-    nlohmann::json list = nlohmann::json::array();
-    for (auto& c : Personaje->Caracter) {
-        if (!c) {
-            list.push_back(nullptr);
-            continue;
-        }
-        nlohmann::json rec;
-        nlohmann::json rows = nlohmann::json::array();
-        for (auto& row : c->IDP) rows.push_back(std::vector<int>(row, row + 16));
-        rec["IDP"] = std::move(rows);
-        rec["IDR"] = std::vector<int>(c->IDR, c->IDR + 21);
-        list.push_back(std::move(rec));
-    }
-    w["Caracter"] = std::move(list);
-    return w;
 }
 
 void CharacterInit::Describe(TypeBuilder<CharacterInit>& t) {

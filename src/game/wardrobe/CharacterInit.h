@@ -48,8 +48,6 @@ public:
     static void Describe(TypeBuilder<CharacterInit>& t);
     // First-use values: the holder with five empty entries, CC 0.
     static void ResetStatics();
-    // The dump's "wardrobe" section: CC and every girl's IDP rows and IDR.
-    static nlohmann::json DumpWardrobe();
 };
 
 }  // namespace zel::game

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/wardrobe/CharacterInit.h"
+#include "game/wardrobe/SerilizerJson.h"
 
 namespace zel::game {
 
@@ -168,17 +170,19 @@ Status SerilizeElements::DeleteElement(int ID) {
     return Write(path, s);
 }
 
+namespace {
+// The scene file's "Seriz": an archive in the form of the archive file.
+void LoadSeriz(SerilizeElements& s, const json& j, LoadContext& ctx) {
+    try {
+        s.Seriz = j.get<Serilizer>();
+    } catch (const json::exception& e) {
+        ctx.Fail("Seriz", std::string("expected an archive {\"Poze\":[{\"Vec\":[...]}]}: ") + e.what());
+    }
+}
+}  // namespace
+
 void SerilizeElements::Describe(TypeBuilder<SerilizeElements>& t) {
-    t.Custom(
-         "Seriz",
-         [](SerilizeElements& s, const json& j, LoadContext& ctx) {
-             try {
-                 s.Seriz = j.get<Serilizer>();
-             } catch (const json::exception& e) {
-                 ctx.Fail("Seriz", std::string("expected an archive {\"Poze\":[{\"Vec\":[...]}]}: ") + e.what());
-             }
-         },
-         [](const SerilizeElements& s) { return json(s.Seriz); })
+    t.Custom("Seriz", LoadSeriz, [](const SerilizeElements& s) { return json(s.Seriz); })
         .Field("StoredMessage", &SerilizeElements::StoredMessage)
         .Field("FailedMessage", &SerilizeElements::FailedMessage)
         .Field("MadeRoomMessage", &SerilizeElements::MadeRoomMessage)

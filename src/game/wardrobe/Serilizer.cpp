@@ -1,4 +1,5 @@
 #include "game/wardrobe/Serilizer.h"
+#include "game/wardrobe/SerilizerJson.h"
 
 #include <unistd.h>
 

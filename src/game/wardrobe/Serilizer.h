@@ -1,7 +1,8 @@
 #pragma once
-// The magazine archive's two plain data classes and their JSON form. The archive file is one line of
-// compact JSON: {"Poze":[{"Vec":[21 integers]},...]}, oldest cover first.
-#include <nlohmann/json.hpp>
+// The magazine archive's two plain data classes, its text and its file. The archive file is one line of
+// compact JSON: {"Poze":[{"Vec":[21 integers]},...]}, oldest cover first. Their conversions to and from
+// JSON values are in game/wardrobe/SerilizerJson.h.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,6 @@ class Serilizer {
 public:
     std::vector<Serilizer2> Poze;
 };
-
-// Writing gives exactly the compact form above.
-void to_json(nlohmann::json& j, const Serilizer2& s);
-void to_json(nlohmann::json& j, const Serilizer& s);
-// Reading is tolerant of whitespace and of members other than "Poze" and "Vec", and strict about the
-// rest: "Poze" must be a list of objects whose "Vec" is a list of whole numbers that fit 32 bits.
-// A record of other than 21 values is read as 21: missing values are 0, extra ones are dropped, so
-// every record the game holds or writes back has exactly 21 values. Throws nlohmann::json::exception.
-void from_json(const nlohmann::json& j, Serilizer2& s);
-void from_json(const nlohmann::json& j, Serilizer& s);
 
 // The archive's text (one line, no whitespace).
 std::string ArchiveText(const Serilizer& s);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/photoshoot/LoadPodium.h"
 #include "game/wardrobe/CharacterInit.h"
+#include "game/wardrobe/WardrobeDump.h"
 #include "support/GameTest.h"
 
 namespace zel::game {
@@ -190,7 +191,7 @@ TEST_F(LoadPodiumTest, DrawingAnotherGirlsStoredRowChangesNothingInTheWardrobe) 
     CharacterInit::Of(1).IDP[2][12] = 6;  // the current girl's same slot holds something else
     LoadText(kStage);
     Step();
-    const auto before = CharacterInit::DumpWardrobe();
+    const auto before = DumpWardrobe();
 
     C<LoadPodium>("Canvas/Tile")->LoadPodiumS(2, 3);
     Step();
@@ -198,7 +199,7 @@ TEST_F(LoadPodiumTest, DrawingAnotherGirlsStoredRowChangesNothingInTheWardrobe) 
         SCOPED_TRACE(kLayers[i].name);
         EXPECT_EQ(Shown("Tile", kLayers[i]), Expected(kLayers[i], stored[i]));
     }
-    EXPECT_EQ(CharacterInit::DumpWardrobe(), before);
+    EXPECT_EQ(DumpWardrobe(), before);
     EXPECT_EQ(CharacterInit::CC, 1);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/storage/Storage.h"
 #include "game/wardrobe/CharacterInit.h"
 #include "game/wardrobe/SerilizeElements.h"
+#include "game/wardrobe/SerilizerJson.h"
 #include "support/GameTest.h"
 #include "support/NoHang.h"
 

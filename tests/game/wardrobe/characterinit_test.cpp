@@ -1,11 +1,13 @@
 // The wardrobe records: their creation, the reset of all five at a start, and the reset of one girl.
 #include "game/wardrobe/CharacterInit.h"
+#include "game/wardrobe/WardrobeDump.h"
 #include "support/GameTest.h"
 
 namespace zel::test {
 namespace {
 
 using game::CharacterInit;
+using game::DumpWardrobe;
 
 constexpr const char* kStarter = R"({"nodes": [{"name": "Wardrobe", "components": [{"type": "CharacterInit"}]}]})";
 constexpr const char* kGuarded =
@@ -78,7 +80,7 @@ TEST_F(GameTest, WardrobeDumpShowsRowsAndCover) {
     CharacterInit::Of(2).IDP[0][3] = 5;
     CharacterInit::Of(2).IDR[20] = 2;
     CharacterInit::CC = 2;
-    auto w = CharacterInit::DumpWardrobe();
+    auto w = DumpWardrobe();
     EXPECT_EQ(w["CC"], 2);
     EXPECT_EQ(w["Caracter"][2]["IDP"][0][3], 5);
     EXPECT_EQ(w["Caracter"][2]["IDP"].size(), 4u);

@@ -1,0 +1,12 @@
+#pragma once
+// What one component keeps of its own screen for an undo step (Undoable::SaveUndoState): a JSON value,
+// null when it keeps nothing. Included where a state is saved or restored, not by component headers.
+#include <nlohmann/json.hpp>
+
+namespace zel::game {
+
+struct UndoState {
+    nlohmann::json data;
+};
+
+}  // namespace zel::game
