@@ -38,7 +38,7 @@ void WritePicture(const std::string& root, const std::string& path, int w, int h
         for (int x = 0; x < w; ++x) px[size_t(y) * size_t(w) + size_t(x)] = rgba(x, y);
     std::string file = root + "/" + path + ".png";
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    png::EncodeFile(file, reinterpret_cast<const uint8_t*>(px.data()), w, h, 4, size_t(w) * 4, nullptr);
+    png::EncodeFile(file, reinterpret_cast<const uint8_t*>(px.data()), w, h, 4, size_t(w) * 4);
 }
 
 // Bytes in memory order R, G, B, A.

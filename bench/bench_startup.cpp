@@ -187,9 +187,9 @@ void BM_Baseline_DecodeSamplePictures(benchmark::State& state) {
     for (auto _ : state) {
         for (const char* p : paths) {
             std::string file = zel::storage::Join(ZEL_ASSET_ROOT, std::string(p) + ".png");
-            zel::png::Image im;
-            benchmark::DoNotOptimize(zel::png::DecodeFile(file, zel::png::Layout::NativeArgb, im, nullptr));
-            benchmark::DoNotOptimize(im.pixels.data());
+            auto im = zel::png::DecodeFile(file, zel::png::Layout::NativeArgb);
+            benchmark::DoNotOptimize(im.ok());
+            if (im) benchmark::DoNotOptimize(im->pixels.data());
         }
     }
 }

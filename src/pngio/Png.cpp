@@ -75,10 +75,6 @@ bool CheckSignature(Session& s) {
     return true;
 }
 
-void SetError(std::string* error, const std::string& message) {
-    if (error) *error = message;
-}
-
 // Checks the signature and makes libpng's reader over the session's bytes; false (with the reason) when either
 // fails. The caller sets its own setjmp before the first libpng call that reads.
 bool StartReading(Session& s, png_structp& png, png_infop& info) {
@@ -213,81 +209,67 @@ bool HasSignature(std::span<const uint8_t> bytes) {
     return bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
 }
 
-bool ReadHeader(const Reader& read, Header& out, std::string* error) {
+Result<Header> ReadHeader(const Reader& read) {
     Session s;
     s.read = &read;
-    if (ReadHeaderWith(s, out)) return true;
-    SetError(error, s.message);
-    return false;
+    Header out;
+    if (ReadHeaderWith(s, out)) return out;
+    return Error{s.message, {}};
 }
 
-bool ReadHeaderFile(const std::string& file, Header& out, std::string* error) {
+Result<Header> ReadHeaderFile(const std::string& file) {
     std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) {
-        SetError(error, "cannot open " + file);
-        return false;
-    }
-    bool ok = ReadHeader(FileReader(f), out, error);
+    if (!f) return Error{"cannot open " + file, file};
+    auto header = ReadHeader(FileReader(f));
     std::fclose(f);
-    return ok;
+    if (!header) return Error{header.error().text, file};
+    return header;
 }
 
-bool Decode(const Reader& read, Layout layout, Image& out, std::string* error) {
+Result<Image> Decode(const Reader& read, Layout layout) {
     Session s;
     s.read = &read;
-    if (DecodeWith(s, layout, out)) return true;
-    out = Image{};
-    SetError(error, s.message);
-    return false;
+    Image out;
+    if (DecodeWith(s, layout, out)) return out;
+    return Error{s.message, {}};
 }
 
-bool DecodeFile(const std::string& file, Layout layout, Image& out, std::string* error) {
+Result<Image> DecodeFile(const std::string& file, Layout layout) {
     std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) {
-        out = Image{};
-        SetError(error, "cannot open " + file);
-        return false;
-    }
-    bool ok = Decode(FileReader(f), layout, out, error);
+    if (!f) return Error{"cannot open " + file, file};
+    auto image = Decode(FileReader(f), layout);
     std::fclose(f);
-    return ok;
+    if (!image) return Error{image.error().text, file};
+    return image;
 }
 
-bool DecodeMemory(std::span<const uint8_t> bytes, Layout layout, Image& out, std::string* error) {
+Result<Image> DecodeMemory(std::span<const uint8_t> bytes, Layout layout) {
     size_t at = 0;
-    return Decode(MemoryReader(bytes, at), layout, out, error);
+    return Decode(MemoryReader(bytes, at), layout);
 }
 
-bool Encode(const uint8_t* pixels, int width, int height, int channels, size_t stride, std::vector<uint8_t>& out,
-            std::string* error) {
-    out.clear();
+Result<std::vector<uint8_t>> Encode(const uint8_t* pixels, int width, int height, int channels, size_t stride) {
     if (!pixels || width <= 0 || height <= 0 || (channels != 3 && channels != 4) ||
-        stride < size_t(width) * size_t(channels)) {
-        SetError(error, "image has no pixels or a size that does not match its buffer");
-        return false;
-    }
+        stride < size_t(width) * size_t(channels))
+        return Error{"image has no pixels or a size that does not match its buffer", {}};
+    std::vector<uint8_t> out;
     Session s;
     s.out = &out;
     out.reserve(size_t(height) * stride / 4);
-    if (EncodeWith(s, pixels, width, height, channels, stride)) return true;
-    out.clear();
-    SetError(error, "PNG encoding failed: " + s.message);
-    return false;
+    if (EncodeWith(s, pixels, width, height, channels, stride)) return out;
+    return Error{"PNG encoding failed: " + s.message, {}};
 }
 
-bool EncodeFile(const std::string& file, const uint8_t* pixels, int width, int height, int channels, size_t stride,
-                std::string* error) {
-    std::vector<uint8_t> bytes;
-    if (!Encode(pixels, width, height, channels, stride, bytes, error)) return false;
+Status EncodeFile(const std::string& file, const uint8_t* pixels, int width, int height, int channels,
+                  size_t stride) {
+    auto bytes = Encode(pixels, width, height, channels, stride);
+    if (!bytes) return Error{bytes.error().text, file};
     std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) {
-        SetError(error, "cannot write " + file);
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (!f) return Error{"cannot write " + file, file};
+    bool ok = std::fwrite(bytes->data(), 1, bytes->size(), f) == bytes->size();
     ok = std::fclose(f) == 0 && ok;
-    if (!ok) SetError(error, "cannot write " + file);
-    return ok;
+    if (!ok) return Error{"cannot write " + file, file};
+    return {};
 }
 
 }  // namespace zel::png

@@ -1,13 +1,17 @@
 #pragma once
 // The one PNG encoder and decoder of the game and its art generator (libpng underneath). It knows nothing
-// of the engine: bytes come from a reader the caller gives (a file, SDL_RWops, memory) and pixels are
-// plain 8-bit buffers, rows packed.
+// of the engine but its result type (engine/core/Result.h, the standard library only): bytes come from a
+// reader the caller gives (a file, SDL_RWops, memory) and pixels are plain 8-bit buffers, rows packed.
+// A failure's error text is the reason alone (kNotPng, "cannot open FILE", libpng's message); its context
+// is the file for the calls that take one.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace zel::png {
 
@@ -45,21 +49,20 @@ bool HasSignature(std::span<const uint8_t> bytes);
 
 // Reads the signature and the header chunk only (checked, with its CRC, by the decoder itself): the size
 // of a picture without decoding it.
-bool ReadHeader(const Reader& read, Header& out, std::string* error);
-bool ReadHeaderFile(const std::string& file, Header& out, std::string* error);
+Result<Header> ReadHeader(const Reader& read);
+Result<Header> ReadHeaderFile(const std::string& file);
 
 // Decodes any PNG (every colour type and depth, interlaced or not) into `layout`: 16-bit samples keep
 // their high byte, grey becomes RGB, a palette and its transparency become RGBA, no gamma is applied.
-bool Decode(const Reader& read, Layout layout, Image& out, std::string* error);
-bool DecodeFile(const std::string& file, Layout layout, Image& out, std::string* error);
-bool DecodeMemory(std::span<const uint8_t> bytes, Layout layout, Image& out, std::string* error);
+Result<Image> Decode(const Reader& read, Layout layout);
+Result<Image> DecodeFile(const std::string& file, Layout layout);
+Result<Image> DecodeMemory(std::span<const uint8_t> bytes, Layout layout);
 
 // Encodes 8-bit RGB (channels 3) or straight-alpha RGBA (channels 4) rows, `stride` bytes apart, as a PNG
 // of that colour type: no time stamp or other extra chunk, deflate level 3 with the Sub and Up row filters
 // (the art is flat colour: quick to write, still small). The same pixels always give the same bytes.
-bool Encode(const uint8_t* pixels, int width, int height, int channels, size_t stride, std::vector<uint8_t>& out,
-            std::string* error);
-bool EncodeFile(const std::string& file, const uint8_t* pixels, int width, int height, int channels, size_t stride,
-                std::string* error);
+Result<std::vector<uint8_t>> Encode(const uint8_t* pixels, int width, int height, int channels, size_t stride);
+Status EncodeFile(const std::string& file, const uint8_t* pixels, int width, int height, int channels,
+                  size_t stride);
 
 }  // namespace zel::png

@@ -55,11 +55,10 @@ struct Image {
 
 Image load(const std::string& path) {
     Image im;
-    zel::png::Image decoded;
-    if (zel::png::DecodeFile(png(path), zel::png::Layout::Rgba, decoded, nullptr)) {
-        im.w = decoded.width;
-        im.h = decoded.height;
-        im.px = std::move(decoded);
+    if (auto decoded = zel::png::DecodeFile(png(path), zel::png::Layout::Rgba)) {
+        im.w = decoded->width;
+        im.h = decoded->height;
+        im.px = std::move(*decoded);
     }
     return im;
 }
@@ -198,8 +197,8 @@ TEST(ArtPack, EveryPngIs8BitRgbaAndSizedForItsRole) {
         if (e.path().extension() != ".png") continue;
         ++seen;
         std::string rel = fs::relative(e.path(), kRoot).replace_extension().generic_string();
-        zel::png::Header header;
-        bool read = zel::png::ReadHeaderFile(e.path().string(), header, nullptr);
+        auto read = zel::png::ReadHeaderFile(e.path().string());
+        const zel::png::Header header = read.value_or(zel::png::Header{});
         const int w = header.width, ht = header.height;
         if (!read || header.bitDepth != 8 || header.colorType != 6) {
             bad.push_back(rel + ": not an 8-bit RGBA PNG");

@@ -5,7 +5,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -79,11 +81,13 @@ TEST(Png, EveryFormDecodesToTheSameStraightRgba) {
     for (const Case& c : cases) {
         const Bytes file = Foreign(2, 2, c.type, c.depth, c.interlaced, c.rows, c.palette, c.transparency);
         ASSERT_FALSE(file.empty()) << c.name;
-        png::Image rgba, rgb, argb;
-        std::string error;
-        ASSERT_TRUE(png::DecodeMemory(file, png::Layout::Rgba, rgba, &error)) << c.name << ": " << error;
-        ASSERT_TRUE(png::DecodeMemory(file, png::Layout::Rgb, rgb, &error)) << c.name << ": " << error;
-        ASSERT_TRUE(png::DecodeMemory(file, png::Layout::NativeArgb, argb, &error)) << c.name << ": " << error;
+        auto decodedRgba = png::DecodeMemory(file, png::Layout::Rgba);
+        auto decodedRgb = png::DecodeMemory(file, png::Layout::Rgb);
+        auto decodedArgb = png::DecodeMemory(file, png::Layout::NativeArgb);
+        ASSERT_TRUE(decodedRgba) << c.name << ": " << decodedRgba.error().text;
+        ASSERT_TRUE(decodedRgb) << c.name << ": " << decodedRgb.error().text;
+        ASSERT_TRUE(decodedArgb) << c.name << ": " << decodedArgb.error().text;
+        const png::Image &rgba = *decodedRgba, &rgb = *decodedRgb, &argb = *decodedArgb;
         ASSERT_EQ(rgba.width, 2) << c.name;
         ASSERT_EQ(rgba.height, 2) << c.name;
         ASSERT_EQ(rgba.pixels.size(), 16u) << c.name;
@@ -96,7 +100,6 @@ TEST(Png, EveryFormDecodesToTheSameStraightRgba) {
         EXPECT_EQ(word, (uint32_t(c.want[3]) << 24) | (uint32_t(c.want[0]) << 16) | (uint32_t(c.want[1]) << 8) |
                             c.want[2])
             << c.name;
-        png::Header header;
         size_t at = 0;
         png::Reader read = [&](void* into, size_t size) {
             size_t n = std::min(size, file.size() - at);
@@ -104,9 +107,10 @@ TEST(Png, EveryFormDecodesToTheSameStraightRgba) {
             at += n;
             return n;
         };
-        ASSERT_TRUE(png::ReadHeader(read, header, &error)) << c.name << ": " << error;
-        EXPECT_EQ(header.colorType, c.type) << c.name;
-        EXPECT_EQ(header.bitDepth, c.depth) << c.name;
+        auto header = png::ReadHeader(read);
+        ASSERT_TRUE(header) << c.name << ": " << header.error().text;
+        EXPECT_EQ(header->colorType, c.type) << c.name;
+        EXPECT_EQ(header->bitDepth, c.depth) << c.name;
     }
 }
 
@@ -117,13 +121,14 @@ TEST(Png, EncodedPixelsComeBackExactlyAndTheSameTwice) {
         const size_t stride = size_t(w * channels + 3);
         Bytes px(stride * h);
         for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 7 + i / 13);
-        Bytes once, twice;
-        std::string error;
-        ASSERT_TRUE(png::Encode(px.data(), w, h, channels, stride, once, &error)) << error;
-        ASSERT_TRUE(png::Encode(px.data(), w, h, channels, stride, twice, &error)) << error;
-        EXPECT_EQ(once, twice);
-        png::Image back;
-        ASSERT_TRUE(png::DecodeMemory(once, channels == 4 ? png::Layout::Rgba : png::Layout::Rgb, back, &error));
+        auto once = png::Encode(px.data(), w, h, channels, stride);
+        auto twice = png::Encode(px.data(), w, h, channels, stride);
+        ASSERT_TRUE(once) << once.error().text;
+        ASSERT_TRUE(twice) << twice.error().text;
+        EXPECT_EQ(*once, *twice);
+        auto decoded = png::DecodeMemory(*once, channels == 4 ? png::Layout::Rgba : png::Layout::Rgb);
+        ASSERT_TRUE(decoded);
+        const png::Image& back = *decoded;
         ASSERT_EQ(back.width, w);
         ASSERT_EQ(back.height, h);
         for (int y = 0; y < h; ++y)
@@ -131,33 +136,30 @@ TEST(Png, EncodedPixelsComeBackExactlyAndTheSameTwice) {
                                      size_t(w * channels)))
                 << "row " << y << ", " << channels << " channels";
     }
-    Bytes out;
-    std::string error;
     const uint8_t one[4] = {};
-    EXPECT_FALSE(png::Encode(one, 0, 1, 4, 4, out, &error));
-    EXPECT_FALSE(png::Encode(one, 1, 1, 2, 4, out, &error));
-    EXPECT_FALSE(png::Encode(one, 2, 1, 4, 4, out, &error)) << "a stride shorter than a row";
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(png::Encode(one, 0, 1, 4, 4));
+    EXPECT_FALSE(png::Encode(one, 1, 1, 2, 4));
+    auto shortStride = png::Encode(one, 2, 1, 4, 4);
+    EXPECT_FALSE(shortStride) << "a stride shorter than a row";
+    EXPECT_FALSE(shortStride.error().text.empty());
 }
 
 TEST(Png, AnArtPackPictureReencodesToItsOwnBytes) {
     // The art generator writes through this encoder: the settings it uses are the pack's bytes.
     const std::string file = std::string(ZEL_ASSET_ROOT) + "/Sprites/ui/btn-undo.png";
     const Bytes bytes = ReadAll(file);
-    png::Image im;
-    std::string error;
-    ASSERT_TRUE(png::DecodeMemory(bytes, png::Layout::Rgba, im, &error)) << error;
-    Bytes again;
-    ASSERT_TRUE(png::Encode(im.pixels.data(), im.width, im.height, 4, size_t(im.width) * 4, again, &error)) << error;
-    EXPECT_EQ(again, bytes);
+    auto im = png::DecodeMemory(bytes, png::Layout::Rgba);
+    ASSERT_TRUE(im) << im.error().text;
+    auto again = png::Encode(im->pixels.data(), im->width, im->height, 4, size_t(im->width) * 4);
+    ASSERT_TRUE(again) << again.error().text;
+    EXPECT_EQ(*again, bytes);
 }
 
 TEST(Png, TheHeaderAloneGivesTheSizeAndDamageIsRefused) {
     const uint8_t px[4 * 3 * 2] = {1, 2, 3, 4};
-    Bytes good;
-    ASSERT_TRUE(png::Encode(px, 3, 2, 4, 12, good, nullptr));
-    png::Header header;
-    std::string error;
+    auto encoded = png::Encode(px, 3, 2, 4, 12);
+    ASSERT_TRUE(encoded);
+    const Bytes& good = *encoded;
     auto readerOf = [](const Bytes& b, size_t& at) {
         return png::Reader([&b, &at](void* into, size_t size) {
             size_t n = std::min(size, b.size() - at);
@@ -169,11 +171,12 @@ TEST(Png, TheHeaderAloneGivesTheSizeAndDamageIsRefused) {
     // The signature and the header chunk (33 bytes) are all it reads.
     const Bytes headerOnly(good.begin(), good.begin() + 33);
     size_t at = 0;
-    ASSERT_TRUE(png::ReadHeader(readerOf(headerOnly, at), header, &error)) << error;
-    EXPECT_EQ(header.width, 3);
-    EXPECT_EQ(header.height, 2);
-    EXPECT_EQ(header.bitDepth, 8);
-    EXPECT_EQ(header.colorType, 6);
+    auto header = png::ReadHeader(readerOf(headerOnly, at));
+    ASSERT_TRUE(header) << header.error().text;
+    EXPECT_EQ(header->width, 3);
+    EXPECT_EQ(header->height, 2);
+    EXPECT_EQ(header->bitDepth, 8);
+    EXPECT_EQ(header->colorType, 6);
     EXPECT_EQ(at, 33u);
 
     Bytes badCrc = good;
@@ -190,17 +193,57 @@ TEST(Png, TheHeaderAloneGivesTheSizeAndDamageIsRefused) {
         {"header's CRC wrong", badCrc, false},
     };
     for (const auto& d : damaged) {
-        png::Image im;
-        error.clear();
-        EXPECT_FALSE(png::DecodeMemory(d.bytes, png::Layout::Rgba, im, &error)) << d.name;
-        EXPECT_FALSE(error.empty()) << d.name;
-        EXPECT_TRUE(im.pixels.empty()) << d.name;
+        // A refused picture comes back as an error alone, with no pixels.
+        auto im = png::DecodeMemory(d.bytes, png::Layout::Rgba);
+        EXPECT_FALSE(im) << d.name;
+        EXPECT_FALSE(im.error().text.empty()) << d.name;
         at = 0;
-        EXPECT_EQ(png::ReadHeader(readerOf(d.bytes, at), header, nullptr), d.headerReads) << d.name;
+        EXPECT_EQ(png::ReadHeader(readerOf(d.bytes, at)).ok(), d.headerReads) << d.name;
     }
-    png::Image none;
-    EXPECT_FALSE(png::DecodeMemory(Bytes(300, 0x5a), png::Layout::Rgba, none, &error));
-    EXPECT_EQ(error, png::kNotPng);
+    auto none = png::DecodeMemory(Bytes(300, 0x5a), png::Layout::Rgba);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.error().text, png::kNotPng);
+}
+
+TEST(Png, TheFileCallsGiveTheReasonAndTheFile) {
+    char pattern[] = "/tmp/zelpng-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const std::string missing = dir + "/missing.png", text = dir + "/text.png", good = dir + "/good.png";
+    const std::string unwritable = dir + "/no/such/folder.png";
+    std::ofstream(text) << "hello, not a picture";
+    const uint8_t px[4] = {1, 2, 3, 255};
+    ASSERT_TRUE(png::EncodeFile(good, px, 1, 1, 4, 4));
+
+    const struct {
+        const char* name;
+        Error got;
+        std::string text, context;
+    } cases[] = {
+        {"decoding a missing file", png::DecodeFile(missing, png::Layout::Rgba).error(), "cannot open " + missing,
+         missing},
+        {"decoding a text file", png::DecodeFile(text, png::Layout::Rgba).error(), png::kNotPng, text},
+        {"the header of a missing file", png::ReadHeaderFile(missing).error(), "cannot open " + missing, missing},
+        {"the header of a text file", png::ReadHeaderFile(text).error(), png::kNotPng, text},
+        {"writing into a missing folder", png::EncodeFile(unwritable, px, 1, 1, 4, 4).error(),
+         "cannot write " + unwritable, unwritable},
+        {"writing no pixels", png::EncodeFile(good, px, 0, 1, 4, 4).error(),
+         "image has no pixels or a size that does not match its buffer", good},
+        {"decoding from memory names no file", png::DecodeMemory(Bytes(8, 0), png::Layout::Rgba).error(),
+         png::kNotPng, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.got.text, c.text) << c.name;
+        EXPECT_EQ(c.got.context, c.context) << c.name;
+    }
+    // The refused write left the good file as it was.
+    auto back = png::DecodeFile(good, png::Layout::Rgba);
+    ASSERT_TRUE(back) << back.error().text;
+    EXPECT_EQ(back->pixels, Bytes(px, px + 4));
+    auto header = png::ReadHeaderFile(good);
+    ASSERT_TRUE(header) << header.error().text;
+    EXPECT_EQ(header->width, 1);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

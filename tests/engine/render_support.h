@@ -43,8 +43,8 @@ inline void WritePicture(const std::string& root, const std::string& path, int w
         }
     std::string file = root + "/" + path + ".png";
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    std::string error;
-    ASSERT_TRUE(png::EncodeFile(file, px.data(), w, h, 4, size_t(w) * 4, &error)) << file << ": " << error;
+    auto written = png::EncodeFile(file, px.data(), w, h, 4, size_t(w) * 4);
+    ASSERT_TRUE(written) << file << ": " << written.error().text;
 }
 
 inline Rgba Solid(uint8_t r, uint8_t g, uint8_t b) { return {r, g, b, 255}; }

@@ -18,25 +18,25 @@ Status CheckImage(const RgbImage& img) {
     return {};
 }
 
-// The whole file, for the JPEG decoder (which reads from memory); false when it cannot be read.
-bool ReadWhole(const std::string& file, std::vector<uint8_t>& out) {
+// The whole file, for the decoders (which read from memory).
+Result<std::vector<uint8_t>> ReadWhole(const std::string& file) {
     std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return false;
-    out.clear();
+    if (!f) return Error{"cannot read the file", file};
+    std::vector<uint8_t> out;
     uint8_t chunk[65536];
     for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) out.insert(out.end(), chunk, chunk + n);
     bool ok = !std::ferror(f);
     std::fclose(f);
-    return ok;
+    if (!ok) return Error{"cannot read the file", file};
+    return out;
 }
 
-bool DecodeJpeg(const std::vector<uint8_t>& bytes, RgbImage& out, std::string& error) {
+// The error's text is libjpeg-turbo's reason alone.
+Result<RgbImage> DecodeJpeg(const std::vector<uint8_t>& bytes) {
     tjhandle tj = tjInitDecompress();
-    if (!tj) {
-        error = tjGetErrorStr();
-        return false;
-    }
+    if (!tj) return Error{tjGetErrorStr(), {}};
     int w = 0, h = 0, subsampling = 0, colorspace = 0;
+    RgbImage out;
     bool ok = tjDecompressHeader3(tj, bytes.data(), static_cast<unsigned long>(bytes.size()), &w, &h, &subsampling,
                                   &colorspace) == 0 &&
               w > 0 && h > 0;
@@ -47,9 +47,16 @@ bool DecodeJpeg(const std::vector<uint8_t>& bytes, RgbImage& out, std::string& e
         ok = tjDecompress2(tj, bytes.data(), static_cast<unsigned long>(bytes.size()), out.pixels.data(), w, w * 3, h,
                            TJPF_RGB, TJFLAG_ACCURATEDCT) == 0;
     }
-    if (!ok) error = tjGetErrorStr2(tj);
+    std::string why = ok ? "" : tjGetErrorStr2(tj);
     tjDestroy(tj);
-    return ok;
+    if (!ok) return Error{why, {}};
+    return out;
+}
+
+Result<RgbImage> DecodePng(const std::vector<uint8_t>& bytes) {
+    auto im = png::DecodeMemory(bytes, png::Layout::Rgb);
+    if (!im) return im.error();
+    return RgbImage{im->width, im->height, std::move(im->pixels)};
 }
 }  // namespace
 
@@ -93,30 +100,17 @@ Result<std::vector<uint8_t>> EncodeJpeg(const RgbImage& img, int quality, std::s
 
 Result<std::vector<uint8_t>> EncodePng(const RgbImage& img) {
     if (auto checked = CheckImage(img); !checked) return checked.error();
-    std::vector<uint8_t> out;
-    std::string why;
-    if (!png::Encode(img.pixels.data(), img.width, img.height, 3, size_t(img.width) * 3, out, &why))
-        return Error{"PNG encoding failed", {}};
+    auto out = png::Encode(img.pixels.data(), img.width, img.height, 3, size_t(img.width) * 3);
+    if (!out) return Error{"PNG encoding failed", {}};
     return out;
 }
 
 Result<RgbImage> DecodeImageFile(const std::string& file) {
-    std::vector<uint8_t> bytes;
-    if (!ReadWhole(file, bytes)) return Error{"cannot decode " + file + ": cannot read the file", file};
-    std::string why;
-    RgbImage out;
-    if (png::HasSignature(bytes)) {
-        png::Image im;
-        if (png::DecodeMemory(bytes, png::Layout::Rgb, im, &why)) {
-            out.width = im.width;
-            out.height = im.height;
-            out.pixels = std::move(im.pixels);
-            return out;
-        }
-    } else if (DecodeJpeg(bytes, out, why)) {
-        return out;
-    }
-    return Error{"cannot decode " + file + ": " + why, file};
+    auto bytes = ReadWhole(file);
+    if (!bytes) return Error{"cannot decode " + file + ": " + bytes.error().text, file};
+    auto image = png::HasSignature(*bytes) ? DecodePng(*bytes) : DecodeJpeg(*bytes);
+    if (!image) return Error{"cannot decode " + file + ": " + image.error().text, file};
+    return image;
 }
 
 }  // namespace zel

@@ -35,17 +35,14 @@ png::Reader RwReader(SDL_RWops* rw) {
     return [rw](void* into, size_t size) { return SDL_RWread(rw, into, 1, size); };
 }
 
-// Width and height from a PNG's header, without decoding the picture.
-bool ReadPngHeader(const std::string& file, int& w, int& h) {
+// What a PNG's header says, without decoding the picture; the error's context is the file.
+Result<png::Header> ReadPngHeader(const std::string& file) {
     SDL_RWops* rw = OpenFile(file);
-    if (!rw) return false;
-    png::Header header;
-    bool ok = png::ReadHeader(RwReader(rw), header, nullptr);
+    if (!rw) return Error{"cannot open " + file, file};
+    auto header = png::ReadHeader(RwReader(rw));
     SDL_RWclose(rw);
-    if (!ok) return false;
-    w = header.width;
-    h = header.height;
-    return true;
+    if (!header) return Error{header.error().text, file};
+    return header;
 }
 
 // The smallest rectangle holding every pixel with non-zero alpha; empty when the picture is fully clear.
@@ -74,19 +71,18 @@ IRect OpaqueBounds(const png::Image& im) {
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
-std::shared_ptr<SpriteData> Decode(const std::string& file) {
-    SDL_RWops* rw = OpenFile(file);
-    if (!rw) return nullptr;
-    png::Image im;
-    std::string error;
-    bool decoded = png::Decode(RwReader(rw), png::Layout::NativeArgb, im, &error);
-    SDL_RWclose(rw);
+// Decodes an open picture file into a sprite; the error's text is the line the log carries, its context
+// the file.
+Result<std::shared_ptr<SpriteData>> Decode(SDL_RWops* rw, const std::string& file) {
+    auto decoded = png::Decode(RwReader(rw), png::Layout::NativeArgb);
     if (!decoded) {
         // The texts the log has always carried for these two cases.
-        Log::Warn("cannot decode picture " + file + ": " +
-                  (error == png::kNotPng ? "Unsupported image format" : "Error reading the PNG file."));
-        return nullptr;
+        return Error{"cannot decode picture " + file + ": " +
+                         (decoded.error().text == png::kNotPng ? "Unsupported image format"
+                                                               : "Error reading the PNG file."),
+                     file};
     }
+    const png::Image& im = *decoded;
     auto data = std::make_shared<SpriteData>();
     data->width = im.width;
     data->height = im.height;
@@ -95,10 +91,7 @@ std::shared_ptr<SpriteData> Decode(const std::string& file) {
         // Only the opaque part is kept, in the canvas format.
         const IRect& o = data->opaque;
         data->surface = SDL_CreateRGBSurfaceWithFormat(0, o.w, o.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!data->surface) {
-            Log::Warn("out of memory for picture " + file);
-            return nullptr;
-        }
+        if (!data->surface) return Error{"out of memory for picture " + file, file};
         for (int y = 0; y < o.h; ++y)
             std::memcpy(static_cast<uint8_t*>(data->surface->pixels) + size_t(y) * size_t(data->surface->pitch),
                         im.pixels.data() + (size_t(o.y + y) * size_t(im.width) + size_t(o.x)) * 4, size_t(o.w) * 4);
@@ -107,6 +100,18 @@ std::shared_ptr<SpriteData> Decode(const std::string& file) {
     }
     data->bytes += sizeof(SpriteData);
     return data;
+}
+
+// The sprite of a picture file; null when the file is absent, and also (with a line in the log) when it
+// cannot be decoded.
+std::shared_ptr<SpriteData> Load(const std::string& file) {
+    SDL_RWops* rw = OpenFile(file);
+    if (!rw) return nullptr;
+    auto sprite = Decode(rw, file);
+    SDL_RWclose(rw);
+    if (sprite) return *sprite;
+    Log::Warn(sprite.error().text);
+    return nullptr;
 }
 
 }  // namespace
@@ -135,7 +140,7 @@ std::shared_ptr<const SpriteData> Resources::Sprite(const std::string& path) {
     // A path already known to name no picture costs a lookup, not a file system probe, every frame.
     if (auto s = sizes_.find(path); s != sizes_.end() && s->second.first < 0) return nullptr;
 
-    auto data = Decode(PictureFile(path));
+    auto data = Load(PictureFile(path));
     if (!data) {
         sizes_[path] = {-1, -1};
         return nullptr;
@@ -160,7 +165,10 @@ bool Resources::SpriteSize(const std::string& path, int& w, int& h) {
     auto it = sizes_.find(path);
     if (it == sizes_.end()) {
         int pw = -1, ph = -1;
-        if (!ReadPngHeader(PictureFile(path), pw, ph)) {
+        if (auto header = ReadPngHeader(PictureFile(path))) {
+            pw = header->width;
+            ph = header->height;
+        } else {
             // No header we can read; the decoder is the judge.
             auto data = Sprite(path);
             if (data) {

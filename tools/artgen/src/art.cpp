@@ -378,12 +378,12 @@ void paint_fit(cairo_t* cr, cairo_surface_t* src, Box b, double x, double y, dou
 
 // Always 8-bit RGBA (colour type 6), straight alpha, no time stamp: cairo's premultiplied colour is
 // divided out, rounded to the nearest value.
-bool write_png(cairo_surface_t* s, const std::string& file) {
+zel::Status write_png(cairo_surface_t* s, const std::string& file) {
     cairo_surface_flush(s);
     int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     int stride = cairo_image_surface_get_stride(s);
     const unsigned char* d = cairo_image_surface_get_data(s);
-    if (!d || w <= 0 || h <= 0) return false;
+    if (!d || w <= 0 || h <= 0) return zel::Error{"the surface has no pixels", file};
     std::vector<unsigned char> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     for (int y = 0; y < h; ++y) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(d + y * stride);
@@ -402,16 +402,18 @@ bool write_png(cairo_surface_t* s, const std::string& file) {
             o[3] = static_cast<unsigned char>(a);
         }
     }
-    return zel::png::EncodeFile(file, rgba.data(), w, h, 4, static_cast<size_t>(w) * 4, nullptr);
+    return zel::png::EncodeFile(file, rgba.data(), w, h, 4, static_cast<size_t>(w) * 4);
 }
 
-cairo_surface_t* read_png(const std::string& file) {
-    zel::png::Image im;
-    if (!zel::png::DecodeFile(file, zel::png::Layout::Rgba, im, nullptr)) return nullptr;
+zel::Result<cairo_surface_t*> read_png(const std::string& file) {
+    auto decoded = zel::png::DecodeFile(file, zel::png::Layout::Rgba);
+    if (!decoded) return decoded.error();
+    const zel::png::Image& im = *decoded;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, im.width, im.height);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    if (cairo_status_t status = cairo_surface_status(s); status != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
-        return nullptr;
+        return zel::Error{std::string("cannot make a surface for ") + file + ": " + cairo_status_to_string(status),
+                          file};
     }
     cairo_surface_flush(s);
     unsigned char* d = cairo_image_surface_get_data(s);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace art {
 
 // ---------------------------------------------------------------- colours
@@ -82,9 +84,9 @@ struct Box {
 Box alpha_bounds(cairo_surface_t* s, int threshold = 8);
 // Paints the content of src (its box b) scaled to fit into the rectangle, centred.
 void paint_fit(cairo_t* cr, cairo_surface_t* src, Box b, double x, double y, double w, double h, double max_scale = 10);
-bool write_png(cairo_surface_t* s, const std::string& file);
-// A PNG as a cairo surface; null when it cannot be read.
-cairo_surface_t* read_png(const std::string& file);
+zel::Status write_png(cairo_surface_t* s, const std::string& file);
+// A PNG as a new cairo surface (the caller destroys it); the error's context is the file.
+zel::Result<cairo_surface_t*> read_png(const std::string& file);
 
 // ---------------------------------------------------------------- registry
 using DrawFn = std::function<void(cairo_t*)>;

@@ -116,11 +116,12 @@ int compose(const std::string& outfile, const std::string& root, const std::vect
             continue;
         }
         std::string file = fs::exists(p) ? p : root + "/" + p + ".png";
-        cairo_surface_t* s = read_png(file);
-        if (!s) {
+        auto read = read_png(file);
+        if (!read) {
             std::fprintf(stderr, "artgen: cannot read %s\n", file.c_str());
             return 1;
         }
+        cairo_surface_t* s = *read;
         w = std::max(w, cairo_image_surface_get_width(s));
         h = std::max(h, cairo_image_surface_get_height(s));
         panels.back().push_back(s);
@@ -139,7 +140,7 @@ int compose(const std::string& outfile, const std::string& root, const std::vect
             cairo_surface_destroy(s);
         }
     cairo_destroy(cr);
-    bool ok = write_png(out, outfile);
+    bool ok = write_png(out, outfile).ok();
     cairo_surface_destroy(out);
     return ok ? 0 : 1;
 }
