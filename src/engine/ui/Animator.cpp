@@ -103,10 +103,10 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
                              for (auto& kv : keys) {
                                  if (!kv.is_array() || kv.size() != 2 || !kv[0].is_number() || !kv[1].is_number())
                                      c.Fail(key + ".tracks." + prop, "each key is [time, value]");
-                                 float t = 0, v = 0;
-                                 Codec<float>::Load(kv[0], t, c, key + ".tracks." + prop);
-                                 Codec<float>::Load(kv[1], v, c, key + ".tracks." + prop);
-                                 tr.keys.push_back({t, v});
+                                 float time = 0, value = 0;
+                                 Codec<float>::Load(kv[0], time, c, key + ".tracks." + prop);
+                                 Codec<float>::Load(kv[1], value, c, key + ".tracks." + prop);
+                                 tr.keys.push_back({time, value});
                              }
                              st.tracks.push_back(std::move(tr));
                          }

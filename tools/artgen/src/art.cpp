@@ -25,7 +25,7 @@ uint64_t Rng::next() {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-double Rng::uni() { return (next() >> 11) * (1.0 / 9007199254740992.0); }
+double Rng::uni() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
 double Rng::range(double a, double b) { return a + (b - a) * uni(); }
 int Rng::pick(int n) { return static_cast<int>(uni() * n); }
 

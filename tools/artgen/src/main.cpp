@@ -127,7 +127,7 @@ int compose(const std::string& outfile, const std::string& root, const std::vect
     }
     if (!w) return 1;
     double k = panels.size() > 1 ? 0.5 : 1.0;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w * k * panels.size()), int(h * k));
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w * k * double(panels.size())), int(h * k));
     cairo_t* cr = cairo_create(out);
     cairo_set_source_rgb(cr, 1.0, 0.94, 0.97);
     cairo_paint(cr);
