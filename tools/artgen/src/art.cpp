@@ -324,11 +324,8 @@ void text_centered(cairo_t* cr, const std::string& s, double cx, double cy, doub
         font(cr, size, bold, italic);
         cairo_text_extents(cr, s.c_str(), &e);
     }
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
     double x = cx - e.width / 2 - e.x_bearing;
-    double y = cy + (fe.ascent - fe.descent) / 2 - fe.descent * 0.1;
-    y = cy - e.height / 2 - e.y_bearing;
+    double y = cy - e.height / 2 - e.y_bearing;
     cairo_move_to(cr, x, y);
     cairo_text_path(cr, s.c_str());
     if (outline > 0) {

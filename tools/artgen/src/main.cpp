@@ -276,7 +276,8 @@ int main(int argc, char** argv) {
         cairo_set_source_rgb(cr, 0.8, 0.8, 0.82);
         cairo_paint(cr);
         for (size_t i = 0; i < cells.size(); ++i) {
-            cairo_set_source_surface(cr, cells[i], double(i % cols) * CellW + 1, double(i / cols) * CellH + 1);
+            size_t column = i % cols, row = i / cols;
+            cairo_set_source_surface(cr, cells[i], double(column) * CellW + 1, double(row) * CellH + 1);
             cairo_paint(cr);
             cairo_surface_destroy(cells[i]);
         }

@@ -471,7 +471,7 @@ void one_shoe(cairo_t* cr, const Shoe& s, bool left) {
                 cairo_curve_to(cr, X(mid(1060) - half(1060)), 1060, X(mid(ay) - half(ay)), 1110, X(mid(ay) - half(ay)), ay);
             else
                 cairo_line_to(cr, X(mid(ay) - half(ay)), ay);
-            cairo_curve_to(cr, X(mid(ay) - half(ay) - 8), 1222, X(c.x - 24 + (left ? 0 : 0)), FootBottom + 6, c.x, FootBottom + 6);
+            cairo_curve_to(cr, X(mid(ay) - half(ay) - 8), 1222, X(c.x - 24), FootBottom + 6, c.x, FootBottom + 6);
             cairo_curve_to(cr, X(c.x + 24), FootBottom + 6, X(mid(ay) + half(ay) + 8), 1222, X(mid(ay) + half(ay)), ay);
             if (s.style == 2)
                 cairo_curve_to(cr, X(mid(ay) + half(ay)), 1110, X(mid(1060) + half(1060)), 1060, X(mid(ty) + half(ty)), ty);

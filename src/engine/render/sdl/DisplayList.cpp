@@ -27,6 +27,7 @@ namespace {
 uint8_t ToByte(float v) {
     if (!(v > 0)) return 0;
     if (v >= 1) return 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): v is in 0..1 here, so adding a half rounds
     return uint8_t(v * 255.0f + 0.5f);
 }
 
