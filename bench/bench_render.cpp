@@ -81,7 +81,8 @@ struct Scene {
         bg->AddComponent<Image>()->SetSprite("Sprites/bg");
         for (int i = 0; i < 99; ++i) {
             Node* n = canvas->AddChild(std::make_unique<Node>("Item" + std::to_string(i)));
-            n->SetLocalPosition({float((i % 9) * 120 - 480), float((i / 9) * 165 - 820), 0});
+            int column = i % 9, row = i / 9;
+            n->SetLocalPosition({float(column * 120 - 480), float(row * 165 - 820), 0});
             if (i % 3 == 1) n->SetSize({170, 170});
             auto* img = n->AddComponent<Image>();
             img->SetSprite("Sprites/item" + std::to_string(i % 10));

@@ -56,7 +56,7 @@ TEST_F(HostileFiles, JsonTheLibraryRefusesInASceneIsALoadErrorNamingFileNodeAndK
 
 TEST_F(HostileFiles, SettingsAndTheBuildListWithJsonTheLibraryRefusesAreReadErrorsNotCrashes) {
     const std::string file = tmp + "/settings.json";
-    for (std::string text : {std::string(R"({"ads": {"init_delay": 1e400}})"), "{\"a\":" + Nested(50000) + "}"}) {
+    for (const std::string& text : {std::string(R"({"ads": {"init_delay": 1e400}})"), "{\"a\":" + Nested(50000) + "}"}) {
         WriteText(file, text);
         Status loaded = Application::LoadSettings(file);
         EXPECT_FALSE(loaded);

@@ -83,6 +83,7 @@ class SimulatedAds : public PlatformTest {
 protected:
     void Run(DesktopAds& ads, double seconds) {
         Time::deltaTime = 0.1f;
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): seconds are never negative
         for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) ads.Update();
     }
 };

@@ -172,8 +172,10 @@ TEST(SdlAudioTest, PlaysEffectsOnTheDummyDevice) {
     EXPECT_EQ(audio->PlayEffect(dir + "/missing.wav", 1.0f, false), -1);
     // A damaged sound plays nothing, as an effect or as music.
     {
+        // A RIFF/WAVE header over a broken format chunk (written whole: the size bytes hold zeros).
+        const char damaged[] = "RIFF\x10\x00\x00\x00WAVEfmt garbage";
         std::ofstream bad(dir + "/bad.wav", std::ios::binary);
-        bad << "RIFF\x10\x00\x00\x00WAVEfmt garbage";
+        bad.write(damaged, sizeof damaged - 1);
     }
     EXPECT_EQ(audio->PlayEffect(dir + "/bad.wav", 1.0f, false), -1);
     audio->PlayMusic(dir + "/bad.wav", 1.0f, true);

@@ -80,7 +80,7 @@ protected:
     // A child of the canvas showing `sprite`, with its rectangle's top-left at (x, y) in canvas pixels.
     Node* AddImage(const std::string& name, const std::string& sprite, int x, int y, int w, int h) {
         Node* n = canvas->AddChild(std::make_unique<Node>(name));
-        n->SetLocalPosition({x + w / 2.0f - 540, 960 - (y + h / 2.0f), 0});
+        n->SetLocalPosition({float(x) + float(w) / 2.0f - 540, 960 - (float(y) + float(h) / 2.0f), 0});
         n->SetSize({float(w), float(h)});
         n->AddComponent<Image>()->SetSprite(sprite);
         return n;

@@ -67,7 +67,7 @@ void Codec<Color>::Load(const json& j, Color& v, LoadContext& c, const std::stri
         if (s.size() == 7 && s[0] == '#') n = std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b);
         else if (s.size() == 9 && s[0] == '#') n = std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a);
         if (n < 3) c.Fail(key, "expected a colour like \"#ffccdd\" or [r, g, b, a]");
-        v = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        v = {float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f, float(a) / 255.0f};
         return;
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) c.Fail(key, "expected a colour like \"#ffccdd\" or [r, g, b, a]");

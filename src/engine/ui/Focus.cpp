@@ -143,7 +143,8 @@ void Focus::HandleKey(Input::Key key, World& world, Resources& res) {
         for (Node* n : list) {
             if (n == node_) continue;
             IRect r = CanvasRect(n, &res);
-            double dx = r.x + r.w / 2 - fx, dy = r.y + r.h / 2 - fy;
+            int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+            double dx = cx - fx, dy = cy - fy;
             double along = 0, across = 0;
             switch (key) {
                 case Input::Key::Left: along = -dx, across = dy; break;

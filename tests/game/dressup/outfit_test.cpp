@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClothCase{"Bag11", 0, 10, {}, 11, {{10, 11}}, {{7, true, "posete/E-poseta11"}}, 6},
         ClothCase{"Crown", 4, 11, {}, 3, {{11, 3}}, {{10, true, "coronite/E-coronita3"}}, 0},
         ClothCase{"CrownTakenOff", 0, 11, {{11, 3}}, 3, {}, {{10, false, ""}}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct RedrawCase {
     const char* name;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{9, true, "coafuri/E-coafura7"}, {1, true, "coliere/E-colier2"}, {6, true, "bluze/E-bluza9"},
                     {2, true, "colanti/E-colanti3"}, {4, true, "pantofi/E-pantofi4"}, {7, true, "posete/E-poseta12"},
                     {10, true, "coronite/E-coronita1"}, {5, false, ""}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DressupTest, ScreenStartSwitchesEffectsOffAndOn) {
     Load("Dressup");

@@ -41,7 +41,7 @@ TEST_F(Paging, HorizontalThreePagesGuardBothEnds) {
                  {"Canvas/Prev", 1, true, true},  {"Canvas/Prev", 0, false, true}, {"Canvas/Prev", 0, false, true}};
     for (auto& s : steps) {
         Tap(s.tap);
-        EXPECT_NEAR(StripAt().x, 550.0f - s.pages * step, 1e-3) << s.tap;
+        EXPECT_NEAR(StripAt().x, 550.0f - float(s.pages) * step, 1e-3) << s.tap;
         EXPECT_FLOAT_EQ(StripAt().y, 480.0f);
         EXPECT_EQ(On("Canvas/Prev"), s.prev);
         EXPECT_EQ(On("Canvas/Next"), s.next);

@@ -310,9 +310,9 @@ TEST_F(ShelfTest, DamagedArchivesNeverBreakTheShelf) {
         SCOPED_TRACE(text);
         Open(text);
         opened += PanelOpen();
-        auto tapIfShown = [&](const std::string& path) {
-            Node* n = world().FindAny(path);
-            if (n && n->ActiveInHierarchy()) Tap(path);
+        auto tapIfShown = [&](const std::string& button) {
+            Node* n = world().FindAny(button);
+            if (n && n->ActiveInHierarchy()) Tap(button);
         };
         for (int k = 0; k < 6; ++k) {
             const char* buttons[] = {"/Next", "/Prev", "/Delete", "/Save"};

@@ -75,7 +75,7 @@ protected:
         if (damaged) DamageFiles(seed);
         Load("Start");
         for (int step = 0; step < steps; ++step) {
-            unsigned roll = rng() % 100;
+            unsigned roll = unsigned(rng() % 100);
             if (roll < 2) {
                 Back();
             } else if (roll < 10) {

@@ -196,7 +196,7 @@ SDL_Event PadAxis(Uint8 axis, Sint16 value) {
 TEST_F(FocusTest, AGamePadMovesWithDpadAndStickPressesWithAAndGoesBackWithB) {
     Load("Menu");
     Step(2);
-    auto feed = [&](std::vector<SDL_Event> events) {
+    auto feed = [&](const std::vector<SDL_Event>& events) {
         for (auto& e : events) {
             EXPECT_TRUE(QueueKeyFromSdl(e));
             Step();

@@ -26,7 +26,7 @@ uint64_t Rng::next() {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-double Rng::uni() { return (next() >> 11) * (1.0 / 9007199254740992.0); }
+double Rng::uni() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
 double Rng::range(double a, double b) { return a + (b - a) * uni(); }
 int Rng::pick(int n) { return static_cast<int>(uni() * n); }
 
@@ -325,11 +325,8 @@ void text_centered(cairo_t* cr, const std::string& s, double cx, double cy, doub
         font(cr, size, bold, italic);
         cairo_text_extents(cr, s.c_str(), &e);
     }
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
     double x = cx - e.width / 2 - e.x_bearing;
-    double y = cy + (fe.ascent - fe.descent) / 2 - fe.descent * 0.1;
-    y = cy - e.height / 2 - e.y_bearing;
+    double y = cy - e.height / 2 - e.y_bearing;
     cairo_move_to(cr, x, y);
     cairo_text_path(cr, s.c_str());
     if (outline > 0) {

@@ -128,7 +128,7 @@ int compose(const std::string& outfile, const std::string& root, const std::vect
     }
     if (!w) return 1;
     double k = panels.size() > 1 ? 0.5 : 1.0;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w * k * panels.size()), int(h * k));
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w * k * double(panels.size())), int(h * k));
     cairo_t* cr = cairo_create(out);
     cairo_set_source_rgb(cr, 1.0, 0.94, 0.97);
     cairo_paint(cr);
@@ -277,7 +277,8 @@ int main(int argc, char** argv) {
         cairo_set_source_rgb(cr, 0.8, 0.8, 0.82);
         cairo_paint(cr);
         for (size_t i = 0; i < cells.size(); ++i) {
-            cairo_set_source_surface(cr, cells[i], double(i % cols) * CellW + 1, double(i / cols) * CellH + 1);
+            size_t column = i % cols, row = i / cols;
+            cairo_set_source_surface(cr, cells[i], double(column) * CellW + 1, double(row) * CellH + 1);
             cairo_paint(cr);
             cairo_surface_destroy(cells[i]);
         }

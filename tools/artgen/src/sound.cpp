@@ -40,7 +40,7 @@ std::vector<double> pluck(double f, double dur, uint64_t seed, double bright = 0
     }
     // tiny fade at the end to avoid a click
     size_t fade = std::min<size_t>(n, 200);
-    for (size_t i = 0; i < fade; ++i) out[n - 1 - i] *= double(i) / fade;
+    for (size_t i = 0; i < fade; ++i) out[n - 1 - i] *= double(i) / double(fade);
     return out;
 }
 
@@ -48,13 +48,13 @@ std::vector<double> fm_bell(double f, double dur, double index = 2.2, double rat
     size_t n = static_cast<size_t>(dur * R);
     std::vector<double> out(n);
     for (size_t i = 0; i < n; ++i) {
-        double t = i / R;
+        double t = double(i) / R;
         double env = std::min(1.0, t / 0.006) * std::exp(-t / decay);
         double I = index * std::exp(-t / (decay * 0.5));
         out[i] = env * std::sin(2 * M_PI * f * t + I * std::sin(2 * M_PI * f * ratio * t));
     }
     size_t fade = std::min<size_t>(n, 300);
-    for (size_t i = 0; i < fade; ++i) out[n - 1 - i] *= double(i) / fade;
+    for (size_t i = 0; i < fade; ++i) out[n - 1 - i] *= double(i) / double(fade);
     return out;
 }
 
@@ -63,7 +63,7 @@ std::vector<double> bass(double f, double dur) {
     std::vector<double> out(n);
     double lp = 0;
     for (size_t i = 0; i < n; ++i) {
-        double t = i / R;
+        double t = double(i) / R;
         double env = std::min(1.0, t / 0.01) * std::exp(-t / 0.35) * std::min(1.0, (dur - t) / 0.03);
         double ph = std::fmod(f * t, 1.0);
         double tri = 4 * std::abs(ph - 0.5) - 1;
@@ -79,7 +79,7 @@ std::vector<double> lead(double f, double dur) {  // soft square lead with vibra
     std::vector<double> out(n);
     double lp = 0, ph = 0;
     for (size_t i = 0; i < n; ++i) {
-        double t = i / R;
+        double t = double(i) / R;
         double vib = 1 + 0.006 * std::sin(2 * M_PI * 5.5 * t) * std::min(1.0, t / 0.2);
         ph += f * vib / R;
         ph -= std::floor(ph);
@@ -96,7 +96,7 @@ std::vector<double> kick() {
     std::vector<double> out(n);
     double ph = 0;
     for (size_t i = 0; i < n; ++i) {
-        double t = i / R;
+        double t = double(i) / R;
         double f = 50 + 110 * std::exp(-t / 0.03);
         ph += f / R;
         out[i] = std::sin(2 * M_PI * ph) * std::exp(-t / 0.07);
@@ -110,7 +110,7 @@ std::vector<double> noise_hit(double dur, double decay, double hp, uint64_t seed
     Rng r(seed);
     double prev = 0, lp = 0;
     for (size_t i = 0; i < n; ++i) {
-        double t = i / R;
+        double t = double(i) / R;
         double w = r.range(-1, 1);
         double h = w - prev * hp;  // crude high-pass
         prev = w;
@@ -270,7 +270,7 @@ std::vector<int16_t> click() {
     std::vector<double> s(n);
     Rng r(5);
     for (size_t i = 0; i < n; ++i) {
-        double t = i / R;
+        double t = double(i) / R;
         s[i] = std::sin(2 * M_PI * (1500 - 6000 * t) * t) * std::exp(-t / 0.012) + 0.25 * r.range(-1, 1) * std::exp(-t / 0.002);
     }
     return finish(s, 0.6);
@@ -286,7 +286,7 @@ std::vector<int16_t> shutter() {
     add(0.09, noise_hit(0.03, 0.005, 0.1, 14, 1400), 0.4);
     // a soft motor whirr after the shot
     for (size_t i = static_cast<size_t>(0.15 * R); i < n; ++i) {
-        double t = i / R - 0.15;
+        double t = double(i) / R - 0.15;
         s[i] += 0.12 * std::sin(2 * M_PI * (420 + 140 * t) * t) * std::sin(M_PI * std::min(1.0, t / 0.23));
     }
     return finish(s, 0.7);
@@ -298,7 +298,7 @@ std::vector<int16_t> pop() {
     std::vector<double> s(n, 0.0);
     auto add = [&](double at, const std::vector<double>& v, double g) { mix_at(s, at, v, g); };
     for (size_t i = 0; i < static_cast<size_t>(0.05 * R); ++i) {
-        double t = i / R;
+        double t = double(i) / R;
         s[i] += 0.5 * std::sin(2 * M_PI * (380 + 2600 * t) * t) * std::exp(-t / 0.015);
     }
     add(0.02, fm_bell(midi_hz(84), 0.3, 1.6, 3.0, 0.12), 0.45);

@@ -16,6 +16,7 @@ constexpr int kChannels = 16;
 int MixerVolume(float v) {
     if (v < 0) v = 0;
     if (v > 1) v = 1;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): v is clamped to 0..1 above, so adding a half rounds
     return int(v * MIX_MAX_VOLUME + 0.5f);
 }
 

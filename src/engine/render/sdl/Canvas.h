@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 struct SDL_Surface;
+// NOLINTNEXTLINE(bugprone-reserved-identifier): SDL_ttf's own name for its font type
 typedef struct _TTF_Font TTF_Font;
 
 namespace zel {

@@ -28,6 +28,7 @@ namespace {
 uint8_t ToByte(float v) {
     if (!(v > 0)) return 0;
     if (v >= 1) return 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): v is in 0..1 here, so adding a half rounds
     return uint8_t(v * 255.0f + 0.5f);
 }
 
@@ -132,7 +133,7 @@ void CanvasRenderer::AddSlider(Node* node, float alpha) {
     IRect r = CanvasRect(node, &res_);
     if (r.Empty()) return;
     float t = Clamp01(slider->Normalized());
-    int fillW = Round(r.w * t);
+    int fillW = Round(float(r.w) * t);
     IRect fillPart{r.x, r.y, fillW, r.h};
     // The filled part shows the left of the full-size fill picture, so moving the value needs no rescale.
     auto fill = res_.Sprite(slider->fillSprite);
@@ -145,7 +146,8 @@ void CanvasRenderer::AddSlider(Node* node, float alpha) {
     auto handle = res_.Sprite(slider->handleSprite);
     if (handle && handle->surface) {
         Vec3 s = node->WorldScale();
-        int w = std::max(1, Round(handle->width * std::fabs(s.x))), h = std::max(1, Round(handle->height * std::fabs(s.y)));
+        int w = std::max(1, Round(float(handle->width) * std::fabs(s.x)));
+        int h = std::max(1, Round(float(handle->height) * std::fabs(s.y)));
         AddSprite(slider->handleSprite, handle, {hx - w / 2, hy - h / 2, w, h}, false, {1, 1, 1, alpha}, kCanvasRect,
                   &slider->handleSprite);
     } else if (slider->handleSprite.empty() && fill && fill->surface) {
@@ -167,8 +169,8 @@ void CanvasRenderer::AddScrollbar(Node* node, float alpha) {
     int w, h;
     if (handle && handle->surface) {
         Vec3 s = node->WorldScale();
-        w = std::max(1, Round(handle->width * std::fabs(s.x)));
-        h = std::max(1, Round(handle->height * std::fabs(s.y)));
+        w = std::max(1, Round(float(handle->width) * std::fabs(s.x)));
+        h = std::max(1, Round(float(handle->height) * std::fabs(s.y)));
     } else if (bar->vertical) {
         w = r.w;
         h = std::max(r.w, r.h / 6);
@@ -177,8 +179,8 @@ void CanvasRenderer::AddScrollbar(Node* node, float alpha) {
         w = std::max(r.h, r.w / 6);
     }
     // As the pointer sets it: a vertical bar's value runs from 0 at the bottom to 1 at the top.
-    IRect box = bar->vertical ? IRect{r.x + (r.w - w) / 2, r.y + Round((r.h - h) * (1.0f - t)), w, h}
-                              : IRect{r.x + Round((r.w - w) * t), r.y + (r.h - h) / 2, w, h};
+    IRect box = bar->vertical ? IRect{r.x + (r.w - w) / 2, r.y + Round(float(r.h - h) * (1.0f - t)), w, h}
+                              : IRect{r.x + Round(float(r.w - w) * t), r.y + (r.h - h) / 2, w, h};
     if (handle && handle->surface)
         AddSprite(bar->handleSprite, handle, box, false, {1, 1, 1, alpha}, kCanvasRect, &bar->handleSprite);
     else
@@ -191,7 +193,7 @@ void CanvasRenderer::AddText(Node* node, float alpha) {
     text->drawn = {};
     if (!text->IsEnabled() || text->GetText().empty()) return;
     Vec3 s = node->WorldScale();
-    int px = Round(text->fontSize * std::fabs(s.y));
+    int px = Round(float(text->fontSize) * std::fabs(s.y));
     if (px <= 0) return;
     IRect box = CanvasRect(node, &res_);
     if (box.Empty()) {
@@ -222,9 +224,9 @@ void CanvasRenderer::AddParticles(Node* node, float alpha) {
             // The longer side of the sparkle picture gets the particle's size.
             int w = size, h = size;
             if (data->width >= data->height)
-                h = std::max(1, Round(float(size) * data->height / data->width));
+                h = std::max(1, Round(float(size) * float(data->height) / float(data->width)));
             else
-                w = std::max(1, Round(float(size) * data->width / data->height));
+                w = std::max(1, Round(float(size) * float(data->width) / float(data->height)));
             AddSprite(fx->sprite, data, {px - w / 2, py - h / 2, w, h}, false, c, kCanvasRect, nullptr);
         } else {
             int side = std::max(2, size / 3);

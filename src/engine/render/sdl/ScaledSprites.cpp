@@ -124,6 +124,7 @@ SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip) {
             if (acc[3] > 0.5f / 255.0f) {
                 float inv = 1.0f / acc[3];
                 auto channel = [](float v) -> uint32_t {
+                    // NOLINTNEXTLINE(bugprone-incorrect-roundings): only for v in 0..255, so adding a half rounds
                     return v <= 0 ? 0u : (v >= 255.0f ? 255u : uint32_t(v + 0.5f));
                 };
                 pixel = (channel(acc[3] * 255.0f) << 24) | (channel(acc[0] * inv) << 16) | (channel(acc[1] * inv) << 8) |
