@@ -175,7 +175,7 @@ void ReportQuality(benchmark::State& state, const Case& c, const Source& s, cons
         changed += d >= 0.5;
     }
     state.counters["vs_ours_max"] = most;
-    state.counters["vs_ours_changed_pct"] = 100.0 * changed / double(px.size() / 4);
+    state.counters["vs_ours_changed_pct"] = 100.0 * changed / (double(px.size()) / 4.0);
 }
 
 using bench::Median;

@@ -118,7 +118,7 @@ TEST(Png, EncodedPixelsComeBackExactlyAndTheSameTwice) {
     const int w = 37, h = 5;
     for (int channels : {3, 4}) {
         // Rows with a gap after them (stride wider than the pixels), as a surface's pitch may be.
-        const size_t stride = size_t(w * channels + 3);
+        const size_t stride = size_t(w) * size_t(channels) + 3;
         Bytes px(stride * h);
         for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 7 + i / 13);
         auto once = png::Encode(px.data(), w, h, channels, stride);

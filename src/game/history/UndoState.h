@@ -5,6 +5,7 @@
 
 namespace zel::game {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the JSON value's moves do not throw; its invariant check is an assert
 struct UndoState {
     nlohmann::json data;
 };

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -166,7 +167,7 @@ int write_icons(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     std::string out, sheet, only, compose_out, icons, icon_name = "zelvorin";
     std::vector<std::string> rest;
     bool names = false;
@@ -289,4 +290,14 @@ int main(int argc, char** argv) {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("artgen: %zu pictures, %zu sounds in %.2f s\n", todo.size(), out.empty() ? size_t(0) : sounds.size(), secs);
     return failures ? 1 : 0;
+}
+
+// A failure the generator did not foresee (out of memory, say) is reported and ends the run with an error.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
+    }
 }
