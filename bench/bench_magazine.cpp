@@ -128,7 +128,8 @@ struct CoverScreen {
         auto* type = ComponentRegistry::Global().Find("LoadRevista");
         Component* c = cover->GetComponentByTypeName("LoadRevista");
         type->FindOp("ChangePhotoRevista")->call(c, Arg{1});
-        for (const char* op : {"ChangeCoperta", "ChangeTitlu", "ChangeSubtitlu", "ChangeFiltru"}) type->FindOp(op)->call(c, Arg{});
+        for (const char* op : {"ChangeCoperta", "ChangeTitlu", "ChangeSubtitlu", "ChangeFiltru"})
+            type->FindOp(op)->call(c, Arg{});
         Step();
     }
     void Step() { engine->Step(1.0f / 24.0f); }

@@ -62,9 +62,8 @@ struct Scene {
         Log::SetConsole(false);
         char pattern[] = "/tmp/zelbench-XXXXXX";
         root = mkdtemp(pattern);
-        WritePicture(root, "Sprites/bg", 1080, 1920, [](int x, int y) {
-            return Rgba(240 - y / 16, 220 + x / 40, 230, 255);
-        });
+        WritePicture(root, "Sprites/bg", 1080, 1920,
+                     [](int x, int y) { return Rgba(240 - y / 16, 220 + x / 40, 230, 255); });
         for (int k = 0; k < 10; ++k)
             WritePicture(root, "Sprites/item" + std::to_string(k), 200, 200, [k](int x, int y) {
                 double d = std::hypot(x - 99.5, y - 99.5);

@@ -43,7 +43,7 @@ const Case kCases[] = {
     {"sparkle", "Sprites/efecte/sparkle3", 32, 32},                                 // 62x62 -> 31x31
     {"thumbnail", "Sprites/PREZENTARE ELEMENTE/B-coafura9", 124, 124},              // 160x151 -> 110x104
     {"dress", "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/rochii/E-rochie5", 448, 896},  // 344x549 -> 240x385
-    {"figure", "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/pers1", 608, 1216},          // 360x1124 -> 342x1068
+    {"figure", "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/pers1", 608, 1216},           // 360x1124 -> 342x1068
     {"wall", "Sprites/decorat/pereti/pereti0", 700, 910},                           // 1000x1300 -> 700x910
     {"grown", "Sprites/ui/btn-play-wide", 420, 168},                                // 288x112 -> 404x156
 };

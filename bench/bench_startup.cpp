@@ -125,7 +125,8 @@ bool Starts(benchmark::State& state, const char* mode, std::vector<double>& time
     for (auto _ : state) {
         Start s = RunStart(mode);
         if (!s.ok) {
-            state.SkipWithError((std::string("the ") + mode + " start failed (for a window: run under xvfb-run)").c_str());
+            state.SkipWithError(
+                (std::string("the ") + mode + " start failed (for a window: run under xvfb-run)").c_str());
             return false;
         }
         state.SetIterationTime(s.seconds);
@@ -182,8 +183,9 @@ BENCHMARK(BM_Window_StartToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 
 // Baseline: decoding the scene's pictures with the PNG decoder and nothing else.
 void BM_Baseline_DecodeSamplePictures(benchmark::State& state) {
-    const char* paths[] = {"Sprites/ui/bg-menu", "Sprites/ui/btn-next", "Sprites/ui/btn-camera",
-                           "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/pers1", "Sprites/ui/hint-box", "Sprites/efecte/sparkle2"};
+    const char* paths[] = {"Sprites/ui/bg-menu",    "Sprites/ui/btn-next",
+                           "Sprites/ui/btn-camera", "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/pers1",
+                           "Sprites/ui/hint-box",   "Sprites/efecte/sparkle2"};
     for (auto _ : state) {
         for (const char* p : paths) {
             std::string file = zel::storage::Join(ZEL_ASSET_ROOT, std::string(p) + ".png");

@@ -160,7 +160,7 @@ void BM_Window_BlinkFrame(benchmark::State& state) {
     state.counters["full_ms"] = base.wall * 1e3;
     state.counters["full_cpu_ms"] = base.cpu * 1e3;
     state.counters["blink_ms"] = ours.wall * 1e3;
-    state.counters["x_full"] = ours.wall / base.wall;      // target: at most 0.05
+    state.counters["x_full"] = ours.wall / base.wall;  // target: at most 0.05
     state.counters["x_full_cpu"] = ours.cpu / base.cpu;
     state.SetLabel(PathName(path));
 }

@@ -11,8 +11,7 @@ void LoadScene(const std::string& sceneText) {
     SceneLoader loader(Registry(), ScenesCopy());
     try {
         auto roots = loader.LoadText("Fuzz", sceneText);
-    } catch (const LoadError&) {
-    }
+    } catch (const LoadError&) {}
 }
 
 void LoadPrefab(const std::string& prefabText) {

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::ArchiveRead read = game::KindOf(fileRead);
     bool fileOk = read == game::ArchiveRead::Ok;
     const Serilizer fromFile = fileOk ? *fileRead : Serilizer{};
-    if (text.empty() ? read != game::ArchiveRead::Empty : fileOk != ok) fuzz::Fail("the file and the text read differently");
+    if (text.empty() ? read != game::ArchiveRead::Empty : fileOk != ok)
+        fuzz::Fail("the file and the text read differently");
     if (fileOk && !Same(fromFile, fromText)) fuzz::Fail("the file and the text give other records");
 
     // Written back, it is the compact form the tree gives and reads the same.
@@ -60,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string written = game::ArchiveText(fromText);
         if (written != nlohmann::json(fromText).dump()) fuzz::Fail("the archive is not written in its compact form");
         auto again = game::ParseArchive(written);
-        if (!again || !Same(*again, fromText))
-            fuzz::Fail("the archive written back does not read the same");
+        if (!again || !Same(*again, fromText)) fuzz::Fail("the archive written back does not read the same");
     }
     return 0;
 }

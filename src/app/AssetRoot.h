@@ -6,11 +6,11 @@
 namespace zel::app {
 
 struct AssetRootPlaces {
-    std::string given;                  // --asset-root
-    std::string environment;            // ZELVORIN_ASSET_ROOT
+    std::string given;                    // --asset-root
+    std::string environment;              // ZELVORIN_ASSET_ROOT
     std::filesystem::path executableDir;  // folder of the running game; empty when unknown
-    std::string installed;              // installed data folder, relative to the executable's folder
-    std::string build;                  // the asset root of the build the game was compiled in
+    std::string installed;                // installed data folder, relative to the executable's folder
+    std::string build;                    // the asset root of the build the game was compiled in
 };
 
 // The first of: the folder given on the command line, the environment variable, the installed data folder

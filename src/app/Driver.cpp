@@ -64,10 +64,12 @@ std::vector<std::string> Tokenize(const std::string& s, std::string* rest3) {
 // The names `key` takes in scripts.
 const std::map<std::string, Input::Key>& DriverKeys() {
     static const std::map<std::string, Input::Key> keys = {
-        {"back", Input::Key::Back},   {"tab", Input::Key::Tab},     {"shift+tab", Input::Key::BackTab},
-        {"enter", Input::Key::Enter}, {"space", Input::Key::Space}, {"left", Input::Key::Left},
-        {"right", Input::Key::Right}, {"up", Input::Key::Up},       {"down", Input::Key::Down},
-        {"ctrl+z", Input::Key::Undo}, {"ctrl+shift+z", Input::Key::Redo}, {"ctrl+y", Input::Key::Redo},
+        {"back", Input::Key::Back},         {"tab", Input::Key::Tab},
+        {"shift+tab", Input::Key::BackTab}, {"enter", Input::Key::Enter},
+        {"space", Input::Key::Space},       {"left", Input::Key::Left},
+        {"right", Input::Key::Right},       {"up", Input::Key::Up},
+        {"down", Input::Key::Down},         {"ctrl+z", Input::Key::Undo},
+        {"ctrl+shift+z", Input::Key::Redo}, {"ctrl+y", Input::Key::Redo},
     };
     return keys;
 }
@@ -166,7 +168,8 @@ public:
         std::string err;
         const nlohmann::json* got = LookupKey(subject, key, &err);
         if (!got) return "'" + path + "' " + key + ": " + err;
-        if (!SameValue(*got, want, valueText)) return "expected " + path + " " + key + " = " + want.dump() + ", got " + got->dump();
+        if (!SameValue(*got, want, valueText))
+            return "expected " + path + " " + key + " = " + want.dump() + ", got " + got->dump();
         return "";
     }
 
@@ -180,9 +183,9 @@ private:
 bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
     std::istringstream in(text);
     int number = 0;
-    static const std::map<std::string, int> arity = {{"frames", 1}, {"wait", 1},       {"tap", 1},    {"tap-at", 2},
-                                                     {"key", 1},    {"screenshot", 1}, {"dump", 1},   {"expect", 3},
-                                                     {"quit", 0}};
+    static const std::map<std::string, int> arity = {{"frames", 1}, {"wait", 1},   {"tap", 1},
+                                                     {"tap-at", 2}, {"key", 1},    {"screenshot", 1},
+                                                     {"dump", 1},   {"expect", 3}, {"quit", 0}};
     for (std::string line; std::getline(in, line);) {
         ++number;
         auto hash = line.find('#');
@@ -219,7 +222,9 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
                 if (used != word.size()) throw std::invalid_argument(word);
                 return v;
             };
-            auto toInt = [&](const std::string& w) { return whole(w, [](const std::string& x, size_t* n) { return std::stoi(x, n); }); };
+            auto toInt = [&](const std::string& w) {
+                return whole(w, [](const std::string& x, size_t* n) { return std::stoi(x, n); });
+            };
             bool ok = true;
             if (l.command == "frames") ok = toInt(l.args[0]) >= 0;
             if (l.command == "wait") {
@@ -261,7 +266,8 @@ int Main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size WxH (default 540x960)");
     cli.add_option("--window-path", windowPath, "How the window is drawn: auto (default), surface (no GL) or gl")
         ->check(CLI::IsMember({"auto", "surface", "gl"}));
-    cli.add_option("--ads-consent", adsConsent, "Overrides the setting ads_consent: ask, personalised or non-personalised")
+    cli.add_option("--ads-consent", adsConsent,
+                   "Overrides the setting ads_consent: ask, personalised or non-personalised")
         ->check(CLI::IsMember({"ask", "personalised", "non-personalised"}));
     cli.set_version_flag("--version", std::string("zelvorin ") + ZEL_VERSION);
     try {
@@ -276,7 +282,9 @@ int Main(int argc, char** argv) {
     opt.realAudio = !headless;
     opt.assetRoot = FindAssetRoot(CurrentAssetRootPlaces(assetRoot));
     Log::Debug("asset root " + opt.assetRoot);
-    opt.windowPath = windowPath == "gl" ? WindowPath::Gl : windowPath == "surface" ? WindowPath::Surface : WindowPath::Auto;
+    opt.windowPath = windowPath == "gl"        ? WindowPath::Gl
+                     : windowPath == "surface" ? WindowPath::Surface
+                                               : WindowPath::Auto;
     if (!size.empty()) {
         int w = 0, h = 0;
         if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 10000 || h > 10000) {
@@ -355,11 +363,11 @@ int Main(int argc, char** argv) {
             size_t used = 0;
             idx = std::stoi(scene, &used);
             if (used != scene.size()) idx = -1;
-        } catch (...) {
-        }
+        } catch (...) {}
         std::string name = scene;
         if (idx >= 0) {
-            if (idx >= static_cast<int>(world.BuildList().size())) throw LoadError("no scene with build index " + scene);
+            if (idx >= static_cast<int>(world.BuildList().size()))
+                throw LoadError("no scene with build index " + scene);
             name = world.BuildList()[static_cast<size_t>(idx)];
         }
         world.LoadSceneImmediate(name);

@@ -33,7 +33,7 @@ struct Engine::Drag {
     Scrollbar* scrollbar = nullptr;
     Button* button = nullptr;
     bool consumedByPlatform = false;
-    int64_t sceneSerial = 0;  // the scene the finger went down on: its pointers die with it
+    int64_t sceneSerial = 0;    // the scene the finger went down on: its pointers die with it
     int64_t destroySerial = 0;  // the destructions the pointers have been checked against
 };
 
@@ -61,7 +61,8 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
         case EngineOptions::Video::Null: renderer_ = MakeNullRenderer(); break;
         case EngineOptions::Video::Headless: renderer_ = MakeSoftwareRenderer(*resources_); break;
         case EngineOptions::Video::Window:
-            renderer_ = MakeWindowRenderer(*resources_, options_.windowWidth, options_.windowHeight, options_.windowPath);
+            renderer_ =
+                MakeWindowRenderer(*resources_, options_.windowWidth, options_.windowHeight, options_.windowPath);
             if (!renderer_) throw std::runtime_error("no window could be opened (is a display available?)");
             break;
     }
@@ -141,7 +142,8 @@ void SetFromPointer(Slider* s, Resources& res, int x) {
 void SetFromPointer(Scrollbar* s, Resources& res, int x, int y) {
     IRect r = CanvasRect(s->GetNode(), &res);
     if (s->vertical && r.h > 0) s->SetValue(1.0f - static_cast<float>(y - r.y) / static_cast<float>(r.h));
-    else if (r.w > 0) s->SetValue(static_cast<float>(x - r.x) / static_cast<float>(r.w));
+    else if (r.w > 0)
+        s->SetValue(static_cast<float>(x - r.x) / static_cast<float>(r.w));
 }
 }  // namespace
 
@@ -159,7 +161,8 @@ void Engine::DispatchInput() {
         const auto& e = events[i];
         // A drag moves once per frame, to where the finger is now: a slider bound to a stored setting is
         // not written for every pointer movement in between.
-        if (e.kind == Input::Event::Kind::Move && i + 1 < events.size() && events[i + 1].kind == Input::Event::Kind::Move)
+        if (e.kind == Input::Event::Kind::Move && i + 1 < events.size() &&
+            events[i + 1].kind == Input::Event::Kind::Move)
             continue;
         if (e.kind == Input::Event::Kind::Key) {
             if (e.key == Input::Key::Back) {
@@ -171,7 +174,8 @@ void Engine::DispatchInput() {
                 // Under a full-screen service the keys reach only its close button, through the focus.
                 if (!CoveredByPlatform()) Input::SetKeyDown(e.key);
                 // Undo and redo are the game's own; every other key moves or presses the focus ring.
-                if (e.key != Input::Key::Undo && e.key != Input::Key::Redo) focus_.HandleKey(e.key, *world_, *resources_);
+                if (e.key != Input::Key::Undo && e.key != Input::Key::Redo)
+                    focus_.HandleKey(e.key, *world_, *resources_);
             }
             continue;
         }
@@ -264,7 +268,8 @@ bool Engine::PumpWindowEvents() {
             case SDL_QUIT: running = false; break;
             case SDL_KEYDOWN:
                 if (!ev.key.repeat && ev.key.keysym.sym == SDLK_F11) renderer_->ToggleFullscreen();
-                else QueueKeyFromSdl(ev);
+                else
+                    QueueKeyFromSdl(ev);
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERAXISMOTION:

@@ -260,8 +260,7 @@ Result<std::vector<uint8_t>> Encode(const uint8_t* pixels, int width, int height
     return Error{"PNG encoding failed: " + s.message, {}};
 }
 
-Status EncodeFile(const std::string& file, const uint8_t* pixels, int width, int height, int channels,
-                  size_t stride) {
+Status EncodeFile(const std::string& file, const uint8_t* pixels, int width, int height, int channels, size_t stride) {
     auto bytes = Encode(pixels, width, height, channels, stride);
     if (!bytes) return Error{bytes.error().text, file};
     std::FILE* f = std::fopen(file.c_str(), "wb");

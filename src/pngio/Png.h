@@ -62,7 +62,6 @@ Result<Image> DecodeMemory(std::span<const uint8_t> bytes, Layout layout);
 // of that colour type: no time stamp or other extra chunk, deflate level 3 with the Sub and Up row filters
 // (the art is flat colour: quick to write, still small). The same pixels always give the same bytes.
 Result<std::vector<uint8_t>> Encode(const uint8_t* pixels, int width, int height, int channels, size_t stride);
-Status EncodeFile(const std::string& file, const uint8_t* pixels, int width, int height, int channels,
-                  size_t stride);
+Status EncodeFile(const std::string& file, const uint8_t* pixels, int width, int height, int channels, size_t stride);
 
 }  // namespace zel::png

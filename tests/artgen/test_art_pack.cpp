@@ -25,8 +25,8 @@ const std::string kDress = "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/";
 const char* const kNames[5] = {"Razaro", "Vuze", "Ruraz", "Zod", "Ruroza"};
 
 struct Category {
-    const char* layer;  // item layer stem
-    const char* thumb;  // item-strip stem
+    const char* layer;   // item layer stem
+    const char* thumb;   // item-strip stem
     int x0, y0, x1, y1;  // where on the girl canvas the item may lie
 };
 
@@ -111,18 +111,21 @@ std::vector<std::string> fixed_pictures() {
     for (const char* b : {"Pereti", "Podele", "Lumini", "Confetti", "FrameRevista", "Titluri", "Subtitluri", "Filtre"})
         for (const char* s : {"On", "Off"}) p.push_back(std::string("Sprites/butoane&co/btn") + b + s);
     for (const char* u :
-         {"bg-start", "bg-menu", "bg-dressup", "bg-photo", "bg-cover", "logo", "btn-play", "btn-next", "btn-back",
-          "btn-home", "btn-settings", "btn-left", "btn-right", "btn-up", "btn-down", "btn-reset", "btn-camera", "btn-flash",
-          "btn-gallery", "btn-store", "btn-delete", "btn-mirror", "btn-rate", "btn-more", "btn-policy", "btn-shelf",
-          "btn-close", "btn-music-on", "btn-music-off", "btn-sound-on", "btn-sound-off", "btn-yes", "btn-no",
-          "btn-play-wide", "panel-dialog", "panel-shelf", "hint-box", "toast-bg", "banner-bg", "slider-bg",
-          "slider-fill", "slider-handle", "progress-bg", "progress-fill", "overlay", "item-slot", "highlight",
-          "photo-frame", "photo-number1", "photo-number2", "photo-number3", "cover-empty", "cover-hint"})
+         {"bg-start",      "bg-menu",       "bg-dressup",    "bg-photo",      "bg-cover",      "logo",
+          "btn-play",      "btn-next",      "btn-back",      "btn-home",      "btn-settings",  "btn-left",
+          "btn-right",     "btn-up",        "btn-down",      "btn-reset",     "btn-camera",    "btn-flash",
+          "btn-gallery",   "btn-store",     "btn-delete",    "btn-mirror",    "btn-rate",      "btn-more",
+          "btn-policy",    "btn-shelf",     "btn-close",     "btn-music-on",  "btn-music-off", "btn-sound-on",
+          "btn-sound-off", "btn-yes",       "btn-no",        "btn-play-wide", "panel-dialog",  "panel-shelf",
+          "hint-box",      "toast-bg",      "banner-bg",     "slider-bg",     "slider-fill",   "slider-handle",
+          "progress-bg",   "progress-fill", "overlay",       "item-slot",     "highlight",     "photo-frame",
+          "photo-number1", "photo-number2", "photo-number3", "cover-empty",   "cover-hint"})
         p.push_back(std::string("Sprites/ui/") + u);
     for (int k = 1; k <= 11; ++k)
         for (const char* s : {"-on", "-off"}) p.push_back("Sprites/ui/tabs/tab" + std::to_string(k) + s);
     for (int n = 1; n <= 8; ++n) p.push_back("Sprites/efecte/sparkle" + std::to_string(n));
-    for (const char* s : {"Sprites/efecte/flash", "Sprites/ads/banner", "Sprites/ads/interstitial", "Sprites/ads/close"})
+    for (const char* s :
+         {"Sprites/efecte/flash", "Sprites/ads/banner", "Sprites/ads/interstitial", "Sprites/ads/close"})
         p.push_back(s);
     return p;
 }
@@ -183,13 +186,26 @@ TEST(ArtPack, EveryPathTheGameAsksForHasAFile) {
 TEST(ArtPack, EveryPngIs8BitRgbaAndSizedForItsRole) {
     // (path prefix, width, height): the sizes screens are laid out against
     const std::vector<std::tuple<std::string, int, int>> sizes{
-        {kDress, 640, 1280},           {"Sprites/PREZENTARE ELEMENTE/", 180, 180}, {"Sprites/decorat/", 1000, 1300},
-        {"Sprites/revista/", 1000, 1300}, {"Sprites/butoane&co/btn", 160, 160},   {"Sprites/butoane&co/norisor", 520, 300},
-        {"Sprites/ui/bg-", 1080, 1920}, {"Sprites/ui/tabs/", 120, 120},           {"Sprites/ui/btn-delete", 90, 90},
-        {"Sprites/ui/btn-yes", 300, 120}, {"Sprites/ui/btn-no", 300, 120},        {"Sprites/ui/btn-play-wide", 300, 120},
-        {"Sprites/ui/btn-", 160, 160},  {"Sprites/ui/photo-", 320, 400},          {"Sprites/ui/cover-", 1000, 1300},
-        {"Sprites/efecte/", 64, 64},    {"Sprites/ads/banner", 960, 150},         {"Sprites/ads/interstitial", 1080, 1920},
-        {"Sprites/ui/logo", 800, 500},  {"Sprites/ui/overlay", 1080, 1920},
+        {kDress, 640, 1280},
+        {"Sprites/PREZENTARE ELEMENTE/", 180, 180},
+        {"Sprites/decorat/", 1000, 1300},
+        {"Sprites/revista/", 1000, 1300},
+        {"Sprites/butoane&co/btn", 160, 160},
+        {"Sprites/butoane&co/norisor", 520, 300},
+        {"Sprites/ui/bg-", 1080, 1920},
+        {"Sprites/ui/tabs/", 120, 120},
+        {"Sprites/ui/btn-delete", 90, 90},
+        {"Sprites/ui/btn-yes", 300, 120},
+        {"Sprites/ui/btn-no", 300, 120},
+        {"Sprites/ui/btn-play-wide", 300, 120},
+        {"Sprites/ui/btn-", 160, 160},
+        {"Sprites/ui/photo-", 320, 400},
+        {"Sprites/ui/cover-", 1000, 1300},
+        {"Sprites/efecte/", 64, 64},
+        {"Sprites/ads/banner", 960, 150},
+        {"Sprites/ads/interstitial", 1080, 1920},
+        {"Sprites/ui/logo", 800, 500},
+        {"Sprites/ui/overlay", 1080, 1920},
     };
     int seen = 0;
     std::vector<std::string> bad;
@@ -221,10 +237,11 @@ TEST(ArtPack, EveryPngIs8BitRgbaAndSizedForItsRole) {
 TEST(ArtPack, LayersAreTransparentAtTheirCorners) {
     std::vector<std::string> layers;
     for (const auto& p : fixed_pictures())
-        if ((p.rfind(kDress, 0) == 0) || p.rfind("Sprites/PREZENTARE", 0) == 0 || p.rfind("Sprites/decorat/podele", 0) == 0 ||
-            p.rfind("Sprites/decorat/lumini", 0) == 0 || p.rfind("Sprites/decorat/confetti", 0) == 0 ||
-            p.rfind("Sprites/revista/titluri", 0) == 0 || p.rfind("Sprites/revista/subtitlu", 0) == 0 ||
-            p.rfind("Sprites/efecte/sparkle", 0) == 0 || p.rfind("Sprites/butoane&co/", 0) == 0)
+        if ((p.rfind(kDress, 0) == 0) || p.rfind("Sprites/PREZENTARE", 0) == 0 ||
+            p.rfind("Sprites/decorat/podele", 0) == 0 || p.rfind("Sprites/decorat/lumini", 0) == 0 ||
+            p.rfind("Sprites/decorat/confetti", 0) == 0 || p.rfind("Sprites/revista/titluri", 0) == 0 ||
+            p.rfind("Sprites/revista/subtitlu", 0) == 0 || p.rfind("Sprites/efecte/sparkle", 0) == 0 ||
+            p.rfind("Sprites/butoane&co/", 0) == 0)
             layers.push_back(p);
     std::vector<std::string> bad;
     for (const auto& p : layers) {
@@ -269,7 +286,9 @@ TEST(ArtPack, GirlsShareOnePoseAndItemsDressIt) {
     EXPECT_GT(body.y1, 1200) << "feet belong near the bottom of the canvas";
     for (int n = 1; n <= 5; ++n) {
         Bounds b = opaque_bounds(load(kDress + "pers" + std::to_string(n)));
-        EXPECT_LE(std::abs(b.x0 - body.x0) + std::abs(b.x1 - body.x1) + std::abs(b.y0 - body.y0) + std::abs(b.y1 - body.y1), 8)
+        EXPECT_LE(
+            std::abs(b.x0 - body.x0) + std::abs(b.x1 - body.x1) + std::abs(b.y0 - body.y0) + std::abs(b.y1 - body.y1),
+            8)
             << "girl " << n << " stands differently from girl 1";
         for (const char* s : {"-clipit1", "-clipit2", "-wink"}) {
             Bounds e = opaque_bounds(load(kDress + "pers" + std::to_string(n) + s));
@@ -283,9 +302,9 @@ TEST(ArtPack, GirlsShareOnePoseAndItemsDressIt) {
             std::string p = kDress + c.layer + std::to_string(n);
             Image im = load(p);
             Bounds b = im.px ? opaque_bounds(im) : Bounds{0, 0, -1, -1};
-            if (b.empty())
-                bad.push_back(p + ": empty");
-            else if (b.x0 < c.x0 || b.y0 < c.y0 || b.x1 > c.x1 || b.y1 > c.y1 || b.x0 < body.x0 - 90 || b.x1 > body.x1 + 90)
+            if (b.empty()) bad.push_back(p + ": empty");
+            else if (b.x0 < c.x0 || b.y0 < c.y0 || b.x1 > c.x1 || b.y1 > c.y1 || b.x0 < body.x0 - 90 ||
+                     b.x1 > body.x1 + 90)
                 bad.push_back(p + ": drawn at " + std::to_string(b.x0) + "," + std::to_string(b.y0) + " - " +
                               std::to_string(b.x1) + "," + std::to_string(b.y1));
         }
@@ -301,7 +320,9 @@ TEST(ArtPack, SoundsArePcmAndMelodiesLastALoop) {
         unsigned char h[44] = {};
         f.read(reinterpret_cast<char*>(h), sizeof h);
         auto u16 = [&](int o) { return h[o] | (h[o + 1] << 8); };
-        auto u32 = [&](int o) { return uint32_t(h[o]) | (uint32_t(h[o + 1]) << 8) | (uint32_t(h[o + 2]) << 16) | (uint32_t(h[o + 3]) << 24); };
+        auto u32 = [&](int o) {
+            return uint32_t(h[o]) | (uint32_t(h[o + 1]) << 8) | (uint32_t(h[o + 2]) << 16) | (uint32_t(h[o + 3]) << 24);
+        };
         ASSERT_EQ(std::string(reinterpret_cast<char*>(h), 4), "RIFF") << s;
         ASSERT_EQ(std::string(reinterpret_cast<char*>(h + 8), 4), "WAVE") << s;
         EXPECT_EQ(u16(20), 1) << s << " is not PCM";

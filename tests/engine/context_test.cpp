@@ -45,8 +45,10 @@ TEST_F(ContextTest, AnAudioSourcePlaysThroughItsWorldsContextAndKeepsStillWithou
         bool playingAfterPlay;
     };
     const Case cases[] = {
-        {"a world with a context", true,
-         {"music-stop", "music-play", "music-volume", "music-pause", "music-resume", "music-stop"}, true},
+        {"a world with a context",
+         true,
+         {"music-stop", "music-play", "music-volume", "music-pause", "music-resume", "music-stop"},
+         true},
         {"a world without one", false, {}, false},
     };
     for (const auto& c : cases) {

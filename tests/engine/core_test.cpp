@@ -246,7 +246,8 @@ protected:
 std::string OneButton(const std::string& label) {
     return R"({"nodes": [{"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
       {"name": "Go", "size": [300, 300], "components": [{"type": "Button", "onClick": [{"target": "Canvas/Go", "call": "Probe.Click"}]},
-        {"type": "Probe", "label": ")" + label + R"("}], "children": [
+        {"type": "Probe", "label": ")" +
+           label + R"("}], "children": [
         {"name": "Icon", "size": [300, 300], "components": [{"type": "Image", "sprite": "Sprites/ui/bg-start"}]}]}]}]})";
 }
 
@@ -275,7 +276,8 @@ TEST_F(DrawnEngineCore, AHeldButtonIsDrawnPressedAndALiftAfterASceneChangePresse
 }
 
 TEST_F(EngineCore, ADragOutlivesNeitherItsSliderNorItsScreen) {
-    const std::string slider = R"({"nodes": [{"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
+    const std::string slider =
+        R"({"nodes": [{"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
       {"name": "Volume", "size": [600, 60], "components": [{"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5}]}]}]})";
     LoadText(slider);
     Step();

@@ -31,8 +31,11 @@ public:
     void Show(bool on) { heard.push_back(on ? "Show on" : "Show off"); }
     void Say(const std::string& s) { heard.push_back("Say " + s); }
     static void Describe(TypeBuilder<Caller>& t) {
-        t.Op("Reset", &Caller::Reset).Op("Count", &Caller::Count).Op("Fade", &Caller::Fade).Op("Show", &Caller::Show).Op(
-            "Say", &Caller::Say);
+        t.Op("Reset", &Caller::Reset)
+            .Op("Count", &Caller::Count)
+            .Op("Fade", &Caller::Fade)
+            .Op("Show", &Caller::Show)
+            .Op("Say", &Caller::Say);
     }
 };
 
@@ -48,7 +51,7 @@ TEST_F(Descriptions, AnOperationTakesTheArgumentItsMemberFunctionDeclares) {
     const TypeInfo* type = ComponentRegistry::Global().Find("Caller");
     ASSERT_NE(type, nullptr);
     const std::pair<const char*, ArgType> expected[] = {
-        {"Reset", ArgType::None}, {"Count", ArgType::Int},       {"Fade", ArgType::Float},
+        {"Reset", ArgType::None}, {"Count", ArgType::Int},  {"Fade", ArgType::Float},
         {"Show", ArgType::Bool},  {"Say", ArgType::String},
     };
     for (auto& [name, arg] : expected) {
@@ -91,7 +94,8 @@ TEST_F(Descriptions, RefusalsNameFileNodeAndKeyInTheirOwnWords) {
     } cases[] = {
         {R"({"type": "Animator", "states": []})",
          R"(Test: node 'A': key 'Animator.states': expected {"Name": {"duration": s, "tracks": {...}}})"},
-        {R"({"type": "Animator", "states": {"Flash": 3}})", "Test: node 'A': key 'Animator.states.Flash': expected an object"},
+        {R"({"type": "Animator", "states": {"Flash": 3}})",
+         "Test: node 'A': key 'Animator.states.Flash': expected an object"},
         {R"({"type": "Animator", "states": {"Flash": {"duration": "long"}}})",
          "Test: node 'A': key 'Animator.states.Flash.duration': expected a number"},
         {R"({"type": "Animator", "states": {"Flash": {"loop": 1}}})",

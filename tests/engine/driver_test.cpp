@@ -19,8 +19,8 @@ struct DriverRun {
 
 DriverRun Driver(const std::string& args, const std::string& tmp) {
     std::string errFile = tmp + "/stderr.txt";
-    std::string cmd = std::string(ZEL_BINARY_DIR) + "/zelvorin --headless --seed 1 --data-dir " + tmp + "/data " + args +
-                      " > /dev/null 2> " + errFile;
+    std::string cmd = std::string(ZEL_BINARY_DIR) + "/zelvorin --headless --seed 1 --data-dir " + tmp + "/data " +
+                      args + " > /dev/null 2> " + errFile;
     int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(errFile)};
 }
@@ -57,7 +57,8 @@ TEST_F(DriverRuns, BadUsageAndBrokenScenesExitWithTwo) {
 TEST(DriverScript, ParsesQuotedPathsAndKeepsTheExpectedValueWhole) {
     std::vector<app::ScriptLine> lines;
     std::string err;
-    ASSERT_TRUE(app::ParseScript("tap \"Main Camera\"\nexpect Canvas/Girl/L0 Image.sprite Sprites/ELEMENTE JOC/x\n", lines, err));
+    ASSERT_TRUE(app::ParseScript("tap \"Main Camera\"\nexpect Canvas/Girl/L0 Image.sprite Sprites/ELEMENTE JOC/x\n",
+                                 lines, err));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].args[0], "Main Camera");
     EXPECT_EQ(lines[1].args[2], "Sprites/ELEMENTE JOC/x");

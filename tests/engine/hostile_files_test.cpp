@@ -34,13 +34,21 @@ TEST_F(HostileFiles, JsonTheLibraryRefusesInASceneIsALoadErrorNamingFileNodeAndK
         std::string text;
         std::vector<std::string> mentions;
     } cases[] = {
-        {"a number no double holds", R"({"nodes":[{"name":"A","position":[1e400,0]}]})", {"Scene.json", "node 'A'", "key 'position'", "1e400"}},
-        {"deep in the tree", R"({"nodes":[{"name":"A","children":[{"name":"B","components":[{"type":"Image","alpha":-1e999}]}]}]})",
+        {"a number no double holds",
+         R"({"nodes":[{"name":"A","position":[1e400,0]}]})",
+         {"Scene.json", "node 'A'", "key 'position'", "1e400"}},
+        {"deep in the tree",
+         R"({"nodes":[{"name":"A","children":[{"name":"B","components":[{"type":"Image","alpha":-1e999}]}]}]})",
          {"node 'A/B'", "key 'alpha'"}},
-        {"in an included prefab", R"({"nodes":[{"name":"A","children":[{"include":"prefabs/Huge.json"}]}]})",
+        {"in an included prefab",
+         R"({"nodes":[{"name":"A","children":[{"include":"prefabs/Huge.json"}]}]})",
          {"prefabs/Huge.json", "node 'P'", "key 'size'", "included from Scene.json"}},
-        {"nested past any scene", R"({"nodes":[{"name":"A","_note":)" + Nested(100000) + "}]}", {"Scene.json", "nested deeper"}},
-        {"a text that stops", R"({"nodes":[{"name":"A","position":[1,)", {"Scene.json", "node 'A'", "key 'position'", "not valid JSON"}},
+        {"nested past any scene",
+         R"({"nodes":[{"name":"A","_note":)" + Nested(100000) + "}]}",
+         {"Scene.json", "nested deeper"}},
+        {"a text that stops",
+         R"({"nodes":[{"name":"A","position":[1,)",
+         {"Scene.json", "node 'A'", "key 'position'", "not valid JSON"}},
     };
     for (const auto& c : cases) {
         WriteText(tmp + "/scenes/Scene.json", c.text);
@@ -49,14 +57,16 @@ TEST_F(HostileFiles, JsonTheLibraryRefusesInASceneIsALoadErrorNamingFileNodeAndK
             loader.LoadFile("Scene.json");
             ADD_FAILURE() << c.what << ": loaded";
         } catch (const LoadError& e) {
-            for (const auto& m : c.mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << c.what << ": " << e.what();
+            for (const auto& m : c.mentions)
+                EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << c.what << ": " << e.what();
         }
     }
 }
 
 TEST_F(HostileFiles, SettingsAndTheBuildListWithJsonTheLibraryRefusesAreReadErrorsNotCrashes) {
     const std::string file = tmp + "/settings.json";
-    for (const std::string& text : {std::string(R"({"ads": {"init_delay": 1e400}})"), "{\"a\":" + Nested(50000) + "}"}) {
+    for (const std::string& text :
+         {std::string(R"({"ads": {"init_delay": 1e400}})"), "{\"a\":" + Nested(50000) + "}"}) {
         WriteText(file, text);
         Status loaded = Application::LoadSettings(file);
         EXPECT_FALSE(loaded);
@@ -114,11 +124,14 @@ TEST_F(HostileFiles, SpecialFilesAreUnreadableWithoutWaiting) {
 TEST_F(HostileFiles, AFifoInPlaceOfThePreferencesIsMovedAsideAsADamagedFile) {
     const std::string file = dataDir + "/p.json";
     ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
-    ASSERT_TRUE(FinishesWithin(5, [&] {
-        Prefs p(file);
-        EXPECT_FALSE(p.HasKey("MusicVolume"));
-        EXPECT_TRUE(p.SetFloat("MusicVolume", 0.5f));
-    }, {file})) << "the preferences waited on a FIFO";
+    ASSERT_TRUE(FinishesWithin(5,
+                               [&] {
+                                   Prefs p(file);
+                                   EXPECT_FALSE(p.HasKey("MusicVolume"));
+                                   EXPECT_TRUE(p.SetFloat("MusicVolume", 0.5f));
+                               },
+                               {file}))
+        << "the preferences waited on a FIFO";
     struct stat st;
     ASSERT_EQ(stat((file + ".bad").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

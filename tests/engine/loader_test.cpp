@@ -19,9 +19,11 @@ TEST_F(SceneFiles, MistakesAreRefusedWithFileNodeAndKey) {
         std::vector<std::string> mentions;
     } cases[] = {
         {"not JSON", R"({"nodes": [)", {"Test", "not valid JSON"}},
-        {"unknown component", R"({"nodes": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+        {"unknown component",
+         R"({"nodes": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
          {"Test", "A/B", "type", "Nope"}},
-        {"unknown field", R"({"nodes": [{"name": "A", "components": [{"type": "Image", "sprit": "x"}]}]})",
+        {"unknown field",
+         R"({"nodes": [{"name": "A", "components": [{"type": "Image", "sprit": "x"}]}]})",
          {"A", "Image.sprit"}},
         {"unknown operation",
          R"({"nodes": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "call": "Image.Blink"}]}]}]})",
@@ -29,7 +31,8 @@ TEST_F(SceneFiles, MistakesAreRefusedWithFileNodeAndKey) {
         {"wrong argument type",
          R"({"nodes": [{"name": "A", "components": [{"type": "ParticleEffect"}, {"type": "Button", "onClick": [{"target": "A", "call": "ParticleEffect.Play", "arg": 3}]}]}]})",
          {"A", "onClick", "takes no argument"}},
-        {"duplicate sibling", R"({"nodes": [{"name": "A", "children": [{"name": "B"}, {"name": "B"}]}]})",
+        {"duplicate sibling",
+         R"({"nodes": [{"name": "A", "children": [{"name": "B"}, {"name": "B"}]}]})",
          {"A/B", "duplicate"}},
         {"reference that does not resolve",
          R"({"nodes": [{"name": "A", "components": [{"type": "Scrollbar", "content": "A/Missing"}]}]})",
@@ -38,16 +41,22 @@ TEST_F(SceneFiles, MistakesAreRefusedWithFileNodeAndKey) {
          R"({"nodes": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "call": "Slider.SetValue"}]}]}]})",
          {"A", "onClick"}},
         {"unknown node key", R"({"nodes": [{"name": "A", "positon": [1, 2]}]})", {"A", "positon"}},
-        {"bad position in a repeated node", R"({"nodes": [{"name": "A", "children": [{"name": "X{i}", "repeat": 2, "position": ["a", 0]}]}]})",
+        {"bad position in a repeated node",
+         R"({"nodes": [{"name": "A", "children": [{"name": "X{i}", "repeat": 2, "position": ["a", 0]}]}]})",
          {"A", "position", "numbers"}},
         {"repeat count out of range", R"({"nodes": [{"name": "X{i}", "repeat": 2147483647}]})", {"repeat", "1000"}},
-        {"number no float holds", R"({"nodes": [{"name": "A", "components": [{"type": "Slider", "maxValue": 1e300}]}]})",
+        {"number no float holds",
+         R"({"nodes": [{"name": "A", "components": [{"type": "Slider", "maxValue": 1e300}]}]})",
          {"A", "maxValue", "out of range"}},
         {"whole number no int holds",
-         R"({"nodes": [{"name": "A", "components": [{"type": "Text", "fontSize": 3000000000}]}]})", {"A", "fontSize", "out of range"}},
-        {"position no float holds", R"({"nodes": [{"name": "A", "position": [1e300, 0]}]})", {"A", "position", "out of range"}},
+         R"({"nodes": [{"name": "A", "components": [{"type": "Text", "fontSize": 3000000000}]}]})",
+         {"A", "fontSize", "out of range"}},
+        {"position no float holds",
+         R"({"nodes": [{"name": "A", "position": [1e300, 0]}]})",
+         {"A", "position", "out of range"}},
         {"scale no float holds", R"({"nodes": [{"name": "A", "scale": -1e300}]})", {"A", "scale", "out of range"}},
-        {"colour no float holds", R"({"nodes": [{"name": "A", "components": [{"type": "Image", "color": [1e300, 0, 0]}]}]})",
+        {"colour no float holds",
+         R"({"nodes": [{"name": "A", "components": [{"type": "Image", "color": [1e300, 0, 0]}]}]})",
          {"A", "color", "out of range"}},
         {"binding argument no int holds",
          R"({"nodes": [{"name": "A", "components": [{"type": "Tranzition"}, {"type": "Button", "onClick": [{"target": "A", "call": "Tranzition.LoadNextScene", "arg": 3000000000}]}]}]})",
@@ -90,8 +99,8 @@ TEST_F(SceneFiles, EveryGameSceneLoads) {
 // and run a few frames, or be refused with a LoadError; never crash or throw anything else.
 TEST_F(SceneFiles, DamagedGameScenesAreRefusedOrRunNeverCrash) {
     std::mt19937 rng(2026);
-    const json replacements[] = {nullptr, "x", -1, 0, 1e12, -1e12, -1e300, json::array(), json::object(), true, 2147483648.0,
-                                 3000000000u};
+    const json replacements[] = {nullptr,        "x",  -1,           0,          1e12, -1e12, -1e300, json::array(),
+                                 json::object(), true, 2147483648.0, 3000000000u};
     int refused = 0, loaded = 0;
     for (auto& name : world().BuildList()) {
         const json original = json::parse(ReadText(std::string(ZEL_ASSET_ROOT) + "/scenes/" + name + ".json"));

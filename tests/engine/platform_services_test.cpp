@@ -89,13 +89,14 @@ protected:
 };
 
 TEST_F(SimulatedAds, FillsAndFailuresFollowTheSettings) {
-    DesktopAds::Config c = DesktopAds::Config::FromSettings(
-        nlohmann::json{{"init_delay", 0.5}, {"load_delay", 1.0}, {"fail_first", 2}});
+    DesktopAds::Config c =
+        DesktopAds::Config::FromSettings(nlohmann::json{{"init_delay", 0.5}, {"load_delay", 1.0}, {"fail_first", 2}});
     DesktopAds ads(c);
     std::vector<std::string> events;
     ads.OnSdkInitializedEvent.Add([&] { events.push_back("init"); });
     ads.Interstitial.OnAdLoadedEvent.Add([&](const std::string&, const AdInfo&) { events.push_back("loaded"); });
-    ads.Interstitial.OnAdLoadFailedEvent.Add([&](const std::string&, const AdErrorInfo&) { events.push_back("failed"); });
+    ads.Interstitial.OnAdLoadFailedEvent.Add(
+        [&](const std::string&, const AdErrorInfo&) { events.push_back("failed"); });
     ads.InitializeSdk();
     Run(ads, 0.4);
     EXPECT_TRUE(events.empty());
@@ -244,7 +245,8 @@ TEST_F(PlatformTest, WriteStoragePermissionIsGrantedUnlessTheSettingsDenyIt) {
         EXPECT_EQ(GetServices().permissions->HasUserAuthorizedPermission(kWriteExternalStorage), want);
         int granted = 0, denied = 0;
         GetServices().permissions->RequestUserPermission(
-            kWriteExternalStorage, [&](const std::string&) { ++granted; }, [&](const std::string&) { ++denied; }, nullptr);
+            kWriteExternalStorage, [&](const std::string&) { ++granted; }, [&](const std::string&) { ++denied; },
+            nullptr);
         EXPECT_EQ(granted + denied, 0) << "the answer comes on a later frame";
         Step();
         EXPECT_EQ(granted, want ? 1 : 0);

@@ -68,14 +68,28 @@ TEST(Png, EveryFormDecodesToTheSameStraightRgba) {
     } cases[] = {
         {"RGBA 8", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {{0, 0, 0, 0, 10, 20, 30, 40}, Bytes(8, 0)}, {10, 20, 30, 40}},
         {"RGB 8", PNG_COLOR_TYPE_RGB, 8, false, {{0, 0, 0, 10, 20, 30}, Bytes(6, 0)}, {10, 20, 30, 255}},
-        {"RGBA 16 keeps the high byte", PNG_COLOR_TYPE_RGB_ALPHA, 16, false,
-         {{0, 0, 0, 0, 0, 0, 0, 0, 10, 99, 20, 99, 30, 99, 40, 99}, Bytes(16, 0)}, {10, 20, 30, 40}},
+        {"RGBA 16 keeps the high byte",
+         PNG_COLOR_TYPE_RGB_ALPHA,
+         16,
+         false,
+         {{0, 0, 0, 0, 0, 0, 0, 0, 10, 99, 20, 99, 30, 99, 40, 99}, Bytes(16, 0)},
+         {10, 20, 30, 40}},
         {"grey 8", PNG_COLOR_TYPE_GRAY, 8, false, {{0, 77}, {0, 0}}, {77, 77, 77, 255}},
         {"grey 1", PNG_COLOR_TYPE_GRAY, 1, false, {{0x40}, {0}}, {255, 255, 255, 255}},
         {"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {{0, 0, 77, 128}, Bytes(4, 0)}, {77, 77, 77, 128}},
-        {"palette with transparency", PNG_COLOR_TYPE_PALETTE, 8, false, {{0, 1}, {0, 0}}, {10, 20, 30, 40},
-         {{0, 0, 0}, {10, 20, 30}}, {255, 40}},
-        {"interlaced RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, true, {{0, 0, 0, 0, 10, 20, 30, 40}, Bytes(8, 0)},
+        {"palette with transparency",
+         PNG_COLOR_TYPE_PALETTE,
+         8,
+         false,
+         {{0, 1}, {0, 0}},
+         {10, 20, 30, 40},
+         {{0, 0, 0}, {10, 20, 30}},
+         {255, 40}},
+        {"interlaced RGBA",
+         PNG_COLOR_TYPE_RGB_ALPHA,
+         8,
+         true,
+         {{0, 0, 0, 0, 10, 20, 30, 40}, Bytes(8, 0)},
          {10, 20, 30, 40}},
     };
     for (const Case& c : cases) {
@@ -97,8 +111,8 @@ TEST(Png, EveryFormDecodesToTheSameStraightRgba) {
         EXPECT_EQ(Bytes(rgb.pixels.begin() + 3, rgb.pixels.begin() + 6), Bytes(c.want, c.want + 3)) << c.name;
         uint32_t word;
         std::memcpy(&word, argb.pixels.data() + 4, 4);
-        EXPECT_EQ(word, (uint32_t(c.want[3]) << 24) | (uint32_t(c.want[0]) << 16) | (uint32_t(c.want[1]) << 8) |
-                            c.want[2])
+        EXPECT_EQ(word,
+                  (uint32_t(c.want[3]) << 24) | (uint32_t(c.want[0]) << 16) | (uint32_t(c.want[1]) << 8) | c.want[2])
             << c.name;
         size_t at = 0;
         png::Reader read = [&](void* into, size_t size) {
@@ -229,8 +243,8 @@ TEST(Png, TheFileCallsGiveTheReasonAndTheFile) {
          "cannot write " + unwritable, unwritable},
         {"writing no pixels", png::EncodeFile(good, px, 0, 1, 4, 4).error(),
          "image has no pixels or a size that does not match its buffer", good},
-        {"decoding from memory names no file", png::DecodeMemory(Bytes(8, 0), png::Layout::Rgba).error(),
-         png::kNotPng, ""},
+        {"decoding from memory names no file", png::DecodeMemory(Bytes(8, 0), png::Layout::Rgba).error(), png::kNotPng,
+         ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.got.text, c.text) << c.name;

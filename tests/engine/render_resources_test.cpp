@@ -137,8 +137,8 @@ TEST(NullAudioTest, RecordsWhatWouldPlay) {
     EXPECT_FALSE(audio.MusicPlaying());
     std::vector<std::string> what;
     for (auto& e : audio.Events()) what.push_back(e.what);
-    EXPECT_EQ(what, (std::vector<std::string>{"music-play", "music-volume", "effect-play", "effect-play",
-                                              "effect-play", "effect-stop", "music-stop"}));
+    EXPECT_EQ(what, (std::vector<std::string>{"music-play", "music-volume", "effect-play", "effect-play", "effect-play",
+                                              "effect-stop", "music-stop"}));
     EXPECT_EQ(audio.Events()[2].file, "click.wav");
 }
 

@@ -106,10 +106,10 @@ protected:
 
 }  // namespace zel::test
 
-#define EXPECT_RGB_NEAR(px, R, G, B, tol)       \
-    do {                                        \
-        auto _p = (px);                         \
-        EXPECT_NEAR(int(_p.r), (R), (tol));     \
-        EXPECT_NEAR(int(_p.g), (G), (tol));     \
-        EXPECT_NEAR(int(_p.b), (B), (tol));     \
+#define EXPECT_RGB_NEAR(px, R, G, B, tol)   \
+    do {                                    \
+        auto _p = (px);                     \
+        EXPECT_NEAR(int(_p.r), (R), (tol)); \
+        EXPECT_NEAR(int(_p.g), (G), (tol)); \
+        EXPECT_NEAR(int(_p.b), (B), (tol)); \
     } while (0)

@@ -22,8 +22,12 @@ TEST(WindowScale, LetterboxIsTheLargestCentredNineBySixteen) {
         int w, h;
         IRect box;
     } cases[] = {
-        {540, 960, {0, 0, 540, 960}},      {2160, 3840, {0, 0, 2160, 3840}}, {1400, 1200, {362, 0, 675, 1200}},
-        {500, 1000, {0, 56, 500, 888}},    {1080, 1919, {0, 0, 1079, 1919}}, {0, 100, {}},
+        {540, 960, {0, 0, 540, 960}},
+        {2160, 3840, {0, 0, 2160, 3840}},
+        {1400, 1200, {362, 0, 675, 1200}},
+        {500, 1000, {0, 56, 500, 888}},
+        {1080, 1919, {0, 0, 1079, 1919}},
+        {0, 100, {}},
         {100, 0, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Letterbox(c.w, c.h), c.box) << c.w << "x" << c.h;
@@ -62,11 +66,12 @@ double Reference(const std::vector<uint32_t>& src, IRect box, int x, int y, int 
 
 void Paint(std::vector<uint32_t>& src, IRect r, std::mt19937& rng) {
     for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x) src[size_t(y) * kCanvasWidth + size_t(x)] = 0xFF000000u | (rng() & 0xFFFFFFu);
+        for (int x = r.x; x < r.x + r.w; ++x)
+            src[size_t(y) * kCanvasWidth + size_t(x)] = 0xFF000000u | (rng() & 0xFFFFFFu);
 }
 
 // Halving, doubling, the same size and odd sizes, letterboxed on either axis.
-const IRect kBoxes[] = {{0, 0, 540, 960},   {0, 0, 2160, 3840}, {0, 0, 1080, 1920},
+const IRect kBoxes[] = {{0, 0, 540, 960},    {0, 0, 2160, 3840}, {0, 0, 1080, 1920},
                         {362, 0, 675, 1200}, {0, 56, 500, 888},  {3, 5, 333, 592}};
 
 TEST(WindowScale, ScaledWindowIsABilinearResampleOfTheCanvas) {
@@ -99,8 +104,8 @@ TEST(WindowScale, RedrawnWhereTheCanvasChangedEqualsRedrawnWhole) {
     std::vector<uint32_t> src(size_t(kCanvasWidth) * kCanvasHeight);
     Paint(src, canvas::kCanvasRect, rng);
     // Single pixels, edges and corners of the canvas, a blink-sized piece and a wide band.
-    const IRect changes[] = {{0, 0, 1, 1},         {1079, 1919, 1, 1}, {1079, 0, 1, 1700}, {0, 1900, 1080, 20},
-                             {469, 377, 142, 40},  {500, 800, 1, 1},   {3, 1000, 1077, 9}, {700, 10, 31, 1}};
+    const IRect changes[] = {{0, 0, 1, 1},        {1079, 1919, 1, 1}, {1079, 0, 1, 1700}, {0, 1900, 1080, 20},
+                             {469, 377, 142, 40}, {500, 800, 1, 1},   {3, 1000, 1077, 9}, {700, 10, 31, 1}};
     for (const IRect& box : kBoxes) {
         Window win(box.x * 2 + box.w, box.y * 2 + box.h);
         CanvasScaler scaler;

@@ -18,7 +18,8 @@ class Storage : public GameTest {};
 TEST_F(Storage, AFailedWriteLeavesTheOldFileByteIdentical) {
     const std::string file = dataDir + "/file.json";
     ASSERT_TRUE(storage::AtomicWrite(file, "old contents"));
-    for (auto stage : {storage::FailAt::Create, storage::FailAt::Write, storage::FailAt::Sync, storage::FailAt::Rename}) {
+    for (auto stage :
+         {storage::FailAt::Create, storage::FailAt::Write, storage::FailAt::Sync, storage::FailAt::Rename}) {
         storage::InjectWriteFault(stage);
         auto r = storage::AtomicWrite(file, "new contents that never land");
         storage::InjectWriteFault(storage::FailAt::None);
@@ -79,8 +80,14 @@ TEST_F(Storage, PreferenceValuesOutOfRangeReadAsTheFallback) {
         const char* key;
         float asFloat;
         int asInt;
-    } cases[] = {{"huge", -1, -1},   {"tiny", -1, -1},     {"big", 3e9f, -1},  {"low", -3e9f, -1},
-                 {"ok", 7, 7},       {"half", 0.5f, -1},   {"unsigned", 1.8446744e19f, -1}, {"text", -1, -1}};
+    } cases[] = {{"huge", -1, -1},
+                 {"tiny", -1, -1},
+                 {"big", 3e9f, -1},
+                 {"low", -3e9f, -1},
+                 {"ok", 7, 7},
+                 {"half", 0.5f, -1},
+                 {"unsigned", 1.8446744e19f, -1},
+                 {"text", -1, -1}};
     for (auto& c : cases) {
         EXPECT_FLOAT_EQ(p.GetFloat(c.key, -1), c.asFloat) << c.key;
         EXPECT_EQ(p.GetInt(c.key, -1), c.asInt) << c.key;
@@ -100,16 +107,21 @@ TEST_F(Storage, EveryFailureOfAFileSaysWhatFailedAndNamesTheFileAsItsContext) {
         Error error;
         std::string text, context;
     } cases[] = {
-        {"reading a missing file", storage::ReadFile(missing).error(), "cannot open '" + missing + "': No such file or directory", missing},
+        {"reading a missing file", storage::ReadFile(missing).error(),
+         "cannot open '" + missing + "': No such file or directory", missing},
         {"reading a folder", storage::ReadFile(folder).error(), "'" + folder + "' is not a file", folder},
         {"opening a folder", storage::OpenForReading(folder).error(), "'" + folder + "' is not a file", folder},
-        {"writing under a file", storage::AtomicWrite(plain + "/x", "x").error(), "cannot create '" + plain + "/x.tmp-", plain + "/x"},
-        {"a folder under a file", storage::MakeDirs(plain + "/sub").error(), "cannot create folder '" + plain + "/sub': ", plain + "/sub"},
-        {"renaming a missing file", storage::Rename(missing, plain + ".2").error(), "cannot rename '" + missing + "': No such file", missing},
+        {"writing under a file", storage::AtomicWrite(plain + "/x", "x").error(), "cannot create '" + plain + "/x.tmp-",
+         plain + "/x"},
+        {"a folder under a file", storage::MakeDirs(plain + "/sub").error(),
+         "cannot create folder '" + plain + "/sub': ", plain + "/sub"},
+        {"renaming a missing file", storage::Rename(missing, plain + ".2").error(),
+         "cannot rename '" + missing + "': No such file", missing},
         {"deleting a folder", storage::Remove(folder).error(), "cannot delete '" + folder + "': ", folder},
         {"decoding a text file", DecodeImageFile(plain).error(), "cannot decode " + plain + ": ", plain},
         {"settings that are no object", Application::LoadSettings(plain).error(), plain + ": ", plain},
-        {"settings that are missing", Application::LoadSettings(missing).error(), "cannot open '" + missing + "'", missing},
+        {"settings that are missing", Application::LoadSettings(missing).error(), "cannot open '" + missing + "'",
+         missing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

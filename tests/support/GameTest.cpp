@@ -130,8 +130,8 @@ int GameTest::RunGame(const std::string& script, const std::string& adsConsent) 
     std::string file = tmp + "/run.zs";
     WriteText(file, script);
     std::string cmd = std::string("'") + ZEL_BINARY_DIR + "/zelvorin' --headless --seed 1 --data-dir '" + dataDir +
-                      "' --pictures-dir '" + picturesDir + "' --ads-consent " + adsConsent + " --script '" + file + "' > '" + tmp +
-                      "/out.txt' 2>&1";
+                      "' --pictures-dir '" + picturesDir + "' --ads-consent " + adsConsent + " --script '" + file +
+                      "' > '" + tmp + "/out.txt' 2>&1";
     return std::system(cmd.c_str());
 }
 

@@ -47,8 +47,8 @@ protected:
     World& world() { return engine->GetWorld(); }
     NullAudio& audio() { return *engine->GetNullAudio(); }
 
-    std::string tmp;        // removed after the test
-    std::string dataDir;    // tmp/data
+    std::string tmp;      // removed after the test
+    std::string dataDir;  // tmp/data
     std::string picturesDir;
     std::unique_ptr<Engine> engine;
     EngineOptions::Video video = EngineOptions::Video::Null;

@@ -19,7 +19,8 @@ inline bool FinishesWithin(double seconds, const std::function<void()>& step, co
         done.get();
         return true;
     }
-    for (int round = 0; done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready && round < 100; ++round)
+    for (int round = 0; done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready && round < 100;
+         ++round)
         for (const auto& f : fifos) {
             int fd = ::open(f.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) ::close(fd);

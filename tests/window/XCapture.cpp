@@ -66,7 +66,8 @@ bool CaptureXWindow(SDL_Window* window, RgbImage& out, std::string& why) {
     auto old = XSetErrorHandler(OnXError);
     XWindowAttributes a{};
     XGetWindowAttributes(d, w, &a);
-    XImage* img = a.width > 0 ? XGetImage(d, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap) : nullptr;
+    XImage* img =
+        a.width > 0 ? XGetImage(d, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap) : nullptr;
     XSync(d, False);
     XSetErrorHandler(old);
     if (!img || gXError) {

@@ -54,7 +54,8 @@ struct Shot {
 // The GL libraries stay loaded after the GL renderer closes, so that a leak checker can still name
 // what they allocated (tests/window/leaks.supp leaves the system libraries' own leaks out).
 void KeepGlLoaded() {
-    for (const char* lib : {"libGL.so.1", "libGLX_mesa.so.0", "libgallium_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+    for (const char* lib :
+         {"libGL.so.1", "libGLX_mesa.so.0", "libgallium_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
         dlopen(lib, RTLD_NOW | RTLD_NODELETE);
 }
 

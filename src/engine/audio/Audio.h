@@ -25,7 +25,8 @@ public:
 };
 
 struct AudioEvent {
-    std::string what;  // "music-play", "music-stop", "music-volume", "music-pause", "music-resume", "effect-play", "effect-stop"
+    std::string what;  // "music-play", "music-stop", "music-volume", "music-pause", "music-resume", "effect-play",
+                       // "effect-stop"
     std::string file;
     float volume = 0;
 };

@@ -45,16 +45,31 @@ void Write(Level level, const std::string& line) {
     }
 }
 
-void StartCapture() { std::lock_guard lock(S().mutex); S().capture = true; }
-void StopCapture() { std::lock_guard lock(S().mutex); S().capture = false; }
-std::vector<std::string> Captured() { std::lock_guard lock(S().mutex); return S().lines; }
+void StartCapture() {
+    std::lock_guard lock(S().mutex);
+    S().capture = true;
+}
+void StopCapture() {
+    std::lock_guard lock(S().mutex);
+    S().capture = false;
+}
+std::vector<std::string> Captured() {
+    std::lock_guard lock(S().mutex);
+    return S().lines;
+}
 bool CapturedContains(const std::string& needle) {
     std::lock_guard lock(S().mutex);
     for (auto& l : S().lines)
         if (l.find(needle) != std::string::npos) return true;
     return false;
 }
-void ClearCaptured() { std::lock_guard lock(S().mutex); S().lines.clear(); }
-void SetConsole(bool on) { std::lock_guard lock(S().mutex); S().console = on; }
+void ClearCaptured() {
+    std::lock_guard lock(S().mutex);
+    S().lines.clear();
+}
+void SetConsole(bool on) {
+    std::lock_guard lock(S().mutex);
+    S().console = on;
+}
 
 }  // namespace zel::Log

@@ -48,7 +48,8 @@ void Application::OpenURL(const std::string& address) {
         return;
     }
     if (S().opener) S().opener(address);
-    else Log::Warn("no address opener installed; not opening " + address);
+    else
+        Log::Warn("no address opener installed; not opening " + address);
 }
 void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { S().opener = std::move(opener); }
 

@@ -23,7 +23,8 @@ JavaValue SimpleAndroidBridge::CallStatic(const std::string& className, const st
 }
 
 JavaValue SimpleAndroidBridge::GetStatic(const std::string& className, const std::string& field) {
-    if (className == "android.content.Intent" && field == "ACTION_VIEW") return std::string("android.intent.action.VIEW");
+    if (className == "android.content.Intent" && field == "ACTION_VIEW")
+        return std::string("android.intent.action.VIEW");
     if (className == kPlayerClass && field == "currentActivity") {
         auto activity = std::make_shared<JavaObject>();
         activity->className = "android.app.Activity";
@@ -40,7 +41,8 @@ JavaRef SimpleAndroidBridge::NewObject(const std::string& className, const std::
     return o;
 }
 
-JavaValue SimpleAndroidBridge::Call(const JavaRef& object, const std::string& method, const std::vector<JavaValue>& args) {
+JavaValue SimpleAndroidBridge::Call(const JavaRef& object, const std::string& method,
+                                    const std::vector<JavaValue>& args) {
     if (object && object->className == "android.app.Activity" && method == "startActivity" && args.size() == 1) {
         const JavaRef* intent = AsObject(args[0]);
         if (intent && *intent && (*intent)->className == "android.content.Intent" && (*intent)->args.size() == 2) {

@@ -38,7 +38,8 @@ public:
 // the player's current activity and its startActivity, which hands a view request's address to `open`.
 class SimpleAndroidBridge : public AndroidBridge {
 public:
-    JavaValue CallStatic(const std::string& className, const std::string& method, const std::vector<JavaValue>& args) override;
+    JavaValue CallStatic(const std::string& className, const std::string& method,
+                         const std::vector<JavaValue>& args) override;
     JavaValue GetStatic(const std::string& className, const std::string& field) override;
     JavaRef NewObject(const std::string& className, const std::vector<JavaValue>& args) override;
     JavaValue Call(const JavaRef& object, const std::string& method, const std::vector<JavaValue>& args) override;

@@ -51,8 +51,10 @@ std::optional<Input::Key> PadButton(Uint8 button) {
 std::optional<Input::Key> StickMove(int value, int& held, Input::Key negative, Input::Key positive) {
     int now = held;
     if (value <= -kStickPress) now = -1;
-    else if (value >= kStickPress) now = 1;
-    else if (value > -kStickRelease && value < kStickRelease) now = 0;
+    else if (value >= kStickPress)
+        now = 1;
+    else if (value > -kStickRelease && value < kStickRelease)
+        now = 0;
     bool pressed = now != 0 && now != held;
     held = now;
     if (!pressed) return std::nullopt;
@@ -76,12 +78,14 @@ bool QueueKeyFromSdl(const SDL_Event& ev) {
                 key = StickMove(ev.caxis.value, gStickX, Input::Key::Left, Input::Key::Right);
             else if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
                 key = StickMove(ev.caxis.value, gStickY, Input::Key::Up, Input::Key::Down);
-            else return false;
+            else
+                return false;
             break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_IsGameController(ev.cdevice.which)) {
                 if (SDL_GameControllerOpen(ev.cdevice.which)) Log::Info("game pad connected");
-                else Log::Warn(std::string("game pad not usable: ") + SDL_GetError());
+                else
+                    Log::Warn(std::string("game pad not usable: ") + SDL_GetError());
             }
             return true;
         default: return false;

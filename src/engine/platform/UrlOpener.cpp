@@ -46,8 +46,10 @@ bool CheckWebAddress(const std::string& address, std::string* why) {
     std::string lower = Lower(address);
     size_t rest;
     if (lower.rfind("https://", 0) == 0) rest = 8;
-    else if (lower.rfind("http://", 0) == 0) rest = 7;
-    else return fail("only http and https addresses are opened");
+    else if (lower.rfind("http://", 0) == 0)
+        rest = 7;
+    else
+        return fail("only http and https addresses are opened");
     size_t end = address.find_first_of("/?#", rest);
     std::string host = address.substr(rest, end == std::string::npos ? std::string::npos : end - rest);
     if (host.empty()) return fail("the address has no host");
@@ -90,7 +92,8 @@ bool SpawnOpener(const std::string& program, const std::string& address) {
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (rc != 0) {
-        Log::Warn("cannot open " + address + ": the opener '" + program + "' could not start (" + std::strerror(rc) + ")");
+        Log::Warn("cannot open " + address + ": the opener '" + program + "' could not start (" + std::strerror(rc) +
+                  ")");
         return false;
     }
     Pending().push_back(pid);

@@ -31,9 +31,9 @@ struct RgbImage {
 };
 
 struct RenderStats {
-    int64_t framesDrawn = 0;    // frames in which anything was redrawn
+    int64_t framesDrawn = 0;  // frames in which anything was redrawn
     int64_t fullRedraws = 0;
-    int64_t pixelsDrawn = 0;    // area redrawn by the last Draw (0 when nothing visible changed)
+    int64_t pixelsDrawn = 0;  // area redrawn by the last Draw (0 when nothing visible changed)
 };
 
 class Renderer {
@@ -58,9 +58,16 @@ public:
     virtual RenderStats Stats() const { return {}; }
     // Window events that belong to the renderer (resize, full screen); the window size in pixels.
     virtual void ToggleFullscreen() {}
-    virtual void WindowSize(int& w, int& h) const { w = kCanvasWidth; h = kCanvasHeight; }
+    virtual void WindowSize(int& w, int& h) const {
+        w = kCanvasWidth;
+        h = kCanvasHeight;
+    }
     // Maps window pixels to canvas pixels (letterboxing); false outside the canvas.
-    virtual bool WindowToCanvas(int wx, int wy, int& cx, int& cy) const { cx = wx; cy = wy; return true; }
+    virtual bool WindowToCanvas(int wx, int wy, int& cx, int& cy) const {
+        cx = wx;
+        cy = wy;
+        return true;
+    }
     // The SDL window, if any (tests read back what it shows); the path a window took.
     virtual SDL_Window* Window() const { return nullptr; }
     virtual WindowPath Path() const { return WindowPath::Auto; }

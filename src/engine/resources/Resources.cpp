@@ -77,10 +77,10 @@ Result<std::shared_ptr<SpriteData>> Decode(SDL_RWops* rw, const std::string& fil
     auto decoded = png::Decode(RwReader(rw), png::Layout::NativeArgb);
     if (!decoded) {
         // The texts the log has always carried for these two cases.
-        return Error{"cannot decode picture " + file + ": " +
-                         (decoded.error().text == png::kNotPng ? "Unsupported image format"
-                                                               : "Error reading the PNG file."),
-                     file};
+        return Error{
+            "cannot decode picture " + file + ": " +
+                (decoded.error().text == png::kNotPng ? "Unsupported image format" : "Error reading the PNG file."),
+            file};
     }
     const png::Image& im = *decoded;
     auto data = std::make_shared<SpriteData>();

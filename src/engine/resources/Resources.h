@@ -18,8 +18,8 @@ namespace zel {
 // `width` x `height` picture.
 struct SpriteData {
     int width = 0, height = 0;
-    IRect opaque;                   // opaque bounds within the full picture (top-left origin)
-    SDL_Surface* surface = nullptr; // opaque.w x opaque.h, ARGB8888 with alpha blending; null if fully clear
+    IRect opaque;                    // opaque bounds within the full picture (top-left origin)
+    SDL_Surface* surface = nullptr;  // opaque.w x opaque.h, ARGB8888 with alpha blending; null if fully clear
     size_t bytes = 0;
     ~SpriteData();
 };

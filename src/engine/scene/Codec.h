@@ -26,9 +26,7 @@ public:
     std::string nodePath;
     Node* self = nullptr;
     // Resolves a node path once the whole scene is built; `set` returns an error text or "".
-    std::function<void(const std::string& key, const std::string& path,
-                       std::function<std::string(Node*)> set)>
-        defer;
+    std::function<void(const std::string& key, const std::string& path, std::function<std::string(Node*)> set)> defer;
     [[noreturn]] void Fail(const std::string& key, const std::string& message) const;
 };
 
@@ -123,8 +121,7 @@ struct Codec<std::vector<V>> {
         if (!j.is_array()) c.Fail(key, "expected an array");
         // Sized once before the elements load: reference fields keep element addresses for later resolution.
         v.assign(j.size(), V{});
-        for (size_t i = 0; i < j.size(); ++i)
-            Codec<V>::Load(j[i], v[i], c, key + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < j.size(); ++i) Codec<V>::Load(j[i], v[i], c, key + "[" + std::to_string(i) + "]");
     }
     static json Dump(const std::vector<V>& v) {
         json out = json::array();

@@ -19,7 +19,9 @@ public:
     // The scene node's name, for log lines.
     const std::string& Name() const;
     template <class T>
-    T* GetComponent() const { return node_ ? node_->GetComponent<T>() : nullptr; }
+    T* GetComponent() const {
+        return node_ ? node_->GetComponent<T>() : nullptr;
+    }
 
     // Switched on or off (a switched-off component gets no per-frame step; for an image: not drawn;
     // for a button: ignores presses).

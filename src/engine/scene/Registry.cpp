@@ -65,12 +65,14 @@ void Codec<Color>::Load(const json& j, Color& v, LoadContext& c, const std::stri
         unsigned r = 0, g = 0, b = 0, a = 255;
         int n = 0;
         if (s.size() == 7 && s[0] == '#') n = std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b);
-        else if (s.size() == 9 && s[0] == '#') n = std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a);
+        else if (s.size() == 9 && s[0] == '#')
+            n = std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a);
         if (n < 3) c.Fail(key, "expected a colour like \"#ffccdd\" or [r, g, b, a]");
         v = {float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f, float(a) / 255.0f};
         return;
     }
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) c.Fail(key, "expected a colour like \"#ffccdd\" or [r, g, b, a]");
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+        c.Fail(key, "expected a colour like \"#ffccdd\" or [r, g, b, a]");
     v.r = Unit(j[0], c, key);
     v.g = Unit(j[1], c, key);
     v.b = Unit(j[2], c, key);
@@ -94,9 +96,7 @@ void Binding::Invoke() const {
     if (target && op) op->call(target, arg);
 }
 
-std::string Binding::Text() const {
-    return targetPath + ":" + component + "." + operation + "(" + ArgText(arg) + ")";
-}
+std::string Binding::Text() const { return targetPath + ":" + component + "." + operation + "(" + ArgText(arg) + ")"; }
 
 void Codec<Binding>::Load(const json& j, Binding& v, LoadContext& c, const std::string& key) {
     if (!j.is_object()) c.Fail(key, "expected {\"target\": PATH, \"call\": \"Component.Operation\", \"arg\": value}");

@@ -19,13 +19,13 @@ struct OpInfo;
 
 // Puts the type's name on a component class; the class also provides
 //   static void Describe(zel::TypeBuilder<ClassName>& t);
-#define ZEL_COMPONENT(T)                                  \
-public:                                                   \
-    static constexpr const char* kTypeName = #T;          \
-    static const void* StaticTypeToken() {                \
-        static const char token = 0;                      \
-        return &token;                                    \
-    }                                                     \
+#define ZEL_COMPONENT(T)                         \
+public:                                          \
+    static constexpr const char* kTypeName = #T; \
+    static const void* StaticTypeToken() {       \
+        static const char token = 0;             \
+        return &token;                           \
+    }                                            \
     const void* TypeToken() const override { return StaticTypeToken(); }
 
 // A scene file, binding or reference that cannot be used; the message names file, node path and key.

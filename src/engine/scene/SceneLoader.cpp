@@ -14,14 +14,16 @@ constexpr int kMaxDepth = 64;
 // More copies than any screen needs is a mistake in the file, not a request for millions of nodes.
 constexpr long long kMaxRepeat = 1000;
 
-[[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& key, const std::string& msg) {
+[[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& key,
+                       const std::string& msg) {
     throw LoadError(file + ": node '" + path + "': key '" + key + "': " + msg);
 }
 
 std::string Substitute(const std::string& s, int i) {
     std::string out = s;
     auto rep = [&](const std::string& from, const std::string& to) {
-        for (size_t p = out.find(from); p != std::string::npos; p = out.find(from, p + to.size())) out.replace(p, from.size(), to);
+        for (size_t p = out.find(from); p != std::string::npos; p = out.find(from, p + to.size()))
+            out.replace(p, from.size(), to);
     };
     rep("{i0}", std::to_string(i - 1));
     rep("{i}", std::to_string(i));
@@ -50,8 +52,8 @@ nlohmann::json SubstituteAll(const nlohmann::json& j, int i) {
     return j;
 }
 
-const std::set<std::string> kNodeKeys = {"name", "tag",      "active",   "position", "size",    "scale",
-                                         "alpha", "components", "children", "repeat",   "step",    "include"};
+const std::set<std::string> kNodeKeys = {"name",  "tag",        "active",   "position", "size", "scale",
+                                         "alpha", "components", "children", "repeat",   "step", "include"};
 }  // namespace
 
 nlohmann::json SceneLoader::ParseText(const std::string& file, const std::string& text) {
@@ -147,7 +149,8 @@ void SceneLoader::BuildChildren(const std::string& file, const nlohmann::json& l
             Fail(src, parentPath.empty() ? n->Name() : parentPath + "/" + n->Name(), "name",
                  "duplicate sibling name '" + n->Name() + "'");
         if (parent) parent->AddChild(std::move(n));
-        else roots->push_back(std::move(n));
+        else
+            roots->push_back(std::move(n));
     };
     for (auto& raw : list) {
         std::string src;
@@ -172,8 +175,8 @@ void SceneLoader::BuildChildren(const std::string& file, const nlohmann::json& l
                     Vec3 p;
                     LoadContext c{src, parentPath, nullptr, nullptr};
                     Codec<Vec3>::Load(one["position"], p, c, "position");
-                    one["position"] = nlohmann::json::array({p.x + step.x * static_cast<float>(i - 1),
-                                                             p.y + step.y * static_cast<float>(i - 1), p.z});
+                    one["position"] = nlohmann::json::array(
+                        {p.x + step.x * static_cast<float>(i - 1), p.y + step.y * static_cast<float>(i - 1), p.z});
                 }
                 add(BuildNode(src, one, parentPath, depth), src);
             }
@@ -234,7 +237,8 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const std::string& file, const nloh
         node->SetAlpha(a);
     }
     Node* self = node.get();
-    ctx.defer = [this, file, path, self](const std::string& key, const std::string& p, std::function<std::string(Node*)> set) {
+    ctx.defer = [this, file, path, self](const std::string& key, const std::string& p,
+                                         std::function<std::string(Node*)> set) {
         deferred_.push_back(Deferred{file, path, key, p, self, std::move(set)});
     };
     if (j.contains("components")) {
@@ -284,7 +288,8 @@ Node* SceneLoader::Resolve(const std::vector<std::unique_ptr<Node>>& roots, Node
     for (; cur && i < parts.size(); ++i) {
         if (parts[i] == ".") continue;
         if (parts[i] == "..") cur = cur->Parent();
-        else cur = cur->ChildByName(parts[i]);
+        else
+            cur = cur->ChildByName(parts[i]);
     }
     return cur;
 }

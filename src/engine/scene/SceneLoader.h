@@ -32,8 +32,8 @@ private:
                        std::vector<std::unique_ptr<Node>>* roots, const std::string& parentPath, int depth);
     std::unique_ptr<Node> BuildNode(const std::string& file, const nlohmann::json& j, const std::string& parentPath,
                                     int depth);
-    nlohmann::json Expand(const std::string& file, const nlohmann::json& j, const std::string& parentPath,
-                          int depth, std::string& sourceFile);
+    nlohmann::json Expand(const std::string& file, const nlohmann::json& j, const std::string& parentPath, int depth,
+                          std::string& sourceFile);
     nlohmann::json ReadJson(const std::string& file, const std::string& from);
     static nlohmann::json ParseText(const std::string& file, const std::string& text);
     Node* Resolve(const std::vector<std::unique_ptr<Node>>& roots, Node* self, const std::string& path) const;

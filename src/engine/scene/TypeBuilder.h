@@ -72,12 +72,12 @@ public:
     template <class V>
     TypeBuilder& Field(const char* name, V T::*member) {
         std::string key = name;
-        info_.fields.push_back(FieldInfo{
-            key,
-            [member, key](Component* c, const json& j, LoadContext& ctx) {
-                Codec<V>::Load(j, static_cast<T*>(c)->*member, ctx, key);
-            },
-            [member](const Component* c) { return Codec<V>::Dump(static_cast<const T*>(c)->*member); }});
+        info_.fields.push_back(
+            FieldInfo{key,
+                      [member, key](Component* c, const json& j, LoadContext& ctx) {
+                          Codec<V>::Load(j, static_cast<T*>(c)->*member, ctx, key);
+                      },
+                      [member](const Component* c) { return Codec<V>::Dump(static_cast<const T*>(c)->*member); }});
         return *this;
     }
     // A field read from the scene file but not shown in the dump.
@@ -113,7 +113,8 @@ public:
                       "TypeBuilder::Op: an operation returns nothing (use OpCustom for one that returns a task)");
         static_assert(sizeof...(P) <= 1, "TypeBuilder::Op: an operation takes at most one argument");
         if constexpr (sizeof...(P) == 0) {
-            info_.ops.push_back(OpInfo{name, ArgType::None, [fn](Component* c, const Arg&) { (static_cast<T*>(c)->*fn)(); }});
+            info_.ops.push_back(
+                OpInfo{name, ArgType::None, [fn](Component* c, const Arg&) { (static_cast<T*>(c)->*fn)(); }});
         } else if constexpr (sizeof...(P) == 1) {
             using Param = OpParam<P...>;
             static_assert(Param::kTaken,

@@ -128,7 +128,8 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> roots, const std::st
     std::vector<std::unique_ptr<Node>> keep;
     for (auto& r : roots_) {
         if (r->SurvivesSceneChange()) keep.push_back(std::move(r));
-        else DestroyNow(r.get());
+        else
+            DestroyNow(r.get());
     }
     roots_ = std::move(keep);
     CleanupTasks();
@@ -239,7 +240,8 @@ void World::BeginFrame() {
 
 void World::RunStarts() {
     if (!frameBegun_) frameStartPhase_ = ++phase_;
-    else ++phase_;
+    else
+        ++phase_;
     frameBegun_ = false;
     auto list = unstarted_;
     for (Component* c : list) {
@@ -339,8 +341,8 @@ void World::RunEndOfFrame() {
 void World::InvokeLater(Component* owner, const std::string& op, double seconds) {
     const OpInfo* info = owner->type_ ? owner->type_->FindOp(op) : nullptr;
     if (!info || info->arg != ArgType::None) {
-        Log::Error("Invoke: " + (owner->type_ ? owner->type_->name : std::string("component")) +
-                   " has no operation '" + op + "' without arguments");
+        Log::Error("Invoke: " + (owner->type_ ? owner->type_->name : std::string("component")) + " has no operation '" +
+                   op + "' without arguments");
         return;
     }
     invokes_.push_back(InvokeEntry{owner, op, Time::time + seconds, phase_});

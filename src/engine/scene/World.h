@@ -60,8 +60,8 @@ public:
     Node* Find(const std::string& path) const;
     // Any node, active or not.
     Node* FindAny(const std::string& path) const;
-    Node* FindByName(const std::string& name) const;  // first active node with that name
-    Node* FindWithTag(const std::string& tag) const;  // first active node with that tag
+    Node* FindByName(const std::string& name) const;               // first active node with that name
+    Node* FindWithTag(const std::string& tag) const;               // first active node with that tag
     void ForEachNode(const std::function<void(Node*)>& fn) const;  // depth-first, children in order
     void DontDestroyOnLoad(Node* node);
 
@@ -74,13 +74,13 @@ public:
     void RunTasks();       // next-frame and timed waits, due delayed calls
     void RunEndOfFrame();  // end-of-frame waits
     void FlushDestroyed();
-    void EndFrame();       // advances the frame counter
+    void EndFrame();  // advances the frame counter
 
     // Scheduler.
     void StartTask(Component* owner, Task task);
     void InvokeLater(Component* owner, const std::string& op, double seconds);
-    void StopTasksBelow(Node* node);      // a node was deactivated
-    void ForgetComponent(Component* c);   // a component is going away
+    void StopTasksBelow(Node* node);     // a node was deactivated
+    void ForgetComponent(Component* c);  // a component is going away
     size_t TaskCount() const;
     int64_t PhaseStamp() const { return phase_; }
 

@@ -75,9 +75,12 @@ void Animator::Apply() {
     for (auto& tr : s.tracks) {
         float v = Sample(tr.keys, time_);
         if (tr.property == "alpha") n->SetAlpha(v);
-        else if (tr.property == "scale") n->SetLocalScale({baseScale_.x * v, baseScale_.y * v, baseScale_.z});
-        else if (tr.property == "x") n->SetLocalPosition({basePos_.x + v, n->LocalPosition().y, basePos_.z});
-        else if (tr.property == "y") n->SetLocalPosition({n->LocalPosition().x, basePos_.y + v, basePos_.z});
+        else if (tr.property == "scale")
+            n->SetLocalScale({baseScale_.x * v, baseScale_.y * v, baseScale_.z});
+        else if (tr.property == "x")
+            n->SetLocalPosition({basePos_.x + v, n->LocalPosition().y, basePos_.z});
+        else if (tr.property == "y")
+            n->SetLocalPosition({n->LocalPosition().x, basePos_.y + v, basePos_.z});
     }
 }
 
@@ -87,7 +90,8 @@ namespace {
 
 // "alpha": [[t, v], ...]
 Animator::Track LoadTrack(const std::string& prop, const json& keys, LoadContext& c, const std::string& key) {
-    if (prop != "alpha" && prop != "scale" && prop != "x" && prop != "y") c.Fail(key, "tracks are alpha, scale, x or y");
+    if (prop != "alpha" && prop != "scale" && prop != "x" && prop != "y")
+        c.Fail(key, "tracks are alpha, scale, x or y");
     Animator::Track track;
     track.property = prop;
     if (!keys.is_array()) c.Fail(key, "expected [[t, v], ...]");
@@ -108,11 +112,14 @@ Animator::State LoadState(const json& j, LoadContext& c, const std::string& key)
     if (!j.is_object()) c.Fail(key, "expected an object");
     for (auto& [k, v] : j.items()) {
         if (k == "duration") Codec<float>::Load(v, state.duration, c, key + ".duration");
-        else if (k == "loop") Codec<bool>::Load(v, state.loop, c, key + ".loop");
+        else if (k == "loop")
+            Codec<bool>::Load(v, state.loop, c, key + ".loop");
         else if (k == "tracks") {
             if (!v.is_object()) c.Fail(key + ".tracks", "expected {\"alpha\": [[t, v], ...]}");
-            for (auto& [prop, keys] : v.items()) state.tracks.push_back(LoadTrack(prop, keys, c, key + ".tracks." + prop));
-        } else c.Fail(key + "." + k, "unknown state key");
+            for (auto& [prop, keys] : v.items())
+                state.tracks.push_back(LoadTrack(prop, keys, c, key + ".tracks." + prop));
+        } else
+            c.Fail(key + "." + k, "unknown state key");
     }
     return state;
 }

@@ -37,7 +37,8 @@ void AudioSource::SetVolume(float v) {
     Audio* audio = AudioOf(*this);
     if (!audio) return;
     if (playingMusic_) audio->SetMusicVolume(volume_);
-    else if (channel_ >= 0) audio->SetEffectVolume(channel_, volume_);
+    else if (channel_ >= 0)
+        audio->SetEffectVolume(channel_, volume_);
 }
 
 void AudioSource::Play() {
@@ -100,7 +101,10 @@ void AudioSource::OnDestroy() { Stop(); }
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Custom(
-         "clip", [](AudioSource& a, const json& j, LoadContext& c) { Codec<std::string>::Load(j, a.clip_, c, "AudioSource.clip"); },
+         "clip",
+         [](AudioSource& a, const json& j, LoadContext& c) {
+             Codec<std::string>::Load(j, a.clip_, c, "AudioSource.clip");
+         },
          nullptr)
         .Custom(
             "volume",

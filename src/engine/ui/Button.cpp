@@ -48,9 +48,9 @@ void Button::Click() {
 }
 
 void Button::Describe(TypeBuilder<Button>& t) {
-    t.Field("interactable", &Button::interactable).Field("onClick", &Button::onClick).State("enabled", [](const Button& b) {
-        return json(b.IsEnabled());
-    });
+    t.Field("interactable", &Button::interactable)
+        .Field("onClick", &Button::onClick)
+        .State("enabled", [](const Button& b) { return json(b.IsEnabled()); });
 }
 
 }  // namespace zel

@@ -78,7 +78,8 @@ bool Focus::Validate(World& world, Resources& res, std::vector<Node*>& list) {
         // A dialog opened over the focus takes it; when it closes the focus goes back where it was.
         Node* back = has(previous_) ? previous_ : nullptr;
         if (!back && node_) previous_ = node_;
-        else previous_ = nullptr;
+        else
+            previous_ = nullptr;
         node_ = back ? back : (list.empty() ? nullptr : list.front());
     }
     rect_ = node_ ? CanvasRect(node_, &res) : IRect{};

@@ -43,7 +43,8 @@ Node* HitTest(World& world, Resources& res, int x, int y) {
         // area). A button, slider or scrollbar with no image is hit by its rectangle.
         bool target = false;
         if (auto* img = n->GetComponent<Image>())
-            target = img->IsEnabled() && img->raycastTarget && (img->HasSprite() || (n->Size().x > 0 && n->Size().y > 0));
+            target =
+                img->IsEnabled() && img->raycastTarget && (img->HasSprite() || (n->Size().x > 0 && n->Size().y > 0));
         else if (n->GetComponent<Button>() || n->GetComponent<Slider>() || n->GetComponent<Scrollbar>())
             target = true;
         if (target && reachable && CanvasRect(n, &res).Contains(x, y)) hit = n;

@@ -21,7 +21,8 @@ void Image::Describe(TypeBuilder<Image>& t) {
          "sprite",
          [](Image& i, const json& j, LoadContext& c) {
              if (j.is_null()) i.sprite_.clear();
-             else Codec<std::string>::Load(j, i.sprite_, c, "Image.sprite");
+             else
+                 Codec<std::string>::Load(j, i.sprite_, c, "Image.sprite");
          },
          nullptr)
         .Custom(

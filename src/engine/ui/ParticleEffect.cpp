@@ -47,8 +47,9 @@ void ParticleEffect::Update() {
         p.x += p.vx * dt;
         p.y += p.vy * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+        particles_.end());
     if (!playing_) return;
     elapsed_ += dt;
     if (elapsed_ > duration) {
@@ -67,9 +68,9 @@ void ParticleEffect::Update() {
         float ang = u(rng_) * 6.2831853f;
         float sp = speed * (0.4f + 0.6f * u(rng_));
         float r = spread * u(rng_);
-        particles_.push_back(Particle{std::cos(ang) * r, std::sin(ang) * r, std::cos(ang) * sp, std::sin(ang) * sp + speed * 0.3f,
-                                      0.0f, lifetime * (0.6f + 0.4f * u(rng_)), sizeMin + (sizeMax - sizeMin) * u(rng_),
-                                      u(rng_) * 6.28f});
+        particles_.push_back(Particle{std::cos(ang) * r, std::sin(ang) * r, std::cos(ang) * sp,
+                                      std::sin(ang) * sp + speed * 0.3f, 0.0f, lifetime * (0.6f + 0.4f * u(rng_)),
+                                      sizeMin + (sizeMax - sizeMin) * u(rng_), u(rng_) * 6.28f});
     }
 }
 
@@ -87,7 +88,8 @@ void ParticleEffect::Describe(TypeBuilder<ParticleEffect>& t) {
         .LoadOnly("playOnAwake", &ParticleEffect::playOnAwake)
         .LoadOnly("color", &ParticleEffect::color)
         .Custom(
-            "emission", [](ParticleEffect& p, const json& j, LoadContext& c) { Codec<bool>::Load(j, p.emission_, c, "emission"); },
+            "emission",
+            [](ParticleEffect& p, const json& j, LoadContext& c) { Codec<bool>::Load(j, p.emission_, c, "emission"); },
             nullptr)
         .Op("Play", &ParticleEffect::Play)
         .Op("Stop", &ParticleEffect::Stop);

@@ -20,11 +20,11 @@ public:
         float spin;
     };
     std::string sprite = "Sprites/efecte/sparkle1";
-    float duration = 1.0f;     // seconds of emission per play
-    float rate = 40.0f;        // particles per second while emitting
-    float lifetime = 0.9f;     // seconds
-    float speed = 260.0f;      // pixels per second
-    float spread = 0.0f;       // start radius around the centre
+    float duration = 1.0f;  // seconds of emission per play
+    float rate = 40.0f;     // particles per second while emitting
+    float lifetime = 0.9f;  // seconds
+    float speed = 260.0f;   // pixels per second
+    float spread = 0.0f;    // start radius around the centre
     float sizeMin = 24, sizeMax = 56;
     float gravity = -120.0f;
     bool loop = false;

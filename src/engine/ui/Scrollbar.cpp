@@ -23,7 +23,8 @@ void Scrollbar::SetValue(float v) {
         }
         Vec3 p = contentStart_;
         if (vertical) p.y += v * contentRange;
-        else p.x -= v * contentRange;
+        else
+            p.x -= v * contentRange;
         content->SetLocalPosition(p);
     }
     if (v == value_) return;

@@ -21,7 +21,8 @@ void AnimationBlink::Update() {
     }
     // The phase climbs by a fixed amount per frame, so the pulse follows the frame rate, and wraps at 360.
     if (Ung < 360.0f) Ung += 0.1f;
-    else Ung = 0.0f;
+    else
+        Ung = 0.0f;
     Gr = (std::sin(Ung) + 1.0f) * 0.5f;
     if (auto* img = GetComponent<Image>()) {
         Color c = img->GetColor();
@@ -31,8 +32,9 @@ void AnimationBlink::Update() {
 }
 
 void AnimationBlink::Describe(TypeBuilder<AnimationBlink>& t) {
-    t.State("Ung", [](const AnimationBlink& a) { return json(a.Ung); })
-        .State("Gr", [](const AnimationBlink& a) { return json(a.Gr); });
+    t.State("Ung", [](const AnimationBlink& a) { return json(a.Ung); }).State("Gr", [](const AnimationBlink& a) {
+        return json(a.Gr);
+    });
 }
 
 }  // namespace zel::game

@@ -16,7 +16,8 @@ std::string CharacterBlink::FramePath(const char* suffix) {
 
 void CharacterBlink::StartWink() {
     if (StopWink) StartCoroutine(Blink());
-    else StartCoroutine(Wink());
+    else
+        StartCoroutine(Wink());
     winkInterval = Random::Range(2, 4);
 }
 

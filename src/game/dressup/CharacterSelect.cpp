@@ -24,14 +24,16 @@ void CharacterSelect::ShowName() {
 
 void CharacterSelect::NextCharacter() {
     if (CharacterInit::CC > 3) CharacterInit::CC = 0;
-    else ++CharacterInit::CC;
+    else
+        ++CharacterInit::CC;
     LoadAll();
     ShowName();
 }
 
 void CharacterSelect::PrevCharacter() {
     if (CharacterInit::CC < 1) CharacterInit::CC = 4;
-    else --CharacterInit::CC;
+    else
+        --CharacterInit::CC;
     LoadAll();
     ShowName();
 }

@@ -9,11 +9,11 @@ namespace zel::game {
 
 const std::vector<std::string>& ElementeMenu::NumeButoane() {
     static const std::vector<std::string> table = {
-        "Sprites/PREZENTARE ELEMENTE/B-coafura",    "Sprites/PREZENTARE ELEMENTE/B-colier",
-        "Sprites/PREZENTARE ELEMENTE/B-rochie",     "Sprites/PREZENTARE ELEMENTE/B-bluza",
-        "Sprites/PREZENTARE ELEMENTE/B-fusta",      "Sprites/PREZENTARE ELEMENTE/B-pantaloni",
+        "Sprites/PREZENTARE ELEMENTE/B-coafura",     "Sprites/PREZENTARE ELEMENTE/B-colier",
+        "Sprites/PREZENTARE ELEMENTE/B-rochie",      "Sprites/PREZENTARE ELEMENTE/B-bluza",
+        "Sprites/PREZENTARE ELEMENTE/B-fusta",       "Sprites/PREZENTARE ELEMENTE/B-pantaloni",
         "Sprites/PREZENTARE ELEMENTE/B-pantalonasi", "Sprites/PREZENTARE ELEMENTE/B-colanti",
-        "Sprites/PREZENTARE ELEMENTE/B-pantofi",    "Sprites/PREZENTARE ELEMENTE/B-poseta",
+        "Sprites/PREZENTARE ELEMENTE/B-pantofi",     "Sprites/PREZENTARE ELEMENTE/B-poseta",
         "Sprites/PREZENTARE ELEMENTE/B-coronita",
     };
     return table;
@@ -40,7 +40,8 @@ void ElementeMenu::UpdateButtons(Node* objectRef) {
     const std::string& stem = NumeButoane()[static_cast<size_t>(c - 1)];
     for (int k = 0; k < objectRef->ChildCount(); ++k) {
         Node* picture = objectRef->Child(k)->Child(1);
-        if (auto* img = picture ? picture->GetComponent<Image>() : nullptr) img->SetSprite(stem + std::to_string(k + 1));
+        if (auto* img = picture ? picture->GetComponent<Image>() : nullptr)
+            img->SetSprite(stem + std::to_string(k + 1));
     }
 }
 

@@ -37,7 +37,8 @@ void MenuControls::MoveBy(float pages) {
     Vec3 w = Rect->WorldPosition();
     const float d = pages * PageStep();
     if (Vertical) w.y += d;
-    else w.x -= d;
+    else
+        w.x -= d;
     Rect->SetWorldPosition({w.x, w.y, 0.0f});
 }
 
@@ -60,7 +61,8 @@ void MenuControls::ResetPosition() {
     if (Rect) {
         Vec3 w = Rect->WorldPosition();
         if (Vertical) Rect->SetWorldPosition({w.x, InitialPozitionY, 0.0f});
-        else Rect->SetWorldPosition({InitialPozitionX, w.y, 0.0f});
+        else
+            Rect->SetWorldPosition({InitialPozitionX, w.y, 0.0f});
     }
     if (PrevBut) PrevBut->interactable = false;
     if (NextBut) NextBut->interactable = true;
@@ -82,7 +84,8 @@ void MenuControls::RestoreUndoState(const UndoState& saved) {
     const nlohmann::json& s = saved.data;
     if (!s.is_object()) return;
     CurrentPozition = s.value("page", CurrentPozition);
-    if (Rect && s.contains("x") && s.contains("y")) Rect->SetWorldPosition({s["x"].get<float>(), s["y"].get<float>(), 0.0f});
+    if (Rect && s.contains("x") && s.contains("y"))
+        Rect->SetWorldPosition({s["x"].get<float>(), s["y"].get<float>(), 0.0f});
     if (NextBut) NextBut->interactable = s.value("next", NextBut->interactable);
     if (PrevBut) PrevBut->interactable = s.value("prev", PrevBut->interactable);
 }

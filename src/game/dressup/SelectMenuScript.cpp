@@ -67,7 +67,8 @@ void SelectMenuScript::RestoreUndoState(const UndoState& saved) {
     for (int k = 1; k <= 11; ++k) SetTab(k, k == menu ? TerminatieOn : TerminatieOff);
     CurrentMenu = menu;
     if (Chenar && IdFunction == 1) ElementeMenu::UpdateButtons(Chenar);
-    else ReloadHeighlights();
+    else
+        ReloadHeighlights();
 }
 
 void SelectMenuScript::ResetStatics() {

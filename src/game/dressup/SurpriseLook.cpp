@@ -92,11 +92,12 @@ void SurpriseLook::Describe(TypeBuilder<SurpriseLook>& t) {
         .Field("LockOn", &SurpriseLook::LockOn)
         .Field("LockOff", &SurpriseLook::LockOff)
         .Field("Items", &SurpriseLook::Items)
-        .State("locked", [](const SurpriseLook& s) {
-            json list = json::array();
-            for (int c = 1; c <= 11; ++c) list.push_back(s.IsLocked(c));
-            return list;
-        })
+        .State("locked",
+               [](const SurpriseLook& s) {
+                   json list = json::array();
+                   for (int c = 1; c <= 11; ++c) list.push_back(s.IsLocked(c));
+                   return list;
+               })
         .Op("Surprise", &SurpriseLook::Surprise)
         .Op("ToggleLock", &SurpriseLook::ToggleLock);
 }

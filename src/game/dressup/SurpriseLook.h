@@ -39,7 +39,9 @@ public:
     void Surprise();
     // Locks or unlocks category 1-11.
     void ToggleLock(int category);
-    bool IsLocked(int category) const { return category >= 1 && category <= 11 && locked_[static_cast<size_t>(category)]; }
+    bool IsLocked(int category) const {
+        return category >= 1 && category <= 11 && locked_[static_cast<size_t>(category)];
+    }
 
     // The random look for `row` (columns 1-11 of a look), leaving locked categories as they are.
     static void Dress(int* row, const std::array<bool, 12>& locked, int items);

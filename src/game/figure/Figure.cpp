@@ -75,10 +75,12 @@ void DrawOutfit(Node* girl, const int* R, int number) {
             break;
         }
     if (lower) SetLayer(girl, kLower, ItemPath(lower, R[lower]), true);
-    else HideLayer(girl, kLower);
+    else
+        HideLayer(girl, kLower);
     for (int c : {4, 8, 9, 10, 2, 11}) {
         if (R[c] != 0) SetLayer(girl, LayerOf(c), ItemPath(c, R[c]), true);
-        else HideLayer(girl, LayerOf(c));
+        else
+            HideLayer(girl, LayerOf(c));
     }
 }
 
@@ -114,7 +116,8 @@ void Wear(Node* girl, int* R, int c, int id, int number) {
     R[c] = id;
     if (id == 0) {
         if (c == 1) SetLayer(girl, kHair, OwnHairPath(number), false);
-        else HideLayer(girl, LayerOf(c));
+        else
+            HideLayer(girl, LayerOf(c));
         return;
     }
     // The hairstyle layer is never switched: it always shows a hairstyle.

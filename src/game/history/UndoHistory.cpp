@@ -213,7 +213,8 @@ void UndoHistory::RefreshButtons() {
 
 void UndoHistory::Update() {
     if (Input::GetKeyDown(Input::Key::Undo)) Undo();
-    else if (Input::GetKeyDown(Input::Key::Redo)) Redo();
+    else if (Input::GetKeyDown(Input::Key::Redo))
+        Redo();
     if (shelfTimer_ > 0.0f) {
         shelfTimer_ -= Time::deltaTime;
         // The shelf's Undo goes with its time, or as soon as the delete is no longer the last step.

@@ -20,8 +20,9 @@ void CaptureScreen::SetBannerChildren(bool active) {
         Node* banner = w ? w->FindWithTag("Banner") : nullptr;
         Node* child = banner ? banner->Child(i) : nullptr;
         if (!child) {
-            Log::Error(std::string("CaptureScreen: ") + (banner ? "the node tagged \"Banner\" has no child " + std::to_string(i)
-                                                                : "no node is tagged \"Banner\""));
+            Log::Error(std::string("CaptureScreen: ") +
+                       (banner ? "the node tagged \"Banner\" has no child " + std::to_string(i)
+                               : "no node is tagged \"Banner\""));
             // A failure on the first child leaves the second untouched.
             return;
         }
@@ -53,7 +54,8 @@ void CaptureScreen::Describe(TypeBuilder<CaptureScreen>& t) {
         .Field("hiders", &CaptureScreen::hiders)
         .Field("Metod1", &CaptureScreen::Metod1)
         .State("effects", [](const CaptureScreen& c) { return json(c.effects_); })
-        .OpCustom("CaptureScreenn", ArgType::None, [](CaptureScreen& c, const Arg&) { c.StartCoroutine(c.CaptureScreenn()); })
+        .OpCustom("CaptureScreenn", ArgType::None,
+                  [](CaptureScreen& c, const Arg&) { c.StartCoroutine(c.CaptureScreenn()); })
         .StaticState("MediaStoreImagesMediaClass", [] { return json(MediaStoreImagesMediaClass); });
 }
 

@@ -52,8 +52,10 @@ std::optional<CoverRecipe> ParseRecipe(std::string_view text, RecipeError& why) 
             return std::nullopt;
         }
         // Compared as 64-bit first so a huge value cannot wrap into range.
-        const auto n = v.is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(v.get<unsigned long long>(), 1ull << 40))
-                                              : v.get<long long>();
+        const auto n =
+            v.is_number_unsigned()
+                ? static_cast<long long>(std::min<unsigned long long>(v.get<unsigned long long>(), 1ull << 40))
+                : v.get<long long>();
         if (n < 0 || n > kRecipeMax[i]) {
             why = RecipeError::OutOfRange;
             return std::nullopt;
@@ -69,7 +71,8 @@ std::optional<CoverRecipe> ParseRecipe(std::string_view text, RecipeError& why) 
 std::string CoverRecipeText(const CoverRecipe& values) {
     nlohmann::json j = {{"game", kGame}, {"format", kFormat}, {"Vec", values}};
     // nlohmann keeps members sorted; the line is written in the order players read it.
-    std::string text = "{\"game\":" + j["game"].dump() + ",\"format\":" + j["format"].dump() + ",\"Vec\":" + j["Vec"].dump() + "}";
+    std::string text =
+        "{\"game\":" + j["game"].dump() + ",\"format\":" + j["format"].dump() + ",\"Vec\":" + j["Vec"].dump() + "}";
     return text;
 }
 

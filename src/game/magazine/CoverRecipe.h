@@ -25,15 +25,15 @@ std::string CoverRecipeText(const CoverRecipe& values);
 // Why a picture gave no recipe.
 enum class RecipeError {
     None,
-    NotJpeg,       // no JPEG start marker
-    Truncated,     // a segment runs past the end of the data
-    NoRecipe,      // a JPEG without our comment (a foreign picture)
-    TooLarge,      // our comment segment is larger than any recipe
-    NotJson,       // the comment is not JSON, or nested deeper than a recipe
-    WrongGame,     // JSON of another game or another recipe format
-    WrongCount,    // "Vec" is missing, not a list, or not 21 values
-    NotWhole,      // a value is not a whole number
-    OutOfRange,    // a value outside its cell's range
+    NotJpeg,     // no JPEG start marker
+    Truncated,   // a segment runs past the end of the data
+    NoRecipe,    // a JPEG without our comment (a foreign picture)
+    TooLarge,    // our comment segment is larger than any recipe
+    NotJson,     // the comment is not JSON, or nested deeper than a recipe
+    WrongGame,   // JSON of another game or another recipe format
+    WrongCount,  // "Vec" is missing, not a list, or not 21 values
+    NotWhole,    // a value is not a whole number
+    OutOfRange,  // a value outside its cell's range
 };
 const char* RecipeErrorText(RecipeError e);
 

@@ -83,8 +83,8 @@ AlbumScan ScanAlbum(const std::string& album) {
         std::optional<CoverRecipe> recipe;
         if (ReadHead(file, head)) recipe = ReadCoverRecipe(head, &why);
         if (!recipe) {
-            Log::Info("gallery import: '" + name.filename().string() + "' skipped: " +
-                      (why == RecipeError::None ? "not a readable file" : RecipeErrorText(why)));
+            Log::Info("gallery import: '" + name.filename().string() +
+                      "' skipped: " + (why == RecipeError::None ? "not a readable file" : RecipeErrorText(why)));
             ++scan.skipped;
             continue;
         }

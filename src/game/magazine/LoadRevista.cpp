@@ -120,7 +120,8 @@ void LoadRevista::RestoreUndoState(const UndoState& saved) {
         if (placed) {
             if (auto* podium = photo->GetComponent<LoadPodium>()) podium->DrawDecor(rec->IDR);
             if (Node* girl = photo->Child(4))
-                if (auto* dress = girl->GetComponent<figure::PosedGirl>()) dress->DrawPosedRow(rec->IDR, CharacterInit::CC);
+                if (auto* dress = girl->GetComponent<figure::PosedGirl>())
+                    dress->DrawPosedRow(rec->IDR, CharacterInit::CC);
         }
     }
     for (const Overlay& o : kOverlays) {

@@ -95,8 +95,11 @@ void LoadReviste::SetPanelShown(bool shown) {
 }
 
 std::string LoadReviste::GalleryImportText(int added, int skipped) {
-    auto count = [](int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
-    return count(added, "cover", "covers") + " back from the gallery, " + count(skipped, "picture", "pictures") + " skipped";
+    auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    return count(added, "cover", "covers") + " back from the gallery, " + count(skipped, "picture", "pictures") +
+           " skipped";
 }
 
 void LoadReviste::AddFromGallery() {
@@ -206,7 +209,9 @@ void LoadReviste::ShowRevista(const Serilizer2& Nre) {
             int cell;
             const char* stem;
         };
-        const Choice order[] = {{3, "rochii/E-rochie"}, {5, "fuste/E-fusta"}, {6, "pantaloni/E-pantaloni"},
+        const Choice order[] = {{3, "rochii/E-rochie"},
+                                {5, "fuste/E-fusta"},
+                                {6, "pantaloni/E-pantaloni"},
                                 {7, "pantalonasi/E-pantalonasi"}};
         bool shown = false;
         for (const Choice& c : order) {

@@ -162,7 +162,8 @@ void ScreenShot::Describe(TypeBuilder<ScreenShot>& t) {
         .State("posed", [](const ScreenShot& s) { return json(s.posed_); })
         .Op("MakeScreenshotToGallery", &ScreenShot::MakeScreenshotToGallery)
         .Op("OnSaveScreenshotToGallery", &ScreenShot::OnSaveScreenshotToGallery)
-        .OpCustom("CaptureScreen", ArgType::None, [](ScreenShot& s, const Arg&) { s.StartCoroutine(s.CaptureScreen()); })
+        .OpCustom("CaptureScreen", ArgType::None,
+                  [](ScreenShot& s, const Arg&) { s.StartCoroutine(s.CaptureScreen()); })
         .StaticState("MediaStoreImagesMediaClass", [] { return json(MediaStoreImagesMediaClass); })
         // The test clock of the gallery titles goes with the component that reads it.
         .ResetStatics([] { LocalClock::Reset(); });

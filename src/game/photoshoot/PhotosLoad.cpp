@@ -56,10 +56,12 @@ void PhotosLoad::DrawTile(int slot, int cc) {
     }
     tile->SetActive(true);
     if (auto* podium = tile->GetComponent<LoadPodium>()) podium->LoadPodiumS(slot, cc);
-    else Log::Error("PhotosLoad: photo tile '" + tile->Path() + "' has no LoadPodium");
+    else
+        Log::Error("PhotosLoad: photo tile '" + tile->Path() + "' has no LoadPodium");
     Node* girl = tile->Child(kTileGirl);
     if (auto* dress = girl ? girl->GetComponent<figure::PosedGirl>() : nullptr) dress->LoadAllSelected(slot, cc);
-    else Log::Error("PhotosLoad: photo tile '" + tile->Path() + "' has no girl at child 4");
+    else
+        Log::Error("PhotosLoad: photo tile '" + tile->Path() + "' has no girl at child 4");
 }
 
 void PhotosLoad::Awake() { SoundManager::PlayPodiumSong(); }
@@ -161,7 +163,8 @@ void PhotosLoad::RestoreUndoState(const UndoState& saved) {
         const bool full = rec->IDP[s][0] != 0;
         anyEmpty |= !full;
         if (full) DrawTile(s, CharacterInit::CC);
-        else if (Node* t = Slot(Contents, s)) t->SetActive(false);
+        else if (Node* t = Slot(Contents, s))
+            t->SetActive(false);
         if (Node* n = Slot(Numbers, s)) n->SetActive(!full);
         if (Node* x = Slot(Xuri, s)) x->SetActive(full);
     }

@@ -37,7 +37,8 @@ using Err = const AdErrorInfo&;
 double Adcontrol::RetryDelay(int failures) { return std::pow(2.0, static_cast<double>(std::min(6, failures))); }
 
 void Adcontrol::showAd() {
-    if (service_ && service_->IsInterstitialReady(interstitialAdUnitId)) service_->ShowInterstitial(interstitialAdUnitId);
+    if (service_ && service_->IsInterstitialReady(interstitialAdUnitId))
+        service_->ShowInterstitial(interstitialAdUnitId);
 }
 
 void Adcontrol::showBanner() {
@@ -80,7 +81,8 @@ void Adcontrol::StartService(bool personalised) {
     if (service_->UserConsent() != told) service_->SetUserConsent(personalised);
     // A controller created after the service is ready (a later copy) goes straight on.
     if (service_->IsInitialized()) OnSdkInitialized();
-    else service_->InitializeSdk();
+    else
+        service_->InitializeSdk();
 }
 
 namespace {
@@ -98,7 +100,8 @@ std::optional<bool> Adcontrol::ConsentAnswer() {
     auto answer = ParseConsent(given);
     if (!answer && given != "ask") {
         static bool warned = false;
-        if (!warned) Log::Warn("settings: ads_consent '" + given + "' is not ask, personalised or non-personalised: asking");
+        if (!warned)
+            Log::Warn("settings: ads_consent '" + given + "' is not ask, personalised or non-personalised: asking");
         warned = true;
     }
     return answer;
@@ -109,7 +112,8 @@ void Adcontrol::GiveConsent(bool personalised) {
     for (Adcontrol* a : std::vector<Adcontrol*>(live_)) {
         if (!a->service_ || GetServices().ads != a->service_) continue;
         if (a->waitingForConsent_) a->StartService(personalised);
-        else a->service_->SetUserConsent(personalised);
+        else
+            a->service_->SetUserConsent(personalised);
     }
 }
 
@@ -139,8 +143,8 @@ void Adcontrol::InitializeInterstitialAds() {
     tokens_.emplace_back(kILoaded, i.OnAdLoadedEvent.Add([this](Id, Info) { OnInterstitialLoadedEvent(); }));
     tokens_.emplace_back(kILoadFailed, i.OnAdLoadFailedEvent.Add([this](Id, Err) { OnInterstitialLoadFailedEvent(); }));
     tokens_.emplace_back(kIDisplayed, i.OnAdDisplayedEvent.Add([](Id, Info) {}));
-    tokens_.emplace_back(kIDisplayFailed,
-                         i.OnAdDisplayFailedEvent.Add([this](Id, Err, Info) { OnInterstitialAdFailedToDisplayEvent(); }));
+    tokens_.emplace_back(kIDisplayFailed, i.OnAdDisplayFailedEvent.Add(
+                                              [this](Id, Err, Info) { OnInterstitialAdFailedToDisplayEvent(); }));
     tokens_.emplace_back(kIClicked, i.OnAdClickedEvent.Add([](Id, Info) {}));
     tokens_.emplace_back(kIHidden, i.OnAdHiddenEvent.Add([this](Id, Info) { OnInterstitialHiddenEvent(); }));
     LoadInterstitial();
@@ -204,7 +208,8 @@ void Adcontrol::Describe(TypeBuilder<Adcontrol>& t) {
         .Op("showBanner", &Adcontrol::showBanner)
         .Op("hideBanner", &Adcontrol::hideBanner)
         .Op("LoadInterstitial", &Adcontrol::LoadInterstitial)
-        .StaticState("instace", [] { return instace && instace->GetNode() ? json(instace->GetNode()->Path()) : json(nullptr); })
+        .StaticState("instace",
+                     [] { return instace && instace->GetNode() ? json(instace->GetNode()->Path()) : json(nullptr); })
         .ResetStatics(&Adcontrol::ResetStatics);
 }
 

@@ -46,9 +46,11 @@ void CanvasScript::OnGui(Gui& gui) {
 
 void CanvasScript::Describe(TypeBuilder<CanvasScript>& t) {
     t.Field("bannerBG", &CanvasScript::bannerBG)
-        .State("camera", [](const CanvasScript& c) {
-            return c.currentCamera && c.currentCamera->GetNode() ? json(c.currentCamera->GetNode()->Path()) : json(nullptr);
-        })
+        .State("camera",
+               [](const CanvasScript& c) {
+                   return c.currentCamera && c.currentCamera->GetNode() ? json(c.currentCamera->GetNode()->Path())
+                                                                        : json(nullptr);
+               })
         .Static("AspectRatio", &AspectRatio)
         .Static("BannerHeight", &BannerHeight)
         .Static("BannerWidth", &BannerWidth)

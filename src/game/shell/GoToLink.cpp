@@ -13,14 +13,16 @@ void GoToLink::Start() {
     auto* b = GetComponent<Button>();
     if (!b) return;
     if (Select == Links::Rating) b->AddListener([this] { OpenRateLink(); });
-    else b->AddListener([this] { OpenLink(); });
+    else
+        b->AddListener([this] { OpenLink(); });
 }
 
 void GoToLink::OpenLink() {
     LinkMore = SoundManager::LinkMore;
     LinkPolicy = SoundManager::LinkPolicy;
     if (Select == Links::Policy) Application::OpenURL(LinkPolicy);
-    else if (Select == Links::More) Application::OpenURL(LinkMore);
+    else if (Select == Links::More)
+        Application::OpenURL(LinkMore);
 }
 
 void GoToLink::OpenRateLink() {

@@ -15,7 +15,6 @@ void PlayState(Node* n, const std::string& state) {
     if (auto* a = n ? n->GetComponent<Animator>() : nullptr) a->Play(state);
 }
 
-
 const char* kBubbles[5] = {"Sprites/butoane&co/norisorRazaro", "Sprites/butoane&co/norisorVuze",
                            "Sprites/butoane&co/norisorRuraz", "Sprites/butoane&co/norisorZod",
                            "Sprites/butoane&co/norisorRuroza"};
@@ -35,7 +34,8 @@ void Message::RestoreUndoState(const UndoState&) {
     const int cc = CharacterInit::CC;
     auto* img = GetComponent<Image>();
     if (img && cc >= 0 && cc <= 4 && img->Sprite() != kBubbles[cc]) ShowMessage();
-    else CheckReset();
+    else
+        CheckReset();
 }
 
 Node* Message::ResetButton() const {
@@ -51,7 +51,8 @@ void Message::CheckReset() {
     button->SetActive(true);
     int cc = CharacterInit::CC;
     // Before the wardrobe is filled (a screen started on its own) there is no look to reset.
-    const TCharacter* ch = cc >= 0 && cc <= 4 ? CharacterInit::Personaje->Caracter[static_cast<size_t>(cc)].get() : nullptr;
+    const TCharacter* ch =
+        cc >= 0 && cc <= 4 ? CharacterInit::Personaje->Caracter[static_cast<size_t>(cc)].get() : nullptr;
     if (ch)
         for (int col = 0; col < 12; ++col)
             if (ch->IDP[0][col] != 0) return;
@@ -61,10 +62,11 @@ void Message::CheckReset() {
 void Message::Describe(TypeBuilder<Message>& t) {
     t.Field("timer", &Message::timer)
         .Field("buttonReset", &Message::buttonReset)
-        .State("resetShown", [](const Message& m) {
-            Node* n = m.buttonReset.empty() ? nullptr : World::Current()->FindAny(m.buttonReset);
-            return n ? json(n->ActiveSelf()) : json(nullptr);
-        })
+        .State("resetShown",
+               [](const Message& m) {
+                   Node* n = m.buttonReset.empty() ? nullptr : World::Current()->FindAny(m.buttonReset);
+                   return n ? json(n->ActiveSelf()) : json(nullptr);
+               })
         .Op("ShowMessage", &Message::ShowMessage)
         .Op("CheckReset", &Message::CheckReset);
 }

@@ -10,10 +10,12 @@ void PlayOptions::Start() { ShowChoices(); }
 
 void PlayOptions::ShowChoices() {
     if (TextSizeLabel) TextSizeLabel->SetText("Text size: " + std::to_string(Accessibility::TextSize()) + " %");
-    if (MotionLabel) MotionLabel->SetText(std::string("Reduce motion: ") + (Accessibility::ReduceMotion() ? "on" : "off"));
+    if (MotionLabel)
+        MotionLabel->SetText(std::string("Reduce motion: ") + (Accessibility::ReduceMotion() ? "on" : "off"));
     if (AdvertsLabel) {
         auto answer = Adcontrol::ConsentAnswer();
-        AdvertsLabel->SetText(std::string("Personalised adverts: ") + (!answer ? "not chosen" : (*answer ? "yes" : "no")));
+        AdvertsLabel->SetText(std::string("Personalised adverts: ") +
+                              (!answer ? "not chosen" : (*answer ? "yes" : "no")));
     }
 }
 

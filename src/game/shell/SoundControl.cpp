@@ -31,7 +31,8 @@ void SoundControl::Describe(TypeBuilder<SoundControl>& t) {
     t.Field("effects", &SoundControl::effects)
         .Field("SoundOn", &SoundControl::SoundOn)
         .Field("SoundOff", &SoundControl::SoundOff)
-        .State("on", [](const SoundControl& c) { return json(c.effects ? SoundManager::efxSoundOn : SoundManager::SoundOn); })
+        .State("on",
+               [](const SoundControl& c) { return json(c.effects ? SoundManager::efxSoundOn : SoundManager::SoundOn); })
         .Op("ChangeSound", &SoundControl::ChangeSound)
         .Op("UpdateEffect", &SoundControl::UpdateEffect);
 }

@@ -52,7 +52,8 @@ void SoundManager::HoldMusicUnderAdvert() {
     if (!musicSource) return;
     const bool covered = AdvertCovers();
     if (covered && !musicSource->IsPaused()) musicSource->Pause();
-    else if (!covered && musicSource->IsPaused()) musicSource->UnPause();
+    else if (!covered && musicSource->IsPaused())
+        musicSource->UnPause();
 }
 
 void SoundManager::PlayNormalSong() {
@@ -94,8 +95,10 @@ void SoundManager::BuildLinks() {
 void SoundManager::LoadVolumes() {
     try {
         auto& prefs = Prefs::Get();
-        if (prefs.HasKey("MusicVolume")) MusicVolume = Fraction(prefs.GetFloat("MusicVolume", MusicVolume), MusicVolume);
-        if (prefs.HasKey("SoundVolume")) SoundVolume = Fraction(prefs.GetFloat("SoundVolume", SoundVolume), SoundVolume);
+        if (prefs.HasKey("MusicVolume"))
+            MusicVolume = Fraction(prefs.GetFloat("MusicVolume", MusicVolume), MusicVolume);
+        if (prefs.HasKey("SoundVolume"))
+            SoundVolume = Fraction(prefs.GetFloat("SoundVolume", SoundVolume), SoundVolume);
     } catch (const std::exception& e) {
         Log::Error(e.what());
     }
@@ -153,9 +156,11 @@ void SoundManager::Describe(TypeBuilder<SoundManager>& t) {
         .Static("LinkPolicy", &LinkPolicy)
         .Static("NrClickuri", &NrClickuri)
         .Static("SceneMusic", &SceneMusic)
-        .StaticState("instance", [] { return instance && instance->GetNode() ? json(instance->GetNode()->Path()) : json(nullptr); })
-        .StaticState("musicSource",
-                     [] { return musicSource && musicSource->GetNode() ? json(musicSource->GetNode()->Path()) : json(nullptr); })
+        .StaticState("instance",
+                     [] { return instance && instance->GetNode() ? json(instance->GetNode()->Path()) : json(nullptr); })
+        .StaticState(
+            "musicSource",
+            [] { return musicSource && musicSource->GetNode() ? json(musicSource->GetNode()->Path()) : json(nullptr); })
         .State("survivor", [](const SoundManager& m) { return json(instance == &m); })
         .ResetStatics(&SoundManager::ResetStatics);
 }

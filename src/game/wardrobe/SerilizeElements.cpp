@@ -55,31 +55,30 @@ Status SerilizeElements::ReadBase(const std::string& path, Serilizer& base) {
     ArchiveFile read = ReadArchiveFile(path);
     const std::string& readError = read.error().text;
     switch (KindOf(read)) {
-    case ArchiveRead::Ok:
-        base = std::move(*read);
-        break;
-    case ArchiveRead::Empty:
-        // An empty file is no archive: the add goes on from the base, as for a missing one.
-        break;
-    case ArchiveRead::Damaged: {
-        // Keep the damaged text aside before it is replaced, so nothing the player had is destroyed.
-        auto text = storage::ReadFile(path);
-        if (!text) return Error{"the damaged archive could not be kept aside: " + text.error().text, path};
-        const std::string aside = storage::FreeAsidePath(path, SerilizeElements::kBadSuffix);
-        Status kept = storage::AtomicWrite(aside, *text);
-        if (!kept) return Error{"the damaged archive could not be kept aside: " + kept.error().text, path};
-        Log::Warn("magazine archive '" + path + "' does not parse (" + readError + "); kept as '" + aside + "'");
-        break;
-    }
-    case ArchiveRead::Unreadable:
-        if (storage::Exists(path)) {
-            // There but unreadable: move it aside whole rather than write over what could not be read.
+        case ArchiveRead::Ok: base = std::move(*read); break;
+        case ArchiveRead::Empty:
+            // An empty file is no archive: the add goes on from the base, as for a missing one.
+            break;
+        case ArchiveRead::Damaged: {
+            // Keep the damaged text aside before it is replaced, so nothing the player had is destroyed.
+            auto text = storage::ReadFile(path);
+            if (!text) return Error{"the damaged archive could not be kept aside: " + text.error().text, path};
             const std::string aside = storage::FreeAsidePath(path, SerilizeElements::kBadSuffix);
-            Status moved = storage::Rename(path, aside);
-            if (!moved) return Error{"the unreadable archive could not be moved aside: " + moved.error().text, path};
-            Log::Warn("magazine archive unreadable (" + readError + "); moved to '" + aside + "'");
+            Status kept = storage::AtomicWrite(aside, *text);
+            if (!kept) return Error{"the damaged archive could not be kept aside: " + kept.error().text, path};
+            Log::Warn("magazine archive '" + path + "' does not parse (" + readError + "); kept as '" + aside + "'");
+            break;
         }
-        break;
+        case ArchiveRead::Unreadable:
+            if (storage::Exists(path)) {
+                // There but unreadable: move it aside whole rather than write over what could not be read.
+                const std::string aside = storage::FreeAsidePath(path, SerilizeElements::kBadSuffix);
+                Status moved = storage::Rename(path, aside);
+                if (!moved)
+                    return Error{"the unreadable archive could not be moved aside: " + moved.error().text, path};
+                Log::Warn("magazine archive unreadable (" + readError + "); moved to '" + aside + "'");
+            }
+            break;
     }
     return {};
 }
@@ -154,14 +153,10 @@ Status SerilizeElements::DeleteElement(int ID) {
     ArchiveFile read = ReadArchiveFile(path);
     const std::string& error = read.error().text;
     switch (KindOf(read)) {
-    case ArchiveRead::Ok:
-        break;
-    case ArchiveRead::Unreadable:
-        return fail(error);
-    case ArchiveRead::Empty:
-        return fail("the archive '" + path + "' is empty");
-    case ArchiveRead::Damaged:
-        return fail("the archive '" + path + "' does not parse: " + error);
+        case ArchiveRead::Ok: break;
+        case ArchiveRead::Unreadable: return fail(error);
+        case ArchiveRead::Empty: return fail("the archive '" + path + "' is empty");
+        case ArchiveRead::Damaged: return fail("the archive '" + path + "' does not parse: " + error);
     }
     Serilizer& s = *read;
     if (ID < 0 || static_cast<size_t>(ID) >= s.Poze.size())

@@ -83,7 +83,8 @@ public:
     bool null() override { return Scalar(0, false); }
     bool boolean(bool) override { return Scalar(0, false); }
     bool number_integer(number_integer_t v) override {
-        return Scalar(static_cast<int>(v), v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max());
+        return Scalar(static_cast<int>(v),
+                      v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max());
     }
     bool number_unsigned(number_unsigned_t v) override {
         return Scalar(static_cast<int>(v), v <= static_cast<number_unsigned_t>(std::numeric_limits<int>::max()));
@@ -131,38 +132,37 @@ private:
             return object ? Role::Top : Role::Other;
         }
         switch (roles_.back()) {
-        case Role::Top:
-            if (key_ != "Poze") return Role::Other;
-            // A repeated "Poze" replaces the earlier one.
-            pozeSeen_ = true;
-            pozeError_.clear();
-            records_.clear();
-            if (container && !object) return Role::Poze;
-            PozeFault("\"Poze\" must be a list of covers");
-            return Role::Other;
-        case Role::Poze:
-            if (object) {
-                vecState_ = VecState::Missing;
+            case Role::Top:
+                if (key_ != "Poze") return Role::Other;
+                // A repeated "Poze" replaces the earlier one.
+                pozeSeen_ = true;
+                pozeError_.clear();
+                records_.clear();
+                if (container && !object) return Role::Poze;
+                PozeFault("\"Poze\" must be a list of covers");
+                return Role::Other;
+            case Role::Poze:
+                if (object) {
+                    vecState_ = VecState::Missing;
+                    values_.clear();
+                    return Role::Record;
+                }
+                PozeFault("a cover must be an object with \"Vec\"");
+                return Role::Other;
+            case Role::Record:
+                if (key_ != "Vec") return Role::Other;
                 values_.clear();
-                return Role::Record;
-            }
-            PozeFault("a cover must be an object with \"Vec\"");
-            return Role::Other;
-        case Role::Record:
-            if (key_ != "Vec") return Role::Other;
-            values_.clear();
-            if (container && !object) {
-                vecState_ = VecState::List;
-                return Role::Vec;
-            }
-            vecState_ = VecState::NotList;
-            return Role::Other;
-        case Role::Vec:
-            // A list or object among the values reads as 0, as any value that is not a whole number does.
-            Value(0);
-            return Role::Other;
-        case Role::Other:
-            break;
+                if (container && !object) {
+                    vecState_ = VecState::List;
+                    return Role::Vec;
+                }
+                vecState_ = VecState::NotList;
+                return Role::Other;
+            case Role::Vec:
+                // A list or object among the values reads as 0, as any value that is not a whole number does.
+                Value(0);
+                return Role::Other;
+            case Role::Other: break;
         }
         return Role::Other;
     }

@@ -26,9 +26,8 @@ TEST_F(Menu, PressesWalkTheRingBothWays) {
     struct {
         const char* button;
         int expect;
-    } steps[] = {{"Canvas/Prev", 4}, {"Canvas/Prev", 3}, {"Canvas/Next", 4}, {"Canvas/Next", 0},
-                 {"Canvas/Next", 1}, {"Canvas/Next", 2}, {"Canvas/Next", 3}, {"Canvas/Next", 4},
-                 {"Canvas/Next", 0}, {"Canvas/Prev", 4}};
+    } steps[] = {{"Canvas/Prev", 4}, {"Canvas/Prev", 3}, {"Canvas/Next", 4}, {"Canvas/Next", 0}, {"Canvas/Next", 1},
+                 {"Canvas/Next", 2}, {"Canvas/Next", 3}, {"Canvas/Next", 4}, {"Canvas/Next", 0}, {"Canvas/Prev", 4}};
     for (auto& s : steps) {
         Tap(s.button);
         ExpectShown(s.expect);
@@ -71,7 +70,8 @@ TEST_F(Menu, TShirtFollowsOnlyDressAndBlouse) {
     struct {
         std::map<int, int> cells;
         bool tshirt;
-    } cases[] = {{{}, true}, {{{6, 2}}, true}, {{{5, 1}, {11, 2}, {12, 4}}, true}, {{{4, 1}}, false}, {{{3, 1}}, false}};
+    } cases[] = {
+        {{}, true}, {{{6, 2}}, true}, {{{5, 1}, {11, 2}, {12, 4}}, true}, {{{4, 1}}, false}, {{{3, 1}}, false}};
     for (auto& c : cases) {
         game::CharacterInit::ResetChar(0);
         SetCells(c.cells, 0);

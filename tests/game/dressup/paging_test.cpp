@@ -16,7 +16,8 @@ std::string Pager(bool vertical, int pages, float procRect) {
       {"name": "Home", "position": [0, 700], "size": [120, 120], "components": [{"type": "Image"},
         {"type": "Button", "onClick": [{"target": "Canvas/Panel", "call": "MenuControls.ResetPosition"}]}]},
       {"name": "Panel", "position": [0, -500], "components": [{"type": "MenuControls", "MaxPosition": )") +
-           std::to_string(pages) + R"(, "NextBut": "Canvas/Next", "PrevBut": "Canvas/Prev", "Rect": "Canvas/Panel/Strip", "procRect": )" +
+           std::to_string(pages) +
+           R"(, "NextBut": "Canvas/Next", "PrevBut": "Canvas/Prev", "Rect": "Canvas/Panel/Strip", "procRect": )" +
            std::to_string(procRect) + R"(, "Vertical": )" + (vertical ? "true" : "false") + R"(}], "children": [
         {"name": "Strip", "position": [10, 20]}]}]}]})";
 }
@@ -37,8 +38,8 @@ TEST_F(Paging, HorizontalThreePagesGuardBothEnds) {
         const char* tap;
         int pages;
         bool prev, next;
-    } steps[] = {{"Canvas/Next", 1, true, true},  {"Canvas/Next", 2, true, false}, {"Canvas/Next", 2, true, false},
-                 {"Canvas/Prev", 1, true, true},  {"Canvas/Prev", 0, false, true}, {"Canvas/Prev", 0, false, true}};
+    } steps[] = {{"Canvas/Next", 1, true, true}, {"Canvas/Next", 2, true, false}, {"Canvas/Next", 2, true, false},
+                 {"Canvas/Prev", 1, true, true}, {"Canvas/Prev", 0, false, true}, {"Canvas/Prev", 0, false, true}};
     for (auto& s : steps) {
         Tap(s.tap);
         EXPECT_NEAR(StripAt().x, 550.0f - float(s.pages) * step, 1e-3) << s.tap;
@@ -118,7 +119,8 @@ TEST_F(Paging, TabArrowsFollowTheScrollbarDraggedByFinger) {
     EXPECT_FALSE(On("Canvas/TabLeft"));
 }
 
-constexpr const char* kScroll = R"({"nodes": [{"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
+constexpr const char* kScroll =
+    R"({"nodes": [{"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
   {"name": "Row", "position": [0, 0]},
   {"name": "Bar", "position": [0, -300], "size": [600, 30], "components": [{"type": "Image"},
     {"type": "Scrollbar", "content": "Canvas/Row", "contentRange": 500, "vertical": false}]},

@@ -56,8 +56,10 @@ TEST(Surprise, ManySeedsKeepTheRulesAndTheLocksAndReachEveryItem) {
         const std::string where = "seed " + std::to_string(seed);
         ExpectWithinTheRules(row.data(), where);
         for (int c = 1; c <= 11; ++c) {
-            if (locked[static_cast<size_t>(c)]) EXPECT_EQ(row[static_cast<size_t>(c)], start[static_cast<size_t>(c)]) << where << ", locked " << c;
-            else seen[static_cast<size_t>(c)].insert(row[static_cast<size_t>(c)]);
+            if (locked[static_cast<size_t>(c)])
+                EXPECT_EQ(row[static_cast<size_t>(c)], start[static_cast<size_t>(c)]) << where << ", locked " << c;
+            else
+                seen[static_cast<size_t>(c)].insert(row[static_cast<size_t>(c)]);
         }
         // Pose and decor are no part of a look's clothes.
         EXPECT_EQ(row[0], start[0]) << where;
@@ -74,7 +76,8 @@ TEST(Surprise, ManySeedsKeepTheRulesAndTheLocksAndReachEveryItem) {
         EXPECT_EQ(again, row) << where;
     }
     for (int c = 1; c <= 11; ++c)
-        for (int n = 1; n <= 12; ++n) EXPECT_TRUE(seen[static_cast<size_t>(c)].count(n)) << "category " << c << " item " << n;
+        for (int n = 1; n <= 12; ++n)
+            EXPECT_TRUE(seen[static_cast<size_t>(c)].count(n)) << "category " << c << " item " << n;
 }
 
 class SurpriseScreen : public DressupTest {};

@@ -21,10 +21,9 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kThreeCovers =
-    R"({"Poze":[{"Vec":[1,2,0,3,0,0,0,0,0,4,0,0,2,1,3,0,1,2,3,4,0]},)"
-    R"({"Vec":[2,5,1,0,2,6,0,0,1,0,3,0,4,4,0,2,5,0,7,0,1]},)"
-    R"({"Vec":[1,0,0,0,0,0,7,0,0,0,0,9,0,0,0,0,0,0,0,0,2]}]})";
+const std::string kThreeCovers = R"({"Poze":[{"Vec":[1,2,0,3,0,0,0,0,0,4,0,0,2,1,3,0,1,2,3,4,0]},)"
+                                 R"({"Vec":[2,5,1,0,2,6,0,0,1,0,3,0,4,4,0,2,5,0,7,0,1]},)"
+                                 R"({"Vec":[1,0,0,0,0,0,7,0,0,0,0,9,0,0,0,0,0,0,0,0,2]}]})";
 
 class History : public DressupTest {
 protected:
@@ -103,8 +102,10 @@ protected:
     void Do(const std::string& action) {
         SCOPED_TRACE(action);
         if (action.rfind("Tab", 0) == 0 && action.find('/') == std::string::npos) TapTab(std::stoi(action.substr(3)));
-        else if (action.rfind("Item", 0) == 0) TapItem(std::stoi(action.substr(4)));
-        else Press("Canvas/" + action);
+        else if (action.rfind("Item", 0) == 0)
+            TapItem(std::stoi(action.substr(4)));
+        else
+            Press("Canvas/" + action);
         Wait(1.6);
     }
     void Key(Input::Key k) {
@@ -153,7 +154,8 @@ TEST_P(UndoTable, UndoToTheStartAndRedoToTheEnd) {
     ASSERT_GT(steps, 0u);
     for (size_t i = 0; i < steps; ++i) {
         if (c.buttons && i % 2 == 0) Press("Canvas/Undo");
-        else Key(Input::Key::Undo);
+        else
+            Key(Input::Key::Undo);
     }
     EXPECT_FALSE(H()->CanUndo());
     EXPECT_FALSE(N("Canvas/Undo")->GetComponent<Button>()->interactable) << "greyed with nothing to take back";
@@ -162,7 +164,8 @@ TEST_P(UndoTable, UndoToTheStartAndRedoToTheEnd) {
     EXPECT_EQ(H()->RedoCount(), steps);
     for (size_t i = 0; i < steps; ++i) {
         if (c.buttons && i % 3 == 0) Press("Canvas/Redo");
-        else Key(Input::Key::Redo);
+        else
+            Key(Input::Key::Redo);
     }
     EXPECT_FALSE(H()->CanRedo());
     const json redone = View();

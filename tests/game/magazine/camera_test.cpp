@@ -64,8 +64,12 @@ protected:
     bool HidersHidden() { return !C<Image>("Canvas/Hider1")->IsEnabled() && !C<Image>("Canvas/Hider2")->IsEnabled(); }
     bool Flashed() { return N("Canvas/Flash")->ActiveSelf() && C<Animator>("Canvas/Flash")->Current() == "Flash"; }
     int Shutters() { return C<AudioSource>("Canvas/Camera")->PlayCount(); }
-    bool BannerChildrenShown() { return N("Canvas/Banner/Left")->ActiveSelf() && N("Canvas/Banner/Right")->ActiveSelf(); }
-    bool BannerChildrenHidden() { return !N("Canvas/Banner/Left")->ActiveSelf() && !N("Canvas/Banner/Right")->ActiveSelf(); }
+    bool BannerChildrenShown() {
+        return N("Canvas/Banner/Left")->ActiveSelf() && N("Canvas/Banner/Right")->ActiveSelf();
+    }
+    bool BannerChildrenHidden() {
+        return !N("Canvas/Banner/Left")->ActiveSelf() && !N("Canvas/Banner/Right")->ActiveSelf();
+    }
     void FixClock(int year, int month, int day, int hour, int minute, int second) {
         std::tm t{};
         t.tm_year = year - 1900;
@@ -274,7 +278,8 @@ TEST_F(CameraTest, ShutterEffectRunsInASceneWithoutABannerAndLogsTwice) {
         int errors;
     };
     std::string scene = kCameraScene;
-    const std::string banner = R"({"name": "Banner", "tag": "Banner", "position": [0, 700], "children": [{"name": "Left"}, {"name": "Right"}]})";
+    const std::string banner =
+        R"({"name": "Banner", "tag": "Banner", "position": [0, 700], "children": [{"name": "Left"}, {"name": "Right"}]})";
     for (Case c : {Case{"no tagged node", R"({"name": "Banner", "position": [0, 700]})", 2},
                    Case{"one child", R"({"name": "Banner", "tag": "Banner", "children": [{"name": "Left"}]})", 2}}) {
         SCOPED_TRACE(c.name);

@@ -158,8 +158,9 @@ TEST_F(CoverTest, StoringTheCoverTellsThePlayer) {
               R"({"Poze":[{"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,0,1,0,0,2]}]})");
     Wait(1.6);
     Tap("Canvas/Store");
-    EXPECT_EQ(ReadText(storage::Join(dataDir, "Saves.json")),
-              R"({"Poze":[{"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,0,1,0,0,2]},{"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,0,1,0,0,2]}]})");
+    EXPECT_EQ(
+        ReadText(storage::Join(dataDir, "Saves.json")),
+        R"({"Poze":[{"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,0,1,0,0,2]},{"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,0,1,0,0,2]}]})");
 }
 
 TEST_F(CoverTest, StoringOnAFullShelfSaysTheOldestCoverMadeRoomAndTheDumpShowsTheToast) {

@@ -51,7 +51,8 @@ Bytes Jpeg(const std::string& comment = "") {
 // A JPEG with one raw segment (marker, length field, payload) put right after its start marker.
 Bytes WithSegment(unsigned char marker, size_t lengthField, const std::string& payload) {
     Bytes j = Jpeg();
-    Bytes seg = {0xFF, marker, static_cast<unsigned char>(lengthField >> 8), static_cast<unsigned char>(lengthField & 0xFF)};
+    Bytes seg = {0xFF, marker, static_cast<unsigned char>(lengthField >> 8),
+                 static_cast<unsigned char>(lengthField & 0xFF)};
     seg.insert(seg.end(), payload.begin(), payload.end());
     j.insert(j.begin() + 2, seg.begin(), seg.end());
     return j;
@@ -86,16 +87,23 @@ std::vector<DamagedCase> DamagedCases() {
         {"huge comment", WithComment("{\"game\":\"Zelvorin\"," + std::string(60000, ' ') + "}"), RecipeError::TooLarge},
         {"not JSON", WithComment("{\"game\":\"Zelvorin\",\"Vec\":[1,2,"), RecipeError::NotJson},
         {"nested deep", WithComment(deep), RecipeError::NotJson},
-        {"another game", WithComment(R"({"game":"Other","format":1,"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"), RecipeError::WrongGame},
-        {"another format", WithComment(R"({"game":"Zelvorin","format":2,"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"), RecipeError::WrongGame},
+        {"another game",
+         WithComment(R"({"game":"Other","format":1,"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"),
+         RecipeError::WrongGame},
+        {"another format",
+         WithComment(R"({"game":"Zelvorin","format":2,"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"),
+         RecipeError::WrongGame},
         {"JSON list", WithComment("[1,2,3]"), RecipeError::WrongGame},
         {"20 values", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")), RecipeError::WrongCount},
-        {"22 values", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")), RecipeError::WrongCount},
+        {"22 values", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")),
+         RecipeError::WrongCount},
         {"no values", WithComment(R"({"game":"Zelvorin","format":1})"), RecipeError::WrongCount},
         {"values not a list", WithComment(RecipeWith(R"({"0":1})")), RecipeError::WrongCount},
         {"a fraction", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1.5]")), RecipeError::NotWhole},
-        {"a whole number as float", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1.0]")), RecipeError::NotWhole},
-        {"a string", WithComment(RecipeWith(R"([0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"1"])")), RecipeError::NotWhole},
+        {"a whole number as float", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1.0]")),
+         RecipeError::NotWhole},
+        {"a string", WithComment(RecipeWith(R"([0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"1"])")),
+         RecipeError::NotWhole},
         {"a bool", WithComment(RecipeWith("[true,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")), RecipeError::NotWhole},
         {"negative", WithComment(RecipeWith("[0,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")), RecipeError::OutOfRange},
         {"pose 3", WithComment(RecipeWith("[3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")), RecipeError::OutOfRange},
@@ -103,8 +111,10 @@ std::vector<DamagedCase> DamagedCases() {
         {"decor 7", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,7,0,0,0,0,0,0,0,0]")), RecipeError::OutOfRange},
         {"overlay 9", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9,0,0,0,0]")), RecipeError::OutOfRange},
         {"girl 5", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,5]")), RecipeError::OutOfRange},
-        {"past 32 bits", WithComment(RecipeWith("[4294967296,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")), RecipeError::OutOfRange},
-        {"past 64 bits", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,99999999999999999999]")), RecipeError::NotWhole},
+        {"past 32 bits", WithComment(RecipeWith("[4294967296,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")),
+         RecipeError::OutOfRange},
+        {"past 64 bits", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,99999999999999999999]")),
+         RecipeError::NotWhole},
     };
 }
 
@@ -180,7 +190,8 @@ protected:
         archive = storage::Join(dataDir, "Saves.json");
     }
     void Put(const std::string& name, const Bytes& bytes) {
-        std::ofstream(storage::Join(album, name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+        std::ofstream(storage::Join(album, name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     }
     void Menu() {
         Load("Menu");
@@ -446,8 +457,9 @@ TEST_F(GalleryPictureTest, TheCoverAloneOnItsBackdropTheSameFromEditorAndShelfWi
     auto backdropFile = DecodeImageFile(std::string(ZEL_ASSET_ROOT) + "/Sprites/ui/bg-gallery.png");
     ASSERT_TRUE(backdropFile);
     const RgbImage& backdrop = *backdropFile;
-    for (IRect band : {IRect{0, 0, 1080, inPicture.y}, IRect{0, inPicture.y + inPicture.h, 1080, 1920 - inPicture.y - inPicture.h},
-                       IRect{0, inPicture.y, inPicture.x, inPicture.h}}) {
+    for (IRect band :
+         {IRect{0, 0, 1080, inPicture.y}, IRect{0, inPicture.y + inPicture.h, 1080, 1920 - inPicture.y - inPicture.h},
+          IRect{0, inPicture.y, inPicture.x, inPicture.h}}) {
         EXPECT_LT(MeanDifference(editor, band, backdrop, band), 2.0);
         EXPECT_LT(MeanDifference(shelf2, band, backdrop, band), 2.0);
     }

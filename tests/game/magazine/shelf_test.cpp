@@ -215,12 +215,21 @@ TEST_F(ShelfTest, CoverIsDrawnFromItsRecordAlone) {
           {girl + "Necklace", false, kDressup + "coliere/E-colier5"},
           {cover + "Frame", false, "Sprites/revista/rame/ramaRevista5"},
           {photo + "Lights", false, "Sprites/decorat/lumini/lumini5"}}},
-        {"skirt alone", {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, kDressup + "pers1",
+        {"skirt alone",
+         {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         1,
+         kDressup + "pers1",
          {{girl + "Garment", true, kDressup + "fuste/E-fusta1"}}},
-        {"shorts after trousers", {0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 1, kDressup + "pers2",
+        {"shorts after trousers",
+         {0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         1,
+         kDressup + "pers2",
          {{girl + "Garment", true, kDressup + "pantalonasi/E-pantalonasi2"}}},
         // Values no cover could hold: each draws as none, a character index outside 0-4 as the first girl.
-        {"out-of-range values", {7, -3, 99, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, -1, 7, 7, 9, -2, 0, 0, 7}, 1, kDressup + "pers1",
+        {"out-of-range values",
+         {7, -3, 99, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, -1, 7, 7, 9, -2, 0, 0, 7},
+         1,
+         kDressup + "pers1",
          {{girl + "Hair", true, kDressup + "coafuri/pers1-coafura0"},
           {photo + "Walls", true, "Sprites/decorat/pereti/pereti0"},
           {photo + "Floor", true, "Sprites/decorat/podele/podea0"},
@@ -292,7 +301,7 @@ TEST_F(ShelfTest, CloseHidesThePanelAndTheArchiveIsReadAgainOnTheNextMenu) {
 // stays shut, pages, deletes and saves without ever crashing.
 TEST_F(ShelfTest, DamagedArchivesNeverBreakTheShelf) {
     std::mt19937 rng(11);
-    const json replacements[] = {nullptr, "7", -5, 99999, 2147483647, -2147483648.0, 1e20, 3.5, json::array(),
+    const json replacements[] = {nullptr,        "7", -5, 99999, 2147483647, -2147483648.0, 1e20, 3.5, json::array(),
                                  json::object(), true};
     const json good = json::parse(Archive({Cover(1, 0), Cover(2, 3), Cover(3, 4)}));
     int opened = 0;
@@ -302,8 +311,10 @@ TEST_F(ShelfTest, DamagedArchivesNeverBreakTheShelf) {
             std::vector<json*> values = test::EveryValue(archive);
             json& target = *values[rng() % values.size()];
             if (target.is_object() && !target.empty() && rng() % 4 == 0) target.erase(target.begin().key());
-            else if (target.is_array() && !target.empty() && rng() % 4 == 0) target.erase(target.begin());
-            else target = replacements[rng() % std::size(replacements)];
+            else if (target.is_array() && !target.empty() && rng() % 4 == 0)
+                target.erase(target.begin());
+            else
+                target = replacements[rng() % std::size(replacements)];
         }
         std::string text = archive.dump();
         if (rng() % 5 == 0) text = text.substr(0, rng() % text.size());  // torn mid-write

@@ -107,16 +107,19 @@ TEST_F(PhotosLoadTest, DeletesInAnyOrderThenPhotosFillTheFirstEmptySlot) {
 TEST_F(PhotosLoadTest, ASlotAlwaysHoldsThePoseShownAndMirroringFlipsTheLiveGirl) {
     struct Case {
         const char* name;
-        int startPose;   // row 0, column 0 when the screen opens
-        int mirrors;     // taps on the mirror button before the photo
-        int slotPose;    // stored in the slot
-        float tileX;     // horizontal scale of the tile's girl
-        int rowPose;     // row 0, column 0 afterwards
+        int startPose;  // row 0, column 0 when the screen opens
+        int mirrors;    // taps on the mirror button before the photo
+        int slotPose;   // stored in the slot
+        float tileX;    // horizontal scale of the tile's girl
+        int rowPose;    // row 0, column 0 afterwards
     };
     const Case cases[] = {
-        {"never set", 0, 0, 1, 1.0f, 0},  {"never set, mirrored", 0, 1, 2, -1.0f, 2},
-        {"mirrored twice", 0, 2, 1, 1.0f, 1}, {"opens mirrored", 2, 0, 2, -1.0f, 2},
-        {"opens mirrored, flipped back", 2, 1, 1, 1.0f, 1}, {"normal", 1, 0, 1, 1.0f, 1},
+        {"never set", 0, 0, 1, 1.0f, 0},
+        {"never set, mirrored", 0, 1, 2, -1.0f, 2},
+        {"mirrored twice", 0, 2, 1, 1.0f, 1},
+        {"opens mirrored", 2, 0, 2, -1.0f, 2},
+        {"opens mirrored, flipped back", 2, 1, 1, 1.0f, 1},
+        {"normal", 1, 0, 1, 1.0f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

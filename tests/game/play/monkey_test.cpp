@@ -51,8 +51,9 @@ protected:
     // settings file that is not JSON. The archive is either left exactly as found or replaced whole.
     std::string damagedArchive;
     void DamageFiles(unsigned seed) {
-        damagedArchive = seed % 2 ? R"({"Poze":[{"Vec":[1,2,3]},{"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9,9,9,9,7,5]}]})"
-                                  : R"({"Poze":[{"Vec":[1,2)";
+        damagedArchive = seed % 2
+                             ? R"({"Poze":[{"Vec":[1,2,3]},{"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9,9,9,9,7,5]}]})"
+                             : R"({"Poze":[{"Vec":[1,2)";
         WriteText(dataDir + "/Saves.json", damagedArchive);
         WriteText(dataDir + "/prefs.json", "{\"MusicVolume\": 0.5, ");
         Prefs::Open(dataDir + "/prefs.json");
@@ -96,7 +97,8 @@ protected:
                 Input::QueuePointer(Input::Event::Kind::Up, x, y);
             } else if (roll < 12) {
                 // Stray pointer events: a lift or a move with no finger down, a second finger down.
-                auto kind = std::array{Input::Event::Kind::Up, Input::Event::Kind::Move, Input::Event::Kind::Down}[rng() % 3];
+                auto kind =
+                    std::array{Input::Event::Kind::Up, Input::Event::Kind::Move, Input::Event::Kind::Down}[rng() % 3];
                 Input::QueuePointer(kind, int(rng() % kCanvasWidth), int(rng() % kCanvasHeight));
             } else if (roll < 20) {
                 TapAt(int(rng() % kCanvasWidth), int(rng() % kCanvasHeight));

@@ -26,7 +26,8 @@ protected:
 TEST_F(AdcontrolTest, StartsTheServiceThenCreatesTheBannerAndLoadsAnInterstitial) {
     ASSERT_EQ(ads->calls, std::vector<std::string>{"InitializeSdk"});
     ads->FinishInit();
-    EXPECT_EQ(ads->calls, (std::vector<std::string>{"InitializeSdk", "CreateBanner B BottomCenter", "LoadInterstitial I"}));
+    EXPECT_EQ(ads->calls,
+              (std::vector<std::string>{"InitializeSdk", "CreateBanner B BottomCenter", "LoadInterstitial I"}));
     EXPECT_EQ(Adcontrol::instace, C<Adcontrol>("Ads"));
 }
 

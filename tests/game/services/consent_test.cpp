@@ -81,13 +81,13 @@ TEST_P(ConsentKnownTest, AStoredAnswerOrOneGivenInAdvanceAsksNothing) {
     EXPECT_EQ(Prefs::Get().GetString("AdsConsent"), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ConsentKnownTest,
-    ::testing::Values(KnownCase{"ask", "personalised", "personalised"},
-                      KnownCase{"ask", "non-personalised", "non-personalised"},
-                      KnownCase{"non-personalised", "", "non-personalised"}, KnownCase{"personalised", "", "personalised"},
-                      // The player's own later choice wins over the advance answer.
-                      KnownCase{"personalised", "non-personalised", "non-personalised"}));
+INSTANTIATE_TEST_SUITE_P(Answers, ConsentKnownTest,
+                         ::testing::Values(KnownCase{"ask", "personalised", "personalised"},
+                                           KnownCase{"ask", "non-personalised", "non-personalised"},
+                                           KnownCase{"non-personalised", "", "non-personalised"},
+                                           KnownCase{"personalised", "", "personalised"},
+                                           // The player's own later choice wins over the advance answer.
+                                           KnownCase{"personalised", "non-personalised", "non-personalised"}));
 
 TEST_F(ConsentTest, ARestartOfTheRealGameDoesNotAskAgain) {
     ASSERT_EQ(RunGame("wait 3\n"

@@ -138,11 +138,16 @@ TEST_F(DialogsTest, HostileSettingsNeverReachTheOpenerUnsafely) {
         const char* value;
     };
     const Case cases[] = {
-        {"developer_name", "x; rm -rf ~ #"},      {"developer_name", "a\nb"},
-        {"developer_name", "a&id=evil"},          {"store_host", "evil.example/x?y="},
-        {"store_host", "-oProxyCommand=x"},       {"policy_address", "javascript:alert(1)"},
-        {"policy_address", "file:///etc/passwd"}, {"policy_address", "-https://x.example"},
-        {"policy_address", "https://x.example/a b"}, {"policy_address", "https://x.example/\n--help"},
+        {"developer_name", "x; rm -rf ~ #"},
+        {"developer_name", "a\nb"},
+        {"developer_name", "a&id=evil"},
+        {"store_host", "evil.example/x?y="},
+        {"store_host", "-oProxyCommand=x"},
+        {"policy_address", "javascript:alert(1)"},
+        {"policy_address", "file:///etc/passwd"},
+        {"policy_address", "-https://x.example"},
+        {"policy_address", "https://x.example/a b"},
+        {"policy_address", "https://x.example/\n--help"},
         {"policy_address", "https://x.example/`id`"},
     };
     auto base = Application::Settings();

@@ -57,12 +57,18 @@ struct OrderCase {
 TEST_F(FocusTest, TheRingWalksTheControlsOfEachScreenAndDialogInReadingOrder) {
     const std::string shell = "Canvas/MenuShell/";
     std::vector<OrderCase> cases = {
-        {"menu", "Menu", {}, false,
-         {shell + "Music", shell + "Effects", shell + "RateButton", shell + "SettingsButton", "Canvas/Prev", "Canvas/Next",
-          "Canvas/Shelf/AddFromGallery", "Canvas/Play"}},
-        {"settings dialog", "Menu", {shell + "SettingsButton"}, false,
-         Prefixed(shell + "Settings/Panel/", {"Close", "EffectsSlider", "MusicSlider", "More", "Store", "Policy", "TextSize",
-                                             "Motion", "Adverts"})},
+        {"menu",
+         "Menu",
+         {},
+         false,
+         {shell + "Music", shell + "Effects", shell + "RateButton", shell + "SettingsButton", "Canvas/Prev",
+          "Canvas/Next", "Canvas/Shelf/AddFromGallery", "Canvas/Play"}},
+        {"settings dialog",
+         "Menu",
+         {shell + "SettingsButton"},
+         false,
+         Prefixed(shell + "Settings/Panel/", {"Close", "EffectsSlider", "MusicSlider", "More", "Store", "Policy",
+                                              "TextSize", "Motion", "Adverts"})},
         {"rate dialog", "Menu", {shell + "RateButton"}, false, Prefixed(shell + "RateDialog/Panel/", {"Yes", "No"})},
         {"quit dialog", "Menu", {}, true, Prefixed("Canvas/Background/MenuClose/Dialog/Panel/", {"Yes", "No"})},
         {"advert question", "Menu", {}, false, Prefixed(shell + "Consent/Panel/", {"Policy", "Yes", "No"}), true},
@@ -207,7 +213,8 @@ TEST_F(FocusTest, AGamePadMovesWithDpadAndStickPressesWithAAndGoesBackWithB) {
     feed({PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN)});
     EXPECT_NE(Focused(), "Canvas/MenuShell/Music");
     // The stick: one push moves once, however long it is held, until it comes back to the middle.
-    while (Focused() != "Canvas/Prev") feed({PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN)});
+    while (Focused() != "Canvas/Prev")
+        feed({PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN)});
     feed({PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32000)});
     EXPECT_EQ(Focused(), "Canvas/Next");
     feed({PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -30000)});

@@ -44,8 +44,7 @@ TEST_F(DrawnOptionsTest, EveryTextOfEveryScreenGrowsWithTheTextSizeAndStaysInsid
         const char* open;  // a button tapped first, or ""
     };
     for (Screen s : {Screen{"Menu", ""}, Screen{"Menu", "Canvas/MenuShell/SettingsButton"},
-                     Screen{"Menu", "Canvas/MenuShell/RateButton"}, Screen{"Dressup", ""},
-                     Screen{"Cover", ""}}) {
+                     Screen{"Menu", "Canvas/MenuShell/RateButton"}, Screen{"Dressup", ""}, Screen{"Cover", ""}}) {
         SCOPED_TRACE(std::string(s.scene) + " " + s.open);
         ASSERT_TRUE(Accessibility::SetTextSize(100));
         Load(s.scene);
@@ -67,8 +66,8 @@ TEST_F(DrawnOptionsTest, EveryTextOfEveryScreenGrowsWithTheTextSizeAndStaysInsid
                 EXPECT_GE(b.drawn.pixelSize, a.drawn.pixelSize);
                 // A text that fitted its box still fits it; one that had room grew.
                 if (!a.box.Empty() && Inside(a.drawn.rect, a.box)) {
-                    EXPECT_TRUE(Inside(b.drawn.rect, b.box)) << b.drawn.rect.w << "x" << b.drawn.rect.h << " in " << b.box.w
-                                                            << "x" << b.box.h;
+                    EXPECT_TRUE(Inside(b.drawn.rect, b.box))
+                        << b.drawn.rect.w << "x" << b.drawn.rect.h << " in " << b.box.w << "x" << b.box.h;
                     bool grew = b.drawn.pixelSize > a.drawn.pixelSize;
                     bool full = b.drawn.rect.w * 10 > b.box.w * 8 || b.drawn.rect.h * 10 > b.box.h * 6;
                     EXPECT_TRUE(grew || full) << "size " << b.drawn.pixelSize;
@@ -180,7 +179,8 @@ TEST_F(OptionsRestartTest, TextSizeAndReducedMotionChosenInTheSettingsAreThereOn
                       "tap Canvas/MenuShell/Settings/Panel/Motion\n"
                       "expect Canvas/MenuShell/Settings/Panel/TextSize/Label Text.text \"Text size: 150 %\"\n"
                       "expect Canvas/MenuShell/Settings/Panel/Motion/Label Text.text \"Reduce motion: on\"\n"
-                      "screenshot " + tmp + "/settings-150.png\n"),
+                      "screenshot " +
+                      tmp + "/settings-150.png\n"),
               0)
         << test::ReadText(tmp + "/out.txt");
     ASSERT_EQ(RunGame("wait 2.5\n"

@@ -73,8 +73,10 @@ TEST_F(SmallTest, ScreenShapeClasses) {
         int w, h;
         AspectRatios want;
     };
-    const Case cases[] = {{1080, 1920, AspectRatios::Normal}, {540, 960, AspectRatios::Normal},
-                          {1080, 2340, AspectRatios::High}, {1536, 2048, AspectRatios::Wide}};
+    const Case cases[] = {{1080, 1920, AspectRatios::Normal},
+                          {540, 960, AspectRatios::Normal},
+                          {1080, 2340, AspectRatios::High},
+                          {1536, 2048, AspectRatios::Wide}};
     for (auto& c : cases) {
         Screen::windowWidth = c.w;
         Screen::windowHeight = c.h;

@@ -267,8 +267,7 @@ TEST_F(ArchiveTest, TheRecordByRecordReaderReadsAsTheTreeOfValuesDoes) {
         try {
             auto j = nlohmann::json::parse(text);
             if (j.is_object()) tree = j.get<Serilizer>();
-        } catch (const nlohmann::json::exception&) {
-        }
+        } catch (const nlohmann::json::exception&) {}
         auto parsed = ParseArchive(text);
         const bool ok = parsed.ok();
         const std::string& error = parsed.error().text;
@@ -365,9 +364,12 @@ TEST_F(ArchiveTest, DeleteFailsBeforeAnythingIsWritten) {
         int id;
     };
     std::vector<Case> cases = {
-        {"missing file", std::nullopt, 0},   {"empty file", "", 0},
-        {"not JSON", "{{{", 0},              {"index past the end", ArchiveOf(2), 2},
-        {"negative index", ArchiveOf(2), -1}, {"empty archive", "{\"Poze\":[]}", 0},
+        {"missing file", std::nullopt, 0},
+        {"empty file", "", 0},
+        {"not JSON", "{{{", 0},
+        {"index past the end", ArchiveOf(2), 2},
+        {"negative index", ArchiveOf(2), -1},
+        {"empty archive", "{\"Poze\":[]}", 0},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,14 +379,16 @@ TEST_F(ArchiveTest, DeleteFailsBeforeAnythingIsWritten) {
         EXPECT_FALSE(r);
         EXPECT_FALSE(r.error().text.empty());
         if (c.text) EXPECT_EQ(ReadText(path), *c.text);
-        else EXPECT_FALSE(fs::exists(path));
+        else
+            EXPECT_FALSE(fs::exists(path));
         EXPECT_TRUE(Leftovers().empty());
     }
 }
 
 TEST_F(ArchiveTest, AFailedWriteKeepsTheOldFileAndTellsTheCaller) {
     const std::string old = ArchiveOf(4);
-    for (auto stage : {storage::FailAt::Create, storage::FailAt::Write, storage::FailAt::Sync, storage::FailAt::Rename}) {
+    for (auto stage :
+         {storage::FailAt::Create, storage::FailAt::Write, storage::FailAt::Sync, storage::FailAt::Rename}) {
         SCOPED_TRACE(static_cast<int>(stage));
         WriteText(path, old);
         FakeGalleryInstalled()->toasts.clear();

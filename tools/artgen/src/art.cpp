@@ -18,7 +18,9 @@ Rgb grey(Rgb c, double t) {
     return mix(c, {l * 0.8 + 0.15, l * 0.8 + 0.15, l * 0.8 + 0.2}, t);
 }
 void set(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-void stop(cairo_pattern_t* p, double off, Rgb c, double a) { cairo_pattern_add_color_stop_rgba(p, off, c.r, c.g, c.b, a); }
+void stop(cairo_pattern_t* p, double off, Rgb c, double a) {
+    cairo_pattern_add_color_stop_rgba(p, off, c.r, c.g, c.b, a);
+}
 
 uint64_t Rng::next() {
     uint64_t z = (s += 0x9E3779B97F4A7C15ull);
@@ -48,8 +50,7 @@ void smooth_closed(cairo_t* cr, const std::vector<Pt>& p, double tension) {
 void smooth_open(cairo_t* cr, const std::vector<Pt>& p, bool move, double tension) {
     size_t n = p.size();
     if (n < 2) return;
-    if (move)
-        cairo_move_to(cr, p[0].x, p[0].y);
+    if (move) cairo_move_to(cr, p[0].x, p[0].y);
     else
         cairo_line_to(cr, p[0].x, p[0].y);
     for (size_t i = 0; i + 1 < n; ++i) {
@@ -96,8 +97,7 @@ void star_path(cairo_t* cr, double cx, double cy, double ro, double ri, int n, d
     for (int i = 0; i < 2 * n; ++i) {
         double a = rot - M_PI / 2 + i * M_PI / n;
         double r = i % 2 ? ri : ro;
-        if (i == 0)
-            cairo_move_to(cr, cx + r * cos(a), cy + r * sin(a));
+        if (i == 0) cairo_move_to(cr, cx + r * cos(a), cy + r * sin(a));
         else
             cairo_line_to(cr, cx + r * cos(a), cy + r * sin(a));
     }
@@ -160,13 +160,15 @@ void paint_pattern(cairo_t* cr, const Fabric& f, double x0, double y0, double x1
         case Pat::Stripes:
             step = 30 * s;
             set(cr, a);
-            for (double x = std::floor(x0 / step) * step; x < x1; x += step) cairo_rectangle(cr, x, y0, step * 0.45, y1 - y0);
+            for (double x = std::floor(x0 / step) * step; x < x1; x += step)
+                cairo_rectangle(cr, x, y0, step * 0.45, y1 - y0);
             cairo_fill(cr);
             break;
         case Pat::HStripes:
             step = 28 * s;
             set(cr, a);
-            for (double y = std::floor(y0 / step) * step; y < y1; y += step) cairo_rectangle(cr, x0, y, x1 - x0, step * 0.45);
+            for (double y = std::floor(y0 / step) * step; y < y1; y += step)
+                cairo_rectangle(cr, x0, y, x1 - x0, step * 0.45);
             cairo_fill(cr);
             break;
         case Pat::Dots: {
@@ -182,10 +184,12 @@ void paint_pattern(cairo_t* cr, const Fabric& f, double x0, double y0, double x1
         case Pat::Checks: {
             step = 32 * s;
             set(cr, a, 0.45);
-            for (double x = std::floor(x0 / step) * step; x < x1; x += step) cairo_rectangle(cr, x, y0, step / 2, y1 - y0);
+            for (double x = std::floor(x0 / step) * step; x < x1; x += step)
+                cairo_rectangle(cr, x, y0, step / 2, y1 - y0);
             cairo_fill(cr);
             set(cr, a, 0.45);
-            for (double y = std::floor(y0 / step) * step; y < y1; y += step) cairo_rectangle(cr, x0, y, x1 - x0, step / 2);
+            for (double y = std::floor(y0 / step) * step; y < y1; y += step)
+                cairo_rectangle(cr, x0, y, x1 - x0, step / 2);
             cairo_fill(cr);
             break;
         }
@@ -272,8 +276,7 @@ void paint_pattern(cairo_t* cr, const Fabric& f, double x0, double y0, double x1
             cairo_stroke(cr);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -314,8 +317,8 @@ void font(cairo_t* cr, double size, bool bold, bool italic) {
     cairo_set_font_size(cr, size);
 }
 
-void text_centered(cairo_t* cr, const std::string& s, double cx, double cy, double size, double max_w, Rgb fill, bool bold,
-                   double outline, Rgb outline_col, bool italic) {
+void text_centered(cairo_t* cr, const std::string& s, double cx, double cy, double size, double max_w, Rgb fill,
+                   bool bold, double outline, Rgb outline_col, bool italic) {
     font(cr, size, bold, italic);
     cairo_text_extents_t e;
     cairo_text_extents(cr, s.c_str(), &e);

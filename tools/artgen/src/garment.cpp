@@ -26,8 +26,7 @@ void stroke_two_tone(cairo_t* cr, Rgb under, double under_width, Rgb over, doubl
 
 void polyline(cairo_t* cr, const std::vector<Pt>& p) {
     for (size_t i = 0; i < p.size(); ++i) {
-        if (i == 0)
-            cairo_move_to(cr, p[i].x, p[i].y);
+        if (i == 0) cairo_move_to(cr, p[i].x, p[i].y);
         else
             cairo_line_to(cr, p[i].x, p[i].y);
     }

@@ -12,20 +12,20 @@ using namespace fig;
 const std::vector<Girl>& girls() {
     static const std::vector<Girl> g{
         {"Razaro", hex(0xFFE3D0), hex(0x4FA3E0), hex(0xE97A8C),
-         Hair{hex(0xF6D37A), hex(0xE9B850), 700, 26, Fringe::Parted, true, Extra::None, hex(0x7EC8F0)},
-         hex(0x8FD3F5), "Hi! Let's find a dazzling look!"},
+         Hair{hex(0xF6D37A), hex(0xE9B850), 700, 26, Fringe::Parted, true, Extra::None, hex(0x7EC8F0)}, hex(0x8FD3F5),
+         "Hi! Let's find a dazzling look!"},
         {"Vuze", hex(0xF6D2B6), hex(0x8A68D4), hex(0xE0708A),
-         Hair{hex(0x3A2E48), hex(0x2A2036), 410, 4, Fringe::Straight, false, Extra::Bow, hex(0xB58CF0)},
-         hex(0xC6A8F5), "Ready to shine on the runway?"},
+         Hair{hex(0x3A2E48), hex(0x2A2036), 410, 4, Fringe::Straight, false, Extra::Bow, hex(0xB58CF0)}, hex(0xC6A8F5),
+         "Ready to shine on the runway?"},
         {"Ruraz", hex(0xEFC09A), hex(0x3FAE6A), hex(0xD8667A),
-         Hair{hex(0xD9703E), hex(0xB8512A), 0, 0, Fringe::Side, false, Extra::Pigtails, hex(0x7ED9A6)},
-         hex(0x9BE3BE), "Pick my outfit, I love surprises!"},
+         Hair{hex(0xD9703E), hex(0xB8512A), 0, 0, Fringe::Side, false, Extra::Pigtails, hex(0x7ED9A6)}, hex(0x9BE3BE),
+         "Pick my outfit, I love surprises!"},
         {"Zod", hex(0x9A6342), hex(0x6B3F22), hex(0xC0506A),
-         Hair{hex(0x3B2418), hex(0x2C1A10), 0, 0, Fringe::Curly, false, Extra::Puffs, hex(0xFFC94D)},
-         hex(0xFFD97A), "Let's make today a fashion party!"},
+         Hair{hex(0x3B2418), hex(0x2C1A10), 0, 0, Fringe::Curly, false, Extra::Puffs, hex(0xFFC94D)}, hex(0xFFD97A),
+         "Let's make today a fashion party!"},
         {"Ruroza", hex(0xC98D66), hex(0xB07A2A), hex(0xC8566E),
-         Hair{hex(0x5A3020), hex(0x44220F), 0, 0, Fringe::Side, false, Extra::Ponytail, hex(0xFF8FB8)},
-         hex(0xFF9FC4), "Dress me up, I'm ready to pose!"},
+         Hair{hex(0x5A3020), hex(0x44220F), 0, 0, Fringe::Side, false, Extra::Ponytail, hex(0xFF8FB8)}, hex(0xFF9FC4),
+         "Dress me up, I'm ready to pose!"},
     };
     return g;
 }
@@ -151,7 +151,10 @@ void face(cairo_t* cr, const Girl& g) {
 void underwear(cairo_t* cr) {
     Rgb c = hex(0xFBF4FF);
     // camisole
-    std::vector<Pt> top{{CX - 60, 486}, {CX - 70, 520}, {CX - torso_hw(560) - 1, 560}, {CX - torso_hw(640) - 1, 640},
+    std::vector<Pt> top{{CX - 60, 486},
+                        {CX - 70, 520},
+                        {CX - torso_hw(560) - 1, 560},
+                        {CX - torso_hw(640) - 1, 640},
                         {CX - torso_hw(660) - 1, 662}};
     std::vector<Pt> p = mirrored(top, CX);
     smooth_open(cr, p, true, 0.6);
@@ -166,8 +169,11 @@ void underwear(cairo_t* cr) {
     }
     cairo_stroke(cr);
     // briefs
-    std::vector<Pt> b{{CX - torso_hw(668) - 1, 668}, {CX - torso_hw(730) - 2, 730}, {leg_outer(760) - 1, 770},
-                      {CX - 36, 800}, {CX, 804}};
+    std::vector<Pt> b{{CX - torso_hw(668) - 1, 668},
+                      {CX - torso_hw(730) - 2, 730},
+                      {leg_outer(760) - 1, 770},
+                      {CX - 36, 800},
+                      {CX, 804}};
     std::vector<Pt> q;
     for (auto& pt : b) q.push_back(pt);
     for (size_t i = b.size() - 1; i-- > 0;) q.push_back({2 * CX - b[i].x, b[i].y});
@@ -278,7 +284,10 @@ void draw_tshirt(cairo_t* cr, const Girl& g, bool cut_hair) {
     std::vector<Pt> right;
     // sleeve (left)
     auto sleeve = [&](bool left) {
-        std::vector<Pt> p{{CX - 86, 452}, {arm_outer(470) - 12, 470}, {arm_outer(560) - 14, 566}, {arm_inner(566) + 10, 580},
+        std::vector<Pt> p{{CX - 86, 452},
+                          {arm_outer(470) - 12, 470},
+                          {arm_outer(560) - 14, 566},
+                          {arm_inner(566) + 10, 580},
                           {CX - torso_hw(520) + 2, 520}};
         if (!left)
             for (auto& q : p) q.x = W - q.x;
@@ -287,8 +296,11 @@ void draw_tshirt(cairo_t* cr, const Girl& g, bool cut_hair) {
     };
     sleeve(true);
     sleeve(false);
-    std::vector<Pt> body{{CX - 34, NeckBase + 2}, {CX - 90, 456}, {CX - torso_hw(520) - 8, 520},
-                         {CX - torso_hw(600) - 8, 600}, {CX - torso_hw(690) - 8, 700}};
+    std::vector<Pt> body{{CX - 34, NeckBase + 2},
+                         {CX - 90, 456},
+                         {CX - torso_hw(520) - 8, 520},
+                         {CX - torso_hw(600) - 8, 600},
+                         {CX - torso_hw(690) - 8, 700}};
     std::vector<Pt> bp = mirrored(body, CX);
     smooth_open(cr, bp, true, 0.5);
     cairo_curve_to(cr, CX + 20, 470, CX - 20, 470, CX - 34, NeckBase + 2);

@@ -71,16 +71,16 @@ std::vector<Pt> ellipse_pts(double cx, double cy, double rx, double ry, int n, b
 std::vector<Pt> fringe_line(Fringe f) {
     switch (f) {
         case Fringe::Side:
-            return {{203, 340}, {206, 260}, {218, 204}, {250, 184}, {300, 188}, {350, 204}, {392, 222}, {424, 244},
-                    {434, 290}, {437, 340}};
+            return {{203, 340}, {206, 260}, {218, 204}, {250, 184}, {300, 188},
+                    {350, 204}, {392, 222}, {424, 244}, {434, 290}, {437, 340}};
         case Fringe::Parted:
-            return {{203, 340}, {207, 262}, {228, 200}, {270, 160}, {320, 142}, {370, 160}, {412, 200}, {433, 262},
-                    {437, 340}};
+            return {{203, 340}, {207, 262}, {228, 200}, {270, 160}, {320, 142},
+                    {370, 160}, {412, 200}, {433, 262}, {437, 340}};
         case Fringe::Curly:
         case Fringe::Straight:
         default:
-            return {{203, 340}, {206, 262}, {212, 212}, {238, 208}, {262, 200}, {290, 208}, {320, 201}, {350, 208},
-                    {378, 200}, {402, 208}, {428, 212}, {434, 262}, {437, 340}};
+            return {{203, 340}, {206, 262}, {212, 212}, {238, 208}, {262, 200}, {290, 208}, {320, 201},
+                    {350, 208}, {378, 200}, {402, 208}, {428, 212}, {434, 262}, {437, 340}};
     }
 }
 
@@ -154,10 +154,11 @@ void bow(cairo_t* cr, Rgb c, double x, double y, double s) {
 }
 
 void pigtail(cairo_t* cr, const Hair& h, bool left) {
-    std::vector<Pt> p{{214, 222}, {170, 236}, {142, 300}, {140, 400}, {156, 500}, {186, 572}, {200, 520},
-                      {196, 420}, {200, 320}, {222, 262}};
-    if (h.wavy) p = {{214, 222}, {168, 240}, {150, 310}, {162, 400}, {140, 480}, {176, 570}, {200, 500},
-                     {188, 410}, {206, 320}, {224, 262}};
+    std::vector<Pt> p{{214, 222}, {170, 236}, {142, 300}, {140, 400}, {156, 500},
+                      {186, 572}, {200, 520}, {196, 420}, {200, 320}, {222, 262}};
+    if (h.wavy)
+        p = {{214, 222}, {168, 240}, {150, 310}, {162, 400}, {140, 480},
+             {176, 570}, {200, 500}, {188, 410}, {206, 320}, {224, 262}};
     if (!left)
         for (auto& q : p) q.x = W - q.x;
     smooth_closed(cr, p, 0.9);
@@ -207,8 +208,8 @@ void draw_hair(cairo_t* cr, const Hair& h) {
             }
         }
         if (h.extra == Extra::Ponytail) {
-            std::vector<Pt> p{{392, 130}, {452, 120}, {500, 170}, {506, 270}, {486, 380}, {500, 470}, {470, 560},
-                              {452, 470}, {440, 360}, {436, 240}, {410, 170}};
+            std::vector<Pt> p{{392, 130}, {452, 120}, {500, 170}, {506, 270}, {486, 380}, {500, 470},
+                              {470, 560}, {452, 470}, {440, 360}, {436, 240}, {410, 170}};
             smooth_closed(cr, p, 0.9);
             hair_fill(cr, h, 120, 560);
         }
@@ -236,16 +237,19 @@ void draw_hair(cairo_t* cr, const Hair& h) {
     cairo_save(cr);
     cairo_new_path(cr);
     if (h.fringe == Fringe::Curly)
-        curly_outline(cr, [&] {
-            std::vector<Pt> p = fr;
-            std::vector<Pt> q;
-            for (auto it = p.rbegin(); it != p.rend(); ++it) q.push_back(*it);  // right to left = clockwise
-            q.push_back({160, 330});
-            q.push_back({160, 30});
-            q.push_back({480, 30});
-            q.push_back({480, 330});
-            return q;
-        }(), -12);
+        curly_outline(
+            cr,
+            [&] {
+                std::vector<Pt> p = fr;
+                std::vector<Pt> q;
+                for (auto it = p.rbegin(); it != p.rend(); ++it) q.push_back(*it);  // right to left = clockwise
+                q.push_back({160, 330});
+                q.push_back({160, 30});
+                q.push_back({480, 30});
+                q.push_back({480, 330});
+                return q;
+            }(),
+            -12);
     else {
         cairo_move_to(cr, 160, 340);
         smooth_open(cr, fr, false, 0.8);

@@ -129,7 +129,8 @@ int compose(const std::string& outfile, const std::string& root, const std::vect
     }
     if (!w) return 1;
     double k = panels.size() > 1 ? 0.5 : 1.0;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w * k * double(panels.size())), int(h * k));
+    cairo_surface_t* out =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w * k * double(panels.size())), int(h * k));
     cairo_t* cr = cairo_create(out);
     cairo_set_source_rgb(cr, 1.0, 0.94, 0.97);
     cairo_paint(cr);
@@ -180,8 +181,7 @@ static int Run(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--out")
-            out = val();
+        if (a == "--out") out = val();
         else if (a == "--contact-sheet")
             sheet = val();
         else if (a == "--only")
@@ -195,9 +195,10 @@ static int Run(int argc, char** argv) {
         else if (a == "--names")
             names = true;
         else if (!a.empty() && a[0] == '-') {
-            std::fprintf(stderr, "usage: artgen --out DIR | --contact-sheet FILE [--out DIR] [--only PREFIX] | "
-                                 "--compose OUT.png [--out DIR] PATH... | --names | "
-                                 "--icons DIR [--icon-name NAME]\n");
+            std::fprintf(stderr,
+                         "usage: artgen --out DIR | --contact-sheet FILE [--out DIR] [--only PREFIX] | "
+                         "--compose OUT.png [--out DIR] PATH... | --names | "
+                         "--icons DIR [--icon-name NAME]\n");
             return 2;
         } else
             rest.push_back(a);
@@ -288,7 +289,8 @@ static int Run(int argc, char** argv) {
         cairo_surface_destroy(s);
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("artgen: %zu pictures, %zu sounds in %.2f s\n", todo.size(), out.empty() ? size_t(0) : sounds.size(), secs);
+    std::printf("artgen: %zu pictures, %zu sounds in %.2f s\n", todo.size(), out.empty() ? size_t(0) : sounds.size(),
+                secs);
     return failures ? 1 : 0;
 }
 

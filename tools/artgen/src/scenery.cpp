@@ -8,8 +8,8 @@ namespace art {
 
 namespace {
 
-constexpr int DW = 1000, DH = 1300;    // decor and cover canvas
-constexpr double FloorTop = 845;       // floor covers the lower ~35%
+constexpr int DW = 1000, DH = 1300;  // decor and cover canvas
+constexpr double FloorTop = 845;     // floor covers the lower ~35%
 
 void vgrad(cairo_t* cr, double y0, double y1, Rgb a, Rgb b) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -23,9 +23,7 @@ void vgrad(cairo_t* cr, double y0, double y1, Rgb a, Rgb b) {
 // ---------------------------------------------------------------- walls
 void wall(cairo_t* cr, int n) {
     switch (n) {
-        case 0:
-            vgrad(cr, 0, DH, hex(0xFFF3F8), hex(0xF6E3EE));
-            break;
+        case 0: vgrad(cr, 0, DH, hex(0xFFF3F8), hex(0xF6E3EE)); break;
         case 1: {  // candy stripes
             vgrad(cr, 0, DH, hex(0xFFE4EE), hex(0xFFD0E2));
             set(cr, {1, 1, 1}, 0.55);
@@ -121,9 +119,7 @@ void floor_(cairo_t* cr, int n) {
     floor_shape(cr);
     cairo_clip(cr);
     switch (n) {
-        case 0:
-            vgrad(cr, FloorTop, DH, hex(0xF0DCE6), hex(0xE3C6D6));
-            break;
+        case 0: vgrad(cr, FloorTop, DH, hex(0xF0DCE6), hex(0xE3C6D6)); break;
         case 1: {  // wooden planks
             vgrad(cr, FloorTop, DH, hex(0xE8C49A), hex(0xC99A6A));
             perspective_lines(cr, 14, hex(0x9A6A40), 0.5);
@@ -133,7 +129,7 @@ void floor_(cairo_t* cr, int n) {
             set(cr, hex(0xFFFFFF));
             cairo_paint(cr);
             const double vx = DW / 2.0, vy = FloorTop - 500;  // vanishing point
-            auto at = [&](double u, double v) {  // u: tile column on the front edge, v: 0 far .. 1 near
+            auto at = [&](double u, double v) {               // u: tile column on the front edge, v: 0 far .. 1 near
                 double y = FloorTop + (DH - FloorTop) * v;
                 double k = (y - vy) / (DH - vy);
                 return Pt{vx + u * 150 * k, y};
@@ -196,7 +192,8 @@ void floor_(cairo_t* cr, int n) {
         default: {  // glossy stage boards
             vgrad(cr, FloorTop, DH, hex(0x4A2E70), hex(0x2E1A4A));
             perspective_lines(cr, 10, hex(0x7A5AA8), 0.6);
-            cairo_pattern_t* g = cairo_pattern_create_radial(DW / 2.0, FloorTop + 200, 10, DW / 2.0, FloorTop + 200, 420);
+            cairo_pattern_t* g =
+                cairo_pattern_create_radial(DW / 2.0, FloorTop + 200, 10, DW / 2.0, FloorTop + 200, 420);
             stop(g, 0, hex(0xFFFFFF), 0.35);
             stop(g, 1, hex(0xFFFFFF), 0);
             cairo_set_source(cr, g);
@@ -364,8 +361,10 @@ void confetti(cairo_t* cr, int n) {
                 break;
             default:
                 if (i % 3 == 0) star_path(cr, 0, 0, s * 0.7, s * 0.3, 5);
-                else if (i % 3 == 1) heart_path(cr, 0, 0, s);
-                else cairo_rectangle(cr, -s / 2, -s / 4, s, s / 2);
+                else if (i % 3 == 1)
+                    heart_path(cr, 0, 0, s);
+                else
+                    cairo_rectangle(cr, -s / 2, -s / 4, s, s / 2);
                 break;
         }
         set(cr, c);
@@ -422,7 +421,7 @@ void frame(cairo_t* cr, int n) {
 }
 
 const char* const kTitles[8] = {"Pasteluna", "GLIMMERA", "Twirlette", "STARVELI",
-                                "Chiqua", "Floriq", "BELLUNIA", "Zelvorin Style"};
+                                "Chiqua",    "Floriq",   "BELLUNIA",  "Zelvorin Style"};
 
 void title(cairo_t* cr, int n) {
     static const uint32_t cs[8] = {0xFF5FA2, 0xFFFFFF, 0x8E5BD8, 0xF7C948, 0xE53970, 0x3FAE8A, 0x4A7FD0, 0xFF8A80};
@@ -439,20 +438,16 @@ void title(cairo_t* cr, int n) {
     cairo_paint(cr);
     // small line above the masthead
     const char* issue[8] = {"SPRING ISSUE", "SPECIAL EDITION", "STYLE & SMILES", "THE RUNWAY ISSUE",
-                            "FASHION FUN", "BLOOM ISSUE", "PARTY EDITION", "THE STAR ISSUE"};
+                            "FASHION FUN",  "BLOOM ISSUE",     "PARTY EDITION",  "THE STAR ISSUE"};
     text_centered(cr, issue[n - 1], DW / 2.0, 44, 30, 600, o, true, 3, c);
 }
 
 void subtitle(cairo_t* cr, int n) {
     static const char* const lines[8][3] = {
-        {"10 looks", "for sunny days", "Try them all!"},
-        {"Sparkle", "all day long", "Glitter tips inside"},
-        {"Star of", "the runway", "Meet our model!"},
-        {"Best dressed", "of the year", "Who wins?"},
-        {"Pastel", "party looks", "Sweet & simple"},
-        {"Flower", "power", "Bloom in style"},
-        {"Shoes, bags", "& crowns", "Our top picks"},
-        {"Your style,", "your rules", "Be you!"},
+        {"10 looks", "for sunny days", "Try them all!"}, {"Sparkle", "all day long", "Glitter tips inside"},
+        {"Star of", "the runway", "Meet our model!"},    {"Best dressed", "of the year", "Who wins?"},
+        {"Pastel", "party looks", "Sweet & simple"},     {"Flower", "power", "Bloom in style"},
+        {"Shoes, bags", "& crowns", "Our top picks"},    {"Your style,", "your rules", "Be you!"},
     };
     static const uint32_t cs[8] = {0xFF5FA2, 0x8E5BD8, 0xE53970, 0x4A7FD0, 0xFF8A80, 0x3FAE8A, 0xF7A928, 0xC2185B};
     Rgb c = hex(cs[n - 1]);
@@ -473,12 +468,30 @@ void subtitle(cairo_t* cr, int n) {
 
 void filter(cairo_t* cr, int n) {
     switch (n) {
-        case 1: set(cr, hex(0xFF9FC4), 0.25); cairo_paint(cr); break;
-        case 2: set(cr, hex(0xFFC88A), 0.25); cairo_paint(cr); break;
-        case 3: set(cr, hex(0xC9A7F2), 0.28); cairo_paint(cr); break;
-        case 4: set(cr, hex(0x9BE3BE), 0.22); cairo_paint(cr); break;
-        case 5: set(cr, hex(0xFFE27A), 0.22); cairo_paint(cr); break;
-        case 6: set(cr, hex(0x9FD6FF), 0.25); cairo_paint(cr); break;
+        case 1:
+            set(cr, hex(0xFF9FC4), 0.25);
+            cairo_paint(cr);
+            break;
+        case 2:
+            set(cr, hex(0xFFC88A), 0.25);
+            cairo_paint(cr);
+            break;
+        case 3:
+            set(cr, hex(0xC9A7F2), 0.28);
+            cairo_paint(cr);
+            break;
+        case 4:
+            set(cr, hex(0x9BE3BE), 0.22);
+            cairo_paint(cr);
+            break;
+        case 5:
+            set(cr, hex(0xFFE27A), 0.22);
+            cairo_paint(cr);
+            break;
+        case 6:
+            set(cr, hex(0x9FD6FF), 0.25);
+            cairo_paint(cr);
+            break;
         case 7: {  // dreamy vignette
             cairo_pattern_t* g = cairo_pattern_create_radial(DW / 2.0, DH / 2.0, 300, DW / 2.0, DH / 2.0, 820);
             stop(g, 0, hex(0xFFE4EE), 0.2);
@@ -525,8 +538,7 @@ void background(cairo_t* cr, int kind) {
     // sprinkled motifs
     for (int i = 0; i < 40; ++i) {
         double x = r.range(30, 1050), y = r.range(30, 1890), s = r.range(16, 34);
-        if (kind == 0 || kind == 4)
-            star_path(cr, x, y, s, s * 0.42, 5, r.range(0, 1));
+        if (kind == 0 || kind == 4) star_path(cr, x, y, s, s * 0.42, 5, r.range(0, 1));
         else if (kind == 1)
             heart_path(cr, x, y, s * 1.6);
         else if (kind == 2)
@@ -586,7 +598,8 @@ void logo(cairo_t* cr) {
     cairo_line_to(cr, 222, 110);
     cairo_close_path(cr);
     fill_fabric(cr, Fabric{hex(0xF7C948), hex(0xF7C948), Pat::Plain}, 4);
-    for (auto [x, y, s] : {std::tuple{700.0, 90.0, 34.0}, {742.0, 160.0, 20.0}, {60.0, 380.0, 26.0}, {640.0, 440.0, 22.0}}) {
+    for (auto [x, y, s] :
+         {std::tuple{700.0, 90.0, 34.0}, {742.0, 160.0, 20.0}, {60.0, 380.0, 26.0}, {640.0, 440.0, 22.0}}) {
         star_path(cr, x, y, s, s * 0.3, 4);
         set(cr, hex(0xFFE27A));
         cairo_fill_preserve(cr);
@@ -601,11 +614,14 @@ void logo(cairo_t* cr) {
 void add_scenery(std::vector<Picture>& out) {
     for (int n = 0; n <= 6; ++n) {
         out.push_back({"Sprites/decorat/pereti/pereti" + std::to_string(n), DW, DH, [n](cairo_t* cr) { wall(cr, n); }});
-        out.push_back({"Sprites/decorat/podele/podea" + std::to_string(n), DW, DH, [n](cairo_t* cr) { floor_(cr, n); }});
+        out.push_back(
+            {"Sprites/decorat/podele/podea" + std::to_string(n), DW, DH, [n](cairo_t* cr) { floor_(cr, n); }});
     }
     for (int n = 1; n <= 6; ++n) {
-        out.push_back({"Sprites/decorat/lumini/lumini" + std::to_string(n), DW, DH, [n](cairo_t* cr) { lights(cr, n); }});
-        out.push_back({"Sprites/decorat/confetti/confetti" + std::to_string(n), DW, DH, [n](cairo_t* cr) { confetti(cr, n); }});
+        out.push_back(
+            {"Sprites/decorat/lumini/lumini" + std::to_string(n), DW, DH, [n](cairo_t* cr) { lights(cr, n); }});
+        out.push_back(
+            {"Sprites/decorat/confetti/confetti" + std::to_string(n), DW, DH, [n](cairo_t* cr) { confetti(cr, n); }});
     }
     for (int n = 1; n <= 8; ++n) {
         std::string s = std::to_string(n);

@@ -127,13 +127,14 @@ std::vector<int16_t> finish(const std::vector<double>& s, double peak_to = 0.85)
     for (double v : s) peak = std::max(peak, std::abs(v));
     std::vector<int16_t> out(s.size());
     double k = peak_to * 32767 / peak;
-    for (size_t i = 0; i < s.size(); ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(s[i] * k, -32767.0, 32767.0)));
+    for (size_t i = 0; i < s.size(); ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(s[i] * k, -32767.0, 32767.0)));
     return out;
 }
 
 struct Note {
-    int midi;   // -1 rest
-    int len;    // in eighths
+    int midi;  // -1 rest
+    int len;   // in eighths
 };
 
 // chord roots and qualities per bar (0 major, 1 minor)
@@ -152,14 +153,14 @@ std::vector<int16_t> main_theme() {
     const Chord prog[16] = {{60, 0}, {57, 1}, {53, 0}, {55, 0}, {60, 0}, {57, 1}, {53, 0}, {55, 0},
                             {53, 0}, {55, 0}, {52, 1}, {57, 1}, {53, 0}, {55, 0}, {60, 0}, {60, 0}};
     const std::vector<std::vector<Note>> mel = {
-        {{76, 2}, {79, 2}, {84, 2}, {79, 2}}, {{81, 3}, {79, 1}, {76, 2}, {72, 2}},
-        {{77, 2}, {81, 2}, {84, 3}, {81, 1}}, {{79, 4}, {74, 2}, {71, 2}},
+        {{76, 2}, {79, 2}, {84, 2}, {79, 2}},          {{81, 3}, {79, 1}, {76, 2}, {72, 2}},
+        {{77, 2}, {81, 2}, {84, 3}, {81, 1}},          {{79, 4}, {74, 2}, {71, 2}},
         {{76, 1}, {77, 1}, {79, 2}, {76, 2}, {72, 2}}, {{81, 2}, {84, 2}, {83, 2}, {81, 2}},
-        {{81, 2}, {79, 2}, {77, 2}, {81, 2}}, {{79, 6}, {-1, 2}},
-        {{84, 2}, {81, 2}, {77, 2}, {81, 2}}, {{83, 2}, {79, 2}, {74, 2}, {79, 2}},
-        {{79, 3}, {76, 1}, {71, 2}, {76, 2}}, {{81, 2}, {84, 2}, {88, 4}},
-        {{89, 2}, {88, 2}, {84, 2}, {81, 2}}, {{83, 2}, {86, 2}, {79, 4}},
-        {{76, 2}, {79, 2}, {84, 2}, {88, 2}}, {{84, 4}, {79, 2}, {76, 2}}};
+        {{81, 2}, {79, 2}, {77, 2}, {81, 2}},          {{79, 6}, {-1, 2}},
+        {{84, 2}, {81, 2}, {77, 2}, {81, 2}},          {{83, 2}, {79, 2}, {74, 2}, {79, 2}},
+        {{79, 3}, {76, 1}, {71, 2}, {76, 2}},          {{81, 2}, {84, 2}, {88, 4}},
+        {{89, 2}, {88, 2}, {84, 2}, {81, 2}},          {{83, 2}, {86, 2}, {79, 4}},
+        {{76, 2}, {79, 2}, {84, 2}, {88, 2}},          {{84, 4}, {79, 2}, {76, 2}}};
     uint64_t seed = 1;
     for (int b = 0; b < bars; ++b) {
         size_t bar0 = eighth(b * 8);
@@ -189,7 +190,8 @@ std::vector<int16_t> main_theme() {
         for (int beat = 0; beat < 4; ++beat) {
             size_t at = bar0 + eighth(beat * 2);
             if (beat % 2 == 0) L.add(at, kick(), 0.42);
-            else L.add(at, noise_hit(0.18, 0.05, 0.2, seed++, 190), 0.16);
+            else
+                L.add(at, noise_hit(0.18, 0.05, 0.2, seed++, 190), 0.16);
             L.add(at + eighth(1), noise_hit(0.05, 0.012, 0.95, seed++), 0.07);
         }
     }
@@ -254,7 +256,8 @@ std::vector<int16_t> podium_theme() {
             L.add(bar0 + sixteenth(k * 4), kick(), 0.55);
             if (k % 2) L.add(bar0 + sixteenth(k * 4), noise_hit(0.2, 0.06, 0.3, seed++, 200), 0.24);
         }
-        for (int k = 0; k < 16; ++k) L.add(bar0 + sixteenth(k), noise_hit(0.04, k % 2 ? 0.008 : 0.015, 0.95, seed++), k % 4 == 2 ? 0.1 : 0.06);
+        for (int k = 0; k < 16; ++k)
+            L.add(bar0 + sixteenth(k), noise_hit(0.04, k % 2 ? 0.008 : 0.015, 0.95, seed++), k % 4 == 2 ? 0.1 : 0.06);
     }
     return finish(L.s);
 }
@@ -271,7 +274,8 @@ std::vector<int16_t> click() {
     Rng r(5);
     for (size_t i = 0; i < n; ++i) {
         double t = double(i) / R;
-        s[i] = std::sin(2 * M_PI * (1500 - 6000 * t) * t) * std::exp(-t / 0.012) + 0.25 * r.range(-1, 1) * std::exp(-t / 0.002);
+        s[i] = std::sin(2 * M_PI * (1500 - 6000 * t) * t) * std::exp(-t / 0.012) +
+               0.25 * r.range(-1, 1) * std::exp(-t / 0.002);
     }
     return finish(s, 0.6);
 }

@@ -101,8 +101,7 @@ void glyph(cairo_t* cr, const std::string& g, Rgb fillc, Rgb linec) {
         for (int i = 0; i < teeth * 2; ++i) {
             double a0 = i * M_PI / teeth, a1 = (i + 1) * M_PI / teeth;
             double r = i % 2 ? 0.48 : 0.66;
-            if (i == 0)
-                cairo_move_to(cr, r * cos(a0), r * sin(a0));
+            if (i == 0) cairo_move_to(cr, r * cos(a0), r * sin(a0));
             else
                 cairo_line_to(cr, r * cos(a0), r * sin(a0));
             cairo_line_to(cr, r * cos(a1), r * sin(a1));
@@ -385,8 +384,7 @@ void glyph(cairo_t* cr, const std::string& g, Rgb fillc, Rgb linec) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, r.range(0, 3));
-            if (i % 3 == 0)
-                star_path(cr, 0, 0, 0.2, 0.09, 5);
+            if (i % 3 == 0) star_path(cr, 0, 0, 0.2, 0.09, 5);
             else
                 cairo_rectangle(cr, -0.14, -0.06, 0.28, 0.12);
             cairo_restore(cr);
@@ -500,7 +498,8 @@ void lock_badge(cairo_t* cr, double size, bool locked) {
     cairo_translate(cr, c, c + 1);
     cairo_scale(cr, r * 0.72, r * 0.72);
     if (locked) glyph(cr, "lock", hex(0xFFFFFF), hex(0xFFFFFF));
-    else glyph(cr, "unlock", hex(0xEDE8F2), hex(0x8C829C));
+    else
+        glyph(cr, "unlock", hex(0xEDE8F2), hex(0x8C829C));
     cairo_restore(cr);
 }
 
@@ -645,7 +644,8 @@ void bubble(cairo_t* cr, const Girl& g) {
     // the line, wrapped on two rows
     std::string t = g.line;
     size_t cut = t.find(' ', t.size() / 2 - 4);
-    std::string a = cut == std::string::npos ? t : t.substr(0, cut), b = cut == std::string::npos ? "" : t.substr(cut + 1);
+    std::string a = cut == std::string::npos ? t : t.substr(0, cut),
+                b = cut == std::string::npos ? "" : t.substr(cut + 1);
     Rgb ink = darken(g.shirt, 0.6);
     text_centered(cr, a, w / 2, 82, 40, w - 90, ink, true);
     text_centered(cr, b, w / 2, 136, 40, w - 90, ink, true);
@@ -853,10 +853,10 @@ void ad_close(cairo_t* cr) {
 
 void add_ui(std::vector<Picture>& out) {
     const std::string b = "Sprites/butoane&co/";
-    const std::pair<const char*, const char*> toggles[8] = {
-        {"btnPereti", "walls"},        {"btnPodele", "floors"},   {"btnLumini", "lights"},
-        {"btnConfetti", "confetti"},   {"btnFrameRevista", "frame"}, {"btnTitluri", "titles"},
-        {"btnSubtitluri", "subtitles"}, {"btnFiltre", "filters"}};
+    const std::pair<const char*, const char*> toggles[8] = {{"btnPereti", "walls"},         {"btnPodele", "floors"},
+                                                            {"btnLumini", "lights"},        {"btnConfetti", "confetti"},
+                                                            {"btnFrameRevista", "frame"},   {"btnTitluri", "titles"},
+                                                            {"btnSubtitluri", "subtitles"}, {"btnFiltre", "filters"}};
     for (const auto& [name, g] : toggles) {
         std::string gl = g;
         out.push_back({b + name + "On", 160, 160, [gl](cairo_t* cr) { round_button(cr, 160, gl, kLit, true); }});
@@ -869,34 +869,41 @@ void add_ui(std::vector<Picture>& out) {
     }
 
     const std::string u = "Sprites/ui/";
-    const char* icons[] = {"play", "next", "back", "home", "settings", "left", "right", "up", "down", "reset",
-                           "camera", "flash", "gallery", "store", "mirror", "rate", "more", "policy", "shelf", "close",
-                           "import", "music-on", "music-off", "sound-on", "sound-off", "undo", "redo", "surprise"};
+    const char* icons[] = {"play",     "next",      "back",     "home",      "settings", "left",    "right",
+                           "up",       "down",      "reset",    "camera",    "flash",    "gallery", "store",
+                           "mirror",   "rate",      "more",     "policy",    "shelf",    "close",   "import",
+                           "music-on", "music-off", "sound-on", "sound-off", "undo",     "redo",    "surprise"};
     for (const char* ic : icons) {
         std::string g = ic;
         bool off = g == "music-off" || g == "sound-off";
-        out.push_back({u + "btn-" + g, 160, 160, [g, off](cairo_t* cr) { round_button(cr, 160, g, off ? kUnlit : kPink); }});
+        out.push_back(
+            {u + "btn-" + g, 160, 160, [g, off](cairo_t* cr) { round_button(cr, 160, g, off ? kUnlit : kPink); }});
     }
     out.push_back({u + "btn-delete", 90, 90, [](cairo_t* cr) {
-                       round_button(cr, 90, "delete", Look{hex(0xFF8A80), hex(0xE5484D), hex(0xFFFFFF), hex(0xFFFFFF),
-                                                            hex(0x9A2A30)});
+                       round_button(cr, 90, "delete",
+                                    Look{hex(0xFF8A80), hex(0xE5484D), hex(0xFFFFFF), hex(0xFFFFFF), hex(0x9A2A30)});
                    }});
     out.push_back({u + "btn-trash", 160, 160, [](cairo_t* cr) {
-                       round_button(cr, 160, "trash", Look{hex(0xFFB3A8), hex(0xE5605A), hex(0xFFFFFF), hex(0xFFFFFF),
-                                                           hex(0x9A2A30)});
+                       round_button(cr, 160, "trash",
+                                    Look{hex(0xFFB3A8), hex(0xE5605A), hex(0xFFFFFF), hex(0xFFFFFF), hex(0x9A2A30)});
                    }});
     out.push_back({u + "hint-arrow", 120, 120, [](cairo_t* cr) { hint_arrow(cr); }});
     out.push_back({u + "tile-chosen", 344, 424, [](cairo_t* cr) { tile_chosen(cr); }});
     // The lock toggle on a category tab: locked (a surprise keeps that category) and open.
     out.push_back({u + "lock-on", 64, 64, [](cairo_t* cr) { lock_badge(cr, 64, true); }});
     out.push_back({u + "lock-off", 64, 64, [](cairo_t* cr) { lock_badge(cr, 64, false); }});
-    out.push_back({u + "btn-yes", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "Yes", hex(0x9BE3BE), hex(0x3FB37F)); }});
-    out.push_back({u + "btn-no", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "No", hex(0xFFB0A8), hex(0xE5605A)); }});
+    out.push_back(
+        {u + "btn-yes", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "Yes", hex(0x9BE3BE), hex(0x3FB37F)); }});
+    out.push_back(
+        {u + "btn-no", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "No", hex(0xFFB0A8), hex(0xE5605A)); }});
     out.push_back({u + "btn-play-wide", 300, 120,
                    [](cairo_t* cr) { wide_button(cr, 300, 120, "Play", hex(0xFF9FC8), hex(0xE0407A)); }});
-    out.push_back({u + "panel-dialog", 900, 700, [](cairo_t* cr) { panel(cr, 900, 700, 60, hex(0xFFF6FA), hex(0xFFB3D1)); }});
-    out.push_back({u + "panel-tall", 900, 1100, [](cairo_t* cr) { panel(cr, 900, 1100, 60, hex(0xFFF6FA), hex(0xFFB3D1)); }});
-    out.push_back({u + "option-bar", 700, 110, [](cairo_t* cr) { wide_button(cr, 700, 110, "", hex(0xFFD6E8), hex(0xF08CB8)); }});
+    out.push_back(
+        {u + "panel-dialog", 900, 700, [](cairo_t* cr) { panel(cr, 900, 700, 60, hex(0xFFF6FA), hex(0xFFB3D1)); }});
+    out.push_back(
+        {u + "panel-tall", 900, 1100, [](cairo_t* cr) { panel(cr, 900, 1100, 60, hex(0xFFF6FA), hex(0xFFB3D1)); }});
+    out.push_back(
+        {u + "option-bar", 700, 110, [](cairo_t* cr) { wide_button(cr, 700, 110, "", hex(0xFFD6E8), hex(0xF08CB8)); }});
     out.push_back({u + "panel-shelf", 1000, 1500, [](cairo_t* cr) {
                        panel(cr, 1000, 1500, 60, hex(0xFBF4FF), hex(0xC9A7F2));
                        for (int i = 1; i <= 4; ++i) {  // shelves
@@ -906,7 +913,8 @@ void add_ui(std::vector<Picture>& out) {
                            cairo_fill(cr);
                        }
                    }});
-    out.push_back({u + "hint-box", 800, 220, [](cairo_t* cr) { panel(cr, 800, 220, 50, hex(0xFFFFFF), hex(0xFFC2D6), 0.95); }});
+    out.push_back(
+        {u + "hint-box", 800, 220, [](cairo_t* cr) { panel(cr, 800, 220, 50, hex(0xFFFFFF), hex(0xFFC2D6), 0.95); }});
     out.push_back({u + "toast-bg", 800, 120, [](cairo_t* cr) {
                        rounded_rect(cr, 4, 4, 792, 112, 56);
                        set(cr, hex(0x5A3A6E), 0.82);

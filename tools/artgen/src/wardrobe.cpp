@@ -37,11 +37,16 @@ struct Category {
 };
 
 const Category kCats[11] = {
-    {"coafuri", "E-coafura", "B-coafura"},   {"coliere", "E-colier", "B-colier"},
-    {"rochii", "E-rochie", "B-rochie"},      {"bluze", "E-bluza", "B-bluza"},
-    {"fuste", "E-fusta", "B-fusta"},         {"pantaloni", "E-pantaloni", "B-pantaloni"},
-    {"pantalonasi", "E-pantalonasi", "B-pantalonasi"}, {"colanti", "E-colanti", "B-colanti"},
-    {"pantofi", "E-pantofi", "B-pantofi"},   {"posete", "E-poseta", "B-poseta"},
+    {"coafuri", "E-coafura", "B-coafura"},
+    {"coliere", "E-colier", "B-colier"},
+    {"rochii", "E-rochie", "B-rochie"},
+    {"bluze", "E-bluza", "B-bluza"},
+    {"fuste", "E-fusta", "B-fusta"},
+    {"pantaloni", "E-pantaloni", "B-pantaloni"},
+    {"pantalonasi", "E-pantalonasi", "B-pantalonasi"},
+    {"colanti", "E-colanti", "B-colanti"},
+    {"pantofi", "E-pantofi", "B-pantofi"},
+    {"posete", "E-poseta", "B-poseta"},
     {"coronite", "E-coronita", "B-coronita"},
 };
 
@@ -96,7 +101,8 @@ void add_wardrobe(std::vector<Picture>& out) {
     for (int k = 1; k <= 11; ++k)
         for (int n = 1; n <= 12; ++n) {
             const Category& c = kCats[k - 1];
-            out.push_back({d + c.folder + "/" + c.stem + std::to_string(n), W, H, [k, n](cairo_t* cr) { draw_item(cr, k, n); }});
+            out.push_back(
+                {d + c.folder + "/" + c.stem + std::to_string(n), W, H, [k, n](cairo_t* cr) { draw_item(cr, k, n); }});
             out.push_back({std::string("Sprites/PREZENTARE ELEMENTE/") + c.thumb + std::to_string(n), 180, 180,
                            [k, n](cairo_t* cr) { draw_item_thumb(cr, k, n, 180, 180, 10); }});
         }

@@ -39,11 +39,11 @@ void skirt_path(cairo_t* cr, const Skirt& s, double waist, double hem, double hw
 
 // ---------------------------------------------------------------- trousers and shorts
 struct Legs {
-    double hem;       // bottom of the legs
-    double flare;     // extra width at the hem
+    double hem;    // bottom of the legs
+    double flare;  // extra width at the hem
     double ease;
     Fabric f;
-    int trim;         // 0 none, 1 cuffs, 2 side stripe, 3 belt, 4 ruffle hem, 5 bows
+    int trim;  // 0 none, 1 cuffs, 2 side stripe, 3 belt, 4 ruffle hem, 5 bows
     Rgb trim_col = hex(0xFFFFFF);
     double waist = 634;
 };
@@ -114,7 +114,8 @@ void draw_legs(cairo_t* cr, const Legs& g) {
         case 2:
             for (int s = 0; s < 2; ++s) {
                 std::vector<Pt> stripe;
-                for (double y = 700; y <= g.hem; y += 20) stripe.push_back({side_x(leg_outer(std::max(y, HipY)) - g.ease + 10, s == 0), y});
+                for (double y = 700; y <= g.hem; y += 20)
+                    stripe.push_back({side_x(leg_outer(std::max(y, HipY)) - g.ease + 10, s == 0), y});
                 cairo_new_path(cr);
                 polyline(cr, stripe);
                 set(cr, tc);
@@ -148,8 +149,7 @@ void draw_legs(cairo_t* cr, const Legs& g) {
                 fill_fabric(cr, plain(tc), 2);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     // waistband seam and fly
     set(cr, darken(g.f.base, 0.35), 0.6);

@@ -37,8 +37,7 @@ void necklace_item(cairo_t* cr, int n) {
             cairo_move_to(cr, CX - NeckHW - 3, 400);
             cairo_curve_to(cr, CX - 10, 410, CX + 10, 410, CX + NeckHW + 3, 400);
             stroke_two_tone(cr, darken(c, 0.3), 14, c, 10);
-            if (n == 3)
-                heart_path(cr, CX, 422, 22);
+            if (n == 3) heart_path(cr, CX, 422, 22);
             else
                 star_path(cr, CX, 420, 12, 5, 5);
             fill_outlined(cr, hex(n == 3 ? 0xF7C948 : 0xFFFFFF), darken(c, 0.4), 2);
@@ -85,14 +84,28 @@ void necklace_item(cairo_t* cr, int n) {
             }
             double py = NeckBase - 6 + drop + 12;
             switch (n) {
-                case 2: heart_path(cr, CX, py + 4, 30); set(cr, hex(0xFF6F91)); break;
-                case 4: star_path(cr, CX, py + 4, 18, 8, 5); set(cr, hex(0xFFE27A)); break;
-                case 8: gem(cr, CX, py + 20, 11, hex(0x7FC8F8)); cairo_new_path(cr); set(cr, c, 0); break;
+                case 2:
+                    heart_path(cr, CX, py + 4, 30);
+                    set(cr, hex(0xFF6F91));
+                    break;
+                case 4:
+                    star_path(cr, CX, py + 4, 18, 8, 5);
+                    set(cr, hex(0xFFE27A));
+                    break;
+                case 8:
+                    gem(cr, CX, py + 20, 11, hex(0x7FC8F8));
+                    cairo_new_path(cr);
+                    set(cr, c, 0);
+                    break;
                 case 10:  // moon
                     crescent_path(cr, CX, py + 4, 16, CX + 8, py - 2, 13);
                     set(cr, hex(0xFFE27A));
                     break;
-                default: gem(cr, CX, py + 8, 12, hex(0xFF8FB8)); cairo_new_path(cr); set(cr, c, 0); break;
+                default:
+                    gem(cr, CX, py + 8, 12, hex(0xFF8FB8));
+                    cairo_new_path(cr);
+                    set(cr, c, 0);
+                    break;
             }
             cairo_fill_preserve(cr);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -189,7 +202,8 @@ void crown_item(cairo_t* cr, int n) {
             rx = 70;
             cy = 126;
             peaks(3, 70, 0.45);
-            for (int i = -1; i <= 1; ++i) gem(cr, CX + i * 36, cy - 2 + std::abs(i) * 4, 8, hex(i ? 0x4FC3F7 : 0xE53970));
+            for (int i = -1; i <= 1; ++i)
+                gem(cr, CX + i * 36, cy - 2 + std::abs(i) * 4, 8, hex(i ? 0x4FC3F7 : 0xE53970));
             for (int i = 0; i <= 6; ++i) {
                 Pt p = band_pt(-1 + i / 3.0);
                 double hh = (i % 2 == 0) ? 70 * (1.0 - 0.35 * std::abs(p.x - CX) / rx) : 0;

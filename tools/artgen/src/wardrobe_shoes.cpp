@@ -12,7 +12,7 @@ namespace {
 
 // ---------------------------------------------------------------- shoes
 struct Shoe {
-    int style;   // 0 flat, 1 sneaker, 2 knee boot, 3 ankle boot, 4 strap, 5 sandal, 6 platform, 7 slipper
+    int style;  // 0 flat, 1 sneaker, 2 knee boot, 3 ankle boot, 4 strap, 5 sandal, 6 platform, 7 slipper
     Fabric f;
     Rgb trim;
 };
@@ -64,7 +64,7 @@ void one_shoe(cairo_t* cr, const Shoe& s, bool left) {
             ellipse(cr, c.x + d * 16, 1222, 8, 5);
             cairo_fill(cr);
             break;
-        case 2:   // knee boot
+        case 2:    // knee boot
         case 3: {  // ankle boot
             double top = s.style == 2 ? 1000 : 1120;
             auto mid = [&](double y) { return (leg_outer(y) + leg_inner(y)) / 2; };
@@ -73,19 +73,22 @@ void one_shoe(cairo_t* cr, const Shoe& s, bool left) {
             double ty = top, ay = 1180;
             cairo_move_to(cr, X(mid(ty) - half(ty)), ty);
             if (s.style == 2)
-                cairo_curve_to(cr, X(mid(1060) - half(1060)), 1060, X(mid(ay) - half(ay)), 1110, X(mid(ay) - half(ay)), ay);
+                cairo_curve_to(cr, X(mid(1060) - half(1060)), 1060, X(mid(ay) - half(ay)), 1110, X(mid(ay) - half(ay)),
+                               ay);
             else
                 cairo_line_to(cr, X(mid(ay) - half(ay)), ay);
             cairo_curve_to(cr, X(mid(ay) - half(ay) - 8), 1222, X(c.x - 24), FootBottom + 6, c.x, FootBottom + 6);
             cairo_curve_to(cr, X(c.x + 24), FootBottom + 6, X(mid(ay) + half(ay) + 8), 1222, X(mid(ay) + half(ay)), ay);
             if (s.style == 2)
-                cairo_curve_to(cr, X(mid(ay) + half(ay)), 1110, X(mid(1060) + half(1060)), 1060, X(mid(ty) + half(ty)), ty);
+                cairo_curve_to(cr, X(mid(ay) + half(ay)), 1110, X(mid(1060) + half(1060)), 1060, X(mid(ty) + half(ty)),
+                               ty);
             else
                 cairo_line_to(cr, X(mid(ty) + half(ty)), ty);
             cairo_close_path(cr);
             fill_fabric(cr, s.f, 3);
             // cuff
-            rounded_rect(cr, std::min(X(mid(ty) - half(ty)), X(mid(ty) + half(ty))) - 3, ty - 6, 2 * half(ty) + 6, 18, 6);
+            rounded_rect(cr, std::min(X(mid(ty) - half(ty)), X(mid(ty) + half(ty))) - 3, ty - 6, 2 * half(ty) + 6, 18,
+                         6);
             fill_fabric(cr, plain(s.trim), 2.5);
             sole(6, darken(s.f.base, 0.3));
             break;

@@ -11,13 +11,13 @@ namespace {
 
 // ---------------------------------------------------------------- tops
 struct Top {
-    double hem;        // bottom edge
-    int sleeve;        // 0 none, 1 short, 2 elbow, 3 long
+    double hem;  // bottom edge
+    int sleeve;  // 0 none, 1 short, 2 elbow, 3 long
     bool puff;
-    int neck;          // 0 scoop, 1 V, 2 wide, 3 sweetheart
-    double peplum;     // flare at the hem
+    int neck;       // 0 scoop, 1 V, 2 wide, 3 sweetheart
+    double peplum;  // flare at the hem
     Fabric f;
-    int trim = 0;      // 0 none, 1 collar, 2 buttons, 3 bow, 4 ruffle hem, 5 belt
+    int trim = 0;  // 0 none, 1 collar, 2 buttons, 3 bow, 4 ruffle hem, 5 belt
     Rgb trim_col = hex(0xFFFFFF);
 };
 
@@ -27,8 +27,7 @@ void sleeve(cairo_t* cr, const Top& t, bool left) {
     double pe = t.puff ? 16 : 0;
     std::vector<Pt> p{{CX - 84, 450}};
     p.push_back({arm_outer(474) - E - pe, 474});
-    if (t.sleeve == 1)
-        p.push_back({arm_outer(end - 12) - E - pe * 0.8, end - 12});
+    if (t.sleeve == 1) p.push_back({arm_outer(end - 12) - E - pe * 0.8, end - 12});
     else {
         p.push_back({arm_outer(540) - E - pe, 540});
         if (t.sleeve == 3) p.push_back({arm_outer(680) - E, 680});
@@ -122,8 +121,7 @@ void draw_top(cairo_t* cr, const Top& t) {
             buckle(cr, CX - 14, y - 14, 28, 28, 5);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -158,18 +156,54 @@ Dress dress(int n) {
         return Dress{t, s};
     };
     switch (n) {
-        case 1: { Fabric f = fab(0xFF9FC4, 0xFFFFFF, Pat::Dots); return D(1, true, 0, f, 3, 0xFFFFFF, 900, 150, 0, f); }
-        case 2: { Fabric f = fab(0xB9E4FF, 0xFFFFFF, Pat::Florals); return D(0, false, 3, f, 0, 0xFFFFFF, 1000, 210, 2, f); }
-        case 3: { Fabric f = fab(0xC9A7F2, 0xFFE6FF, Pat::Sequins); return D(0, false, 1, f, 0, 0xE6D9FF, 1150, 150, 0, f); }
-        case 4: { Fabric f = fab(0xFFE27A, 0xFFFFFF, Pat::HStripes); return D(1, false, 2, f, 0, 0xFF8FB8, 860, 130, 4, f); }
-        case 5: { Fabric f = fab(0xA8E6CF, 0xFFFFFF, Pat::Plain); return D(2, true, 0, f, 1, 0xFFFFFF, 960, 170, 1, fab(0xA8E6CF, 0xFFFFFF, Pat::Lace)); }
-        case 6: { Fabric f = fab(0xFF6F91, 0xFFC2D6, Pat::Hearts); return D(0, false, 3, f, 0, 0xFFFFFF, 880, 120, 5, f); }
-        case 7: { Fabric f = fab(0xFFFFFF, 0xC9A7F2, Pat::Gradient); return D(0, false, 2, f, 0, 0xC9A7F2, 1160, 230, 2, fab(0xFFFFFF, 0xC9A7F2, Pat::Gradient)); }
-        case 8: { Fabric f = fab(0xFF8A80, 0xFFFFFF, Pat::Checks); return D(1, true, 0, f, 2, 0xFFFFFF, 900, 160, 0, f); }
-        case 9: { Fabric f = fab(0x6FA8F0, 0xCFE4FF, Pat::Stars); return D(3, false, 1, f, 0, 0xFFE27A, 1000, 150, 0, f); }
-        case 10: { Fabric f = fab(0xFFCBA4, 0xFF9F7A, Pat::Stripes); return D(0, false, 0, f, 3, 0xFF6F91, 850, 150, 4, f); }
-        case 11: { Fabric f = fab(0xF0A0D0, 0xFFE0F0, Pat::Sequins, 1.2); return D(1, true, 3, f, 0, 0xFFFFFF, 960, 220, 1, fab(0xF7B6DA, 0xFFFFFF, Pat::Plain)); }
-        default: { Fabric f = fab(0x9BE3BE, 0xFFFFFF, Pat::Florals, 0.8); return D(2, false, 2, f, 3, 0xFFE27A, 1100, 180, 0, f); }
+        case 1: {
+            Fabric f = fab(0xFF9FC4, 0xFFFFFF, Pat::Dots);
+            return D(1, true, 0, f, 3, 0xFFFFFF, 900, 150, 0, f);
+        }
+        case 2: {
+            Fabric f = fab(0xB9E4FF, 0xFFFFFF, Pat::Florals);
+            return D(0, false, 3, f, 0, 0xFFFFFF, 1000, 210, 2, f);
+        }
+        case 3: {
+            Fabric f = fab(0xC9A7F2, 0xFFE6FF, Pat::Sequins);
+            return D(0, false, 1, f, 0, 0xE6D9FF, 1150, 150, 0, f);
+        }
+        case 4: {
+            Fabric f = fab(0xFFE27A, 0xFFFFFF, Pat::HStripes);
+            return D(1, false, 2, f, 0, 0xFF8FB8, 860, 130, 4, f);
+        }
+        case 5: {
+            Fabric f = fab(0xA8E6CF, 0xFFFFFF, Pat::Plain);
+            return D(2, true, 0, f, 1, 0xFFFFFF, 960, 170, 1, fab(0xA8E6CF, 0xFFFFFF, Pat::Lace));
+        }
+        case 6: {
+            Fabric f = fab(0xFF6F91, 0xFFC2D6, Pat::Hearts);
+            return D(0, false, 3, f, 0, 0xFFFFFF, 880, 120, 5, f);
+        }
+        case 7: {
+            Fabric f = fab(0xFFFFFF, 0xC9A7F2, Pat::Gradient);
+            return D(0, false, 2, f, 0, 0xC9A7F2, 1160, 230, 2, fab(0xFFFFFF, 0xC9A7F2, Pat::Gradient));
+        }
+        case 8: {
+            Fabric f = fab(0xFF8A80, 0xFFFFFF, Pat::Checks);
+            return D(1, true, 0, f, 2, 0xFFFFFF, 900, 160, 0, f);
+        }
+        case 9: {
+            Fabric f = fab(0x6FA8F0, 0xCFE4FF, Pat::Stars);
+            return D(3, false, 1, f, 0, 0xFFE27A, 1000, 150, 0, f);
+        }
+        case 10: {
+            Fabric f = fab(0xFFCBA4, 0xFF9F7A, Pat::Stripes);
+            return D(0, false, 0, f, 3, 0xFF6F91, 850, 150, 4, f);
+        }
+        case 11: {
+            Fabric f = fab(0xF0A0D0, 0xFFE0F0, Pat::Sequins, 1.2);
+            return D(1, true, 3, f, 0, 0xFFFFFF, 960, 220, 1, fab(0xF7B6DA, 0xFFFFFF, Pat::Plain));
+        }
+        default: {
+            Fabric f = fab(0x9BE3BE, 0xFFFFFF, Pat::Florals, 0.8);
+            return D(2, false, 2, f, 3, 0xFFE27A, 1100, 180, 0, f);
+        }
     }
 }
 

@@ -22,7 +22,8 @@ public:
 
 void InstallDesktopPlatform(const EngineContext& context) {
     auto& s = GetServices();
-    auto ads = std::make_shared<DesktopAds>(DesktopAds::Config::FromSettings(Application::Settings().value("ads", nlohmann::json::object())));
+    auto ads = std::make_shared<DesktopAds>(
+        DesktopAds::Config::FromSettings(Application::Settings().value("ads", nlohmann::json::object())));
     auto push = std::make_shared<DesktopPush>();
     bool granted = Application::Setting("permission_write_storage", "granted") != "denied";
     auto perm = std::make_shared<DesktopPermissions>(granted);

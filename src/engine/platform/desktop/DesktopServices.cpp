@@ -32,7 +32,8 @@ DesktopAds::Config DesktopAds::Config::FromSettings(const nlohmann::json& ads) {
     num("banner_refresh", c.bannerRefresh);
     flag("banner_fill", c.bannerFill);
     flag("interstitial_fill", c.interstitialFill);
-    if (ads.contains("fail_first") && ads["fail_first"].is_number_integer()) c.failFirst = std::max(0, ads["fail_first"].get<int>());
+    if (ads.contains("fail_first") && ads["fail_first"].is_number_integer())
+        c.failFirst = std::max(0, ads["fail_first"].get<int>());
     return c;
 }
 
@@ -41,7 +42,9 @@ IRect DesktopAds::BannerRect(BannerPosition p) {
     return {x, p == BannerPosition::BottomCenter ? kCanvasHeight - kBannerHeight : 0, kBannerWidth, kBannerHeight};
 }
 
-void DesktopAds::After(double seconds, std::function<void()> fn) { later_.push_back({clock_ + seconds, std::move(fn)}); }
+void DesktopAds::After(double seconds, std::function<void()> fn) {
+    later_.push_back({clock_ + seconds, std::move(fn)});
+}
 
 void DesktopAds::InitializeSdk() {
     if (initialized_ || initializing_) return;
@@ -126,7 +129,8 @@ bool DesktopAds::IsInterstitialReady(const std::string& adUnitId) {
 
 void DesktopAds::ShowInterstitial(const std::string& adUnitId) {
     if (!IsInterstitialReady(adUnitId) || !showing_.empty()) {
-        Interstitial.OnAdDisplayFailedEvent.Fire(adUnitId, AdErrorInfo{-1, "not ready"}, AdInfo{adUnitId, "Simulated", 0});
+        Interstitial.OnAdDisplayFailedEvent.Fire(adUnitId, AdErrorInfo{-1, "not ready"},
+                                                 AdInfo{adUnitId, "Simulated", 0});
         return;
     }
     interstitials_[adUnitId] = State::None;
@@ -351,9 +355,7 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& i
     return SaveResult{true, file, ""};
 }
 
-void DesktopGallery::ShowToast(const std::string& text, ToastLength length) {
-    toasts_.Push(text, length);
-}
+void DesktopGallery::ShowToast(const std::string& text, ToastLength length) { toasts_.Push(text, length); }
 
 void DesktopGallery::Update() { toasts_.Advance(Time::deltaTime); }
 

@@ -20,8 +20,10 @@ std::string ArgsText(const std::vector<JavaValue>& args) {
     for (auto& a : args) {
         if (!out.empty()) out += ", ";
         if (auto* s = std::get_if<std::string>(&a)) out += *s;
-        else if (auto* o = std::get_if<JavaRef>(&a)) out += *o ? (*o)->className : "null";
-        else out += "null";
+        else if (auto* o = std::get_if<JavaRef>(&a))
+            out += *o ? (*o)->className : "null";
+        else
+            out += "null";
     }
     return out;
 }
@@ -84,7 +86,8 @@ int FakeAds::Count(const std::string& call) const {
     return n;
 }
 
-JavaValue FakeBridge::CallStatic(const std::string& className, const std::string& method, const std::vector<JavaValue>& args) {
+JavaValue FakeBridge::CallStatic(const std::string& className, const std::string& method,
+                                 const std::vector<JavaValue>& args) {
     calls.push_back("CallStatic " + className + "." + method + "(" + ArgsText(args) + ")");
     return SimpleAndroidBridge::CallStatic(className, method, args);
 }
@@ -97,7 +100,8 @@ JavaRef FakeBridge::NewObject(const std::string& className, const std::vector<Ja
     return SimpleAndroidBridge::NewObject(className, args);
 }
 JavaValue FakeBridge::Call(const JavaRef& object, const std::string& method, const std::vector<JavaValue>& args) {
-    calls.push_back("Call " + (object ? object->className : std::string("null")) + "." + method + "(" + ArgsText(args) + ")");
+    calls.push_back("Call " + (object ? object->className : std::string("null")) + "." + method + "(" + ArgsText(args) +
+                    ")");
     return SimpleAndroidBridge::Call(object, method, args);
 }
 

@@ -39,7 +39,7 @@ public:
         std::string comment;  // the text the picture carries
     };
     std::vector<Saved> saved;
-    RgbImage lastImage;  // the pixels of the last picture saved
+    RgbImage lastImage;               // the pixels of the last picture saved
     std::vector<std::string> toasts;  // every toast shown, in order
     bool failSaves = false;
     SaveResult SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
@@ -111,7 +111,8 @@ class FakeBridge : public SimpleAndroidBridge {
 public:
     std::vector<std::string> calls;
     std::vector<std::string> viewed;
-    JavaValue CallStatic(const std::string& className, const std::string& method, const std::vector<JavaValue>& args) override;
+    JavaValue CallStatic(const std::string& className, const std::string& method,
+                         const std::vector<JavaValue>& args) override;
     JavaValue GetStatic(const std::string& className, const std::string& field) override;
     JavaRef NewObject(const std::string& className, const std::vector<JavaValue>& args) override;
     JavaValue Call(const JavaRef& object, const std::string& method, const std::vector<JavaValue>& args) override;

@@ -58,13 +58,13 @@ struct DrawItem {
     uint8_t r = 255, g = 255, b = 255, a = 255;
     bool overlay = false;  // a platform overlay: painted on screen, left out of captures
     SDL_Surface* src = nullptr;
-    IRect dst;     // where the whole source surface lands (stretched for BlitScaled)
-    IRect bounds;  // the canvas pixels this item can change (dst cut by its crop and the canvas)
+    IRect dst;                         // where the whole source surface lands (stretched for BlitScaled)
+    IRect bounds;                      // the canvas pixels this item can change (dst cut by its crop and the canvas)
     std::shared_ptr<const void> keep;  // holds `src` alive while a list refers to it
 
     bool operator==(const DrawItem& o) const {
-        return kind == o.kind && overlay == o.overlay && r == o.r && g == o.g && b == o.b && a == o.a && src == o.src && dst == o.dst &&
-               bounds == o.bounds;
+        return kind == o.kind && overlay == o.overlay && r == o.r && g == o.g && b == o.b && a == o.a && src == o.src &&
+               dst == o.dst && bounds == o.bounds;
     }
 };
 
@@ -77,8 +77,8 @@ public:
     explicit ScaledSprites(size_t budgetBytes) : budget_(budgetBytes) {}
     // The opaque part of `data` drawn at full size w x h; `offset` is where it sits inside that w x h box.
     std::shared_ptr<const OwnedSurface> Find(const std::string& path, int w, int h, bool flip, IRect& offset);
-    std::shared_ptr<const OwnedSurface> Make(const std::string& path, const SpriteData& data, int w, int h,
-                                             bool flip, IRect& offset);
+    std::shared_ptr<const OwnedSurface> Make(const std::string& path, const SpriteData& data, int w, int h, bool flip,
+                                             IRect& offset);
     size_t Bytes() const { return bytes_; }
     void Clear();
 

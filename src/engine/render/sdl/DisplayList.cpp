@@ -64,8 +64,7 @@ void CanvasRenderer::Build(World& world, const Gui& gui) {
     clip_ = kCanvasRect;
     AddGui(gui);
     // Forget size histories of things no longer drawn (destroyed nodes, finished items).
-    if ((frame_ & 255) == 0)
-        std::erase_if(sizeTrack_, [this](const auto& kv) { return kv.second.frame < frame_ - 2; });
+    if ((frame_ & 255) == 0) std::erase_if(sizeTrack_, [this](const auto& kv) { return kv.second.frame < frame_ - 2; });
 }
 
 void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
@@ -335,7 +334,7 @@ void CanvasRenderer::AddFill(IRect rect, Color color) {
 }
 
 Text::Drawn CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, bool bold, Color color, IRect box,
-                                      int align) {
+                                       int align) {
     DrawItem item;
     item.overlay = overlay_;
     item.a = ToByte(color.a);
@@ -346,8 +345,8 @@ Text::Drawn CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, b
     if (Accessibility::TextSize() != 100) pixelSize = Round(float(pixelSize) * Accessibility::TextScale());
     // The colour is part of the rendered text (a tint would take the blitter's slow path); alpha stays a tint.
     auto render = [&] {
-        return text_.Get(text, pixelSize, bold, ToByte(color.r), ToByte(color.g), ToByte(color.b), box.w > 0 ? box.w : 0,
-                         align);
+        return text_.Get(text, pixelSize, bold, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                         box.w > 0 ? box.w : 0, align);
     };
     auto surface = render();
     while (surface && pixelSize > ownSize && !box.Empty() &&

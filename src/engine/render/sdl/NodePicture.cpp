@@ -25,8 +25,8 @@ bool CanvasRenderer::CaptureNode(Node& node, Vec2 size, IRect into, const std::s
     };
     node.SetSize(size);
     node.SetLocalScale({local(scale.x, parentScale.x), local(scale.y, parentScale.y), scale.z});
-    node.SetWorldPosition({float(into.x) + float(into.w) / 2, float(kCanvasHeight) - (float(into.y) + float(into.h) / 2),
-                           node.WorldPosition().z});
+    node.SetWorldPosition({float(into.x) + float(into.w) / 2,
+                           float(kCanvasHeight) - (float(into.y) + float(into.h) / 2), node.WorldPosition().z});
 
     std::vector<DrawItem> screen;
     screen.swap(items_);

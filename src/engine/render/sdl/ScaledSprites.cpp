@@ -127,8 +127,8 @@ SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip) {
                     // NOLINTNEXTLINE(bugprone-incorrect-roundings): only for v in 0..255, so adding a half rounds
                     return v <= 0 ? 0u : (v >= 255.0f ? 255u : uint32_t(v + 0.5f));
                 };
-                pixel = (channel(acc[3] * 255.0f) << 24) | (channel(acc[0] * inv) << 16) | (channel(acc[1] * inv) << 8) |
-                        channel(acc[2] * inv);
+                pixel = (channel(acc[3] * 255.0f) << 24) | (channel(acc[0] * inv) << 16) |
+                        (channel(acc[1] * inv) << 8) | channel(acc[2] * inv);
             }
             dst[x] = pixel;
         }

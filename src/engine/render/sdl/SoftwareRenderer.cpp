@@ -156,7 +156,8 @@ void CanvasRenderer::Damage(std::vector<IRect>& out) const {
 
 void CanvasRenderer::Redraw(const IRect& region) { Paint(canvas_, items_, region, true); }
 
-void CanvasRenderer::Paint(SDL_Surface* target, const std::vector<DrawItem>& items, const IRect& region, bool overlays) {
+void CanvasRenderer::Paint(SDL_Surface* target, const std::vector<DrawItem>& items, const IRect& region,
+                           bool overlays) {
     SDL_Rect clip = ToSdl(region);
     SDL_SetClipRect(target, &clip);
     SDL_FillRect(target, &clip, kBackground);
@@ -172,14 +173,12 @@ void CanvasRenderer::Paint(SDL_Surface* target, const std::vector<DrawItem>& ite
             case DrawItem::Kind::BlitScaled:
                 SDL_SetSurfaceColorMod(item.src, item.r, item.g, item.b);
                 SDL_SetSurfaceAlphaMod(item.src, item.a);
-                if (item.kind == DrawItem::Kind::Blit)
-                    SDL_BlitSurface(item.src, nullptr, target, &dst);
+                if (item.kind == DrawItem::Kind::Blit) SDL_BlitSurface(item.src, nullptr, target, &dst);
                 else
                     SDL_BlitScaled(item.src, nullptr, target, &dst);
                 break;
             case DrawItem::Kind::Fill:
-                if (item.a == 255)
-                    SDL_FillRect(target, &itemClip, SDL_MapRGB(target->format, item.r, item.g, item.b));
+                if (item.a == 255) SDL_FillRect(target, &itemClip, SDL_MapRGB(target->format, item.r, item.g, item.b));
                 else
                     BlendFill(target, r, item);
                 break;
@@ -234,7 +233,8 @@ bool ReadSurface(const SDL_Surface* surface, IRect rect, RgbImage& out) {
     // Whatever lies outside the canvas reads as black.
     IRect in = Intersect(rect, IRect{0, 0, surface->w, surface->h});
     for (int y = in.y; y < in.y + in.h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + size_t(y) * surface->pitch);
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                      size_t(y) * surface->pitch);
         uint8_t* o = out.pixels.data() + (size_t(y - rect.y) * size_t(rect.w) + size_t(in.x - rect.x)) * 3;
         for (int x = in.x; x < in.x + in.w; ++x) {
             uint32_t p = row[x];

@@ -64,8 +64,8 @@ std::shared_ptr<const OwnedSurface> TextCache::Get(const std::string& text, int 
     }
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                             : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
+    TTF_SetFontWrappedAlign(
+        font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
     SDL_Color fg{r, g, b, 255};
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fg, Uint32(wrapWidth));
     if (!rendered) {

@@ -83,7 +83,8 @@ public:
 
     void Present() override {
         if (path_ == WindowPath::Surface) PresentSurface();
-        else PresentGl();
+        else
+            PresentGl();
     }
 
     void ToggleFullscreen() override {
@@ -97,7 +98,8 @@ public:
         w = 0;
         h = 0;
         if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-        else SDL_GetWindowSizeInPixels(window_, &w, &h);
+        else
+            SDL_GetWindowSizeInPixels(window_, &w, &h);
     }
 
     SDL_Window* Window() const override { return window_; }
@@ -196,8 +198,10 @@ private:
             const IRect box = Letterbox(s->w, s->h);
             scaler_.Setup(box);
             // The bars beside or above and below the canvas.
-            const IRect bars[] = {{0, 0, box.x, s->h}, {box.x + box.w, 0, s->w - box.x - box.w, s->h},
-                                  {box.x, 0, box.w, box.y}, {box.x, box.y + box.h, box.w, s->h - box.y - box.h}};
+            const IRect bars[] = {{0, 0, box.x, s->h},
+                                  {box.x + box.w, 0, s->w - box.x - box.w, s->h},
+                                  {box.x, 0, box.w, box.y},
+                                  {box.x, box.y + box.h, box.w, s->h - box.y - box.h}};
             for (const IRect& b : bars)
                 if (!b.Empty()) {
                     SDL_Rect r = ToSdl(b);
@@ -224,7 +228,8 @@ private:
         if (!changed.Empty()) {
             SDL_Surface* canvas = CanvasSurface();
             SDL_Rect r{changed.x, changed.y, changed.w, changed.h};
-            const uint8_t* pixels = static_cast<const uint8_t*>(canvas->pixels) + size_t(r.y) * canvas->pitch + size_t(r.x) * 4;
+            const uint8_t* pixels =
+                static_cast<const uint8_t*>(canvas->pixels) + size_t(r.y) * canvas->pitch + size_t(r.x) * 4;
             SDL_UpdateTexture(texture_, &r, pixels, canvas->pitch);
         }
         int ow = 0, oh = 0;

@@ -24,8 +24,10 @@ inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
 // lo for the first two pixels, hi for the last two.
 inline __m128i Mix4(__m128i a, __m128i b, __m128i vlo, __m128i wlo, __m128i vhi, __m128i whi) {
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), vlo), _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wlo));
-    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), vhi), _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), whi));
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), vlo),
+                               _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wlo));
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), vhi),
+                               _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), whi));
     lo = _mm_srli_epi16(_mm_add_epi16(lo, half), 8);
     hi = _mm_srli_epi16(_mm_add_epi16(hi, half), 8);
     return _mm_packus_epi16(lo, hi);
@@ -93,7 +95,8 @@ void CanvasScaler::Build(std::vector<Tap>& taps, int dst, int src) {
             uint32_t w = uint32_t((frac * 256 + den / 2) / den);
             if (w == 256) ++i, w = 0;
             if (i >= src - 1) t = {src - 1, src - 1, 0};
-            else t = {int(i), int(i + 1), w};
+            else
+                t = {int(i), int(i + 1), w};
         }
         if (t.w == 0) t.i1 = t.i0;
         taps[size_t(d)] = t;
@@ -138,7 +141,8 @@ void CanvasScaler::Scale(const uint32_t* canvas, int canvasPitch, uint32_t* wind
     const int cx0 = out.x - box_.x, n = out.w;
     const Tap* xt = xs_.data() + cx0;
     auto rowOf = [&](int y) {
-        return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(canvas) + size_t(y) * size_t(canvasPitch));
+        return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(canvas) +
+                                                 size_t(y) * size_t(canvasPitch));
     };
     // One canvas row scaled across the columns of `out`: the two pixels each column reads, then mixed.
     uint32_t* left = left_.data();
@@ -193,7 +197,8 @@ void CanvasScaler::Scale(const uint32_t* canvas, int canvasPitch, uint32_t* wind
                 haveA = t.i0;
             }
         }
-        auto* dst = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(window) + size_t(y) * size_t(windowPitch)) + out.x;
+        auto* dst =
+            reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(window) + size_t(y) * size_t(windowPitch)) + out.x;
         if (t.w == 0) {
             MixRowToWindow(a, a, 0, dst, n);
             continue;

@@ -32,7 +32,7 @@ private:
     static void Build(std::vector<Tap>& taps, int dst, int src);
     IRect box_;
     std::vector<Tap> xs_, ys_;
-    std::vector<uint32_t> rowA_, rowB_;  // two canvas rows scaled across, for the rows being blended
+    std::vector<uint32_t> rowA_, rowB_;   // two canvas rows scaled across, for the rows being blended
     std::vector<uint32_t> left_, right_;  // the pixels each column reads from one canvas row
     std::vector<uint16_t> xw_;            // each column's weight, once per channel
 };
