@@ -17,8 +17,12 @@ namespace figure = game::figure;
 // A girl node as prefabs/Girl.json builds it: `layers` children, each with an image.
 std::unique_ptr<Node> BareGirl(int layers = 12) {
     auto girl = std::make_unique<Node>("Girl");
-    for (int i = 0; i < layers; ++i)
-        girl->AddChild(std::make_unique<Node>("L" + std::to_string(i)))->AddComponent<Image>();
+    for (int i = 0; i < layers; ++i) {
+        // Built by appending: g++ 12's -O3 gives a false -Wrestrict on "L" + std::to_string(i).
+        std::string name = "L";
+        name += std::to_string(i);
+        girl->AddChild(std::make_unique<Node>(name))->AddComponent<Image>();
+    }
     return girl;
 }
 
