@@ -1,5 +1,6 @@
 // The wardrobe's tops: blouses, and the dresses (a top over a skirt).
 #include <algorithm>
+#include <optional>
 
 #include "garment.hpp"
 
@@ -149,61 +150,30 @@ struct Dress {
 };
 
 Dress dress(int n) {
+    // A dress is a top over a skirt; the skirt is of the top's fabric unless it has one of its own.
     auto D = [](int sleeve, bool puff, int neck, Fabric f, int trim, uint32_t tc, double hem, double hw, int style,
-                Fabric sf) {
+                std::optional<Fabric> sf = std::nullopt) {
         Top t{650, sleeve, puff, neck, 0, f, trim, hex(tc)};
-        Skirt s{636, hem, hw, style, sf, hex(tc)};
+        Skirt s{636, hem, hw, style, sf.value_or(f), hex(tc)};
         return Dress{t, s};
     };
     switch (n) {
-        case 1: {
-            Fabric f = fab(0xFF9FC4, 0xFFFFFF, Pat::Dots);
-            return D(1, true, 0, f, 3, 0xFFFFFF, 900, 150, 0, f);
-        }
-        case 2: {
-            Fabric f = fab(0xB9E4FF, 0xFFFFFF, Pat::Florals);
-            return D(0, false, 3, f, 0, 0xFFFFFF, 1000, 210, 2, f);
-        }
-        case 3: {
-            Fabric f = fab(0xC9A7F2, 0xFFE6FF, Pat::Sequins);
-            return D(0, false, 1, f, 0, 0xE6D9FF, 1150, 150, 0, f);
-        }
-        case 4: {
-            Fabric f = fab(0xFFE27A, 0xFFFFFF, Pat::HStripes);
-            return D(1, false, 2, f, 0, 0xFF8FB8, 860, 130, 4, f);
-        }
-        case 5: {
-            Fabric f = fab(0xA8E6CF, 0xFFFFFF, Pat::Plain);
-            return D(2, true, 0, f, 1, 0xFFFFFF, 960, 170, 1, fab(0xA8E6CF, 0xFFFFFF, Pat::Lace));
-        }
-        case 6: {
-            Fabric f = fab(0xFF6F91, 0xFFC2D6, Pat::Hearts);
-            return D(0, false, 3, f, 0, 0xFFFFFF, 880, 120, 5, f);
-        }
-        case 7: {
-            Fabric f = fab(0xFFFFFF, 0xC9A7F2, Pat::Gradient);
-            return D(0, false, 2, f, 0, 0xC9A7F2, 1160, 230, 2, fab(0xFFFFFF, 0xC9A7F2, Pat::Gradient));
-        }
-        case 8: {
-            Fabric f = fab(0xFF8A80, 0xFFFFFF, Pat::Checks);
-            return D(1, true, 0, f, 2, 0xFFFFFF, 900, 160, 0, f);
-        }
-        case 9: {
-            Fabric f = fab(0x6FA8F0, 0xCFE4FF, Pat::Stars);
-            return D(3, false, 1, f, 0, 0xFFE27A, 1000, 150, 0, f);
-        }
-        case 10: {
-            Fabric f = fab(0xFFCBA4, 0xFF9F7A, Pat::Stripes);
-            return D(0, false, 0, f, 3, 0xFF6F91, 850, 150, 4, f);
-        }
-        case 11: {
-            Fabric f = fab(0xF0A0D0, 0xFFE0F0, Pat::Sequins, 1.2);
-            return D(1, true, 3, f, 0, 0xFFFFFF, 960, 220, 1, fab(0xF7B6DA, 0xFFFFFF, Pat::Plain));
-        }
-        default: {
-            Fabric f = fab(0x9BE3BE, 0xFFFFFF, Pat::Florals, 0.8);
-            return D(2, false, 2, f, 3, 0xFFE27A, 1100, 180, 0, f);
-        }
+        case 1: return D(1, true, 0, fab(0xFF9FC4, 0xFFFFFF, Pat::Dots), 3, 0xFFFFFF, 900, 150, 0);
+        case 2: return D(0, false, 3, fab(0xB9E4FF, 0xFFFFFF, Pat::Florals), 0, 0xFFFFFF, 1000, 210, 2);
+        case 3: return D(0, false, 1, fab(0xC9A7F2, 0xFFE6FF, Pat::Sequins), 0, 0xE6D9FF, 1150, 150, 0);
+        case 4: return D(1, false, 2, fab(0xFFE27A, 0xFFFFFF, Pat::HStripes), 0, 0xFF8FB8, 860, 130, 4);
+        case 5:
+            return D(2, true, 0, fab(0xA8E6CF, 0xFFFFFF, Pat::Plain), 1, 0xFFFFFF, 960, 170, 1,
+                     fab(0xA8E6CF, 0xFFFFFF, Pat::Lace));
+        case 6: return D(0, false, 3, fab(0xFF6F91, 0xFFC2D6, Pat::Hearts), 0, 0xFFFFFF, 880, 120, 5);
+        case 7: return D(0, false, 2, fab(0xFFFFFF, 0xC9A7F2, Pat::Gradient), 0, 0xC9A7F2, 1160, 230, 2);
+        case 8: return D(1, true, 0, fab(0xFF8A80, 0xFFFFFF, Pat::Checks), 2, 0xFFFFFF, 900, 160, 0);
+        case 9: return D(3, false, 1, fab(0x6FA8F0, 0xCFE4FF, Pat::Stars), 0, 0xFFE27A, 1000, 150, 0);
+        case 10: return D(0, false, 0, fab(0xFFCBA4, 0xFF9F7A, Pat::Stripes), 3, 0xFF6F91, 850, 150, 4);
+        case 11:
+            return D(1, true, 3, fab(0xF0A0D0, 0xFFE0F0, Pat::Sequins, 1.2), 0, 0xFFFFFF, 960, 220, 1,
+                     fab(0xF7B6DA, 0xFFFFFF, Pat::Plain));
+        default: return D(2, false, 2, fab(0x9BE3BE, 0xFFFFFF, Pat::Florals, 0.8), 3, 0xFFE27A, 1100, 180, 0);
     }
 }
 
