@@ -3,10 +3,11 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <span>
 
 #include "engine/render/Renderer.h"
+#include "engine/storage/Storage.h"
 #include "pngio/Png.h"
 
 namespace zel {
@@ -18,21 +19,8 @@ Status CheckImage(const RgbImage& img) {
     return {};
 }
 
-// The whole file, for the decoders (which read from memory).
-Result<std::vector<uint8_t>> ReadWhole(const std::string& file) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return Error{"cannot read the file", file};
-    std::vector<uint8_t> out;
-    uint8_t chunk[65536];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) out.insert(out.end(), chunk, chunk + n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    if (!ok) return Error{"cannot read the file", file};
-    return out;
-}
-
 // The error's text is libjpeg-turbo's reason alone.
-Result<RgbImage> DecodeJpeg(const std::vector<uint8_t>& bytes) {
+Result<RgbImage> DecodeJpeg(std::span<const uint8_t> bytes) {
     tjhandle tj = tjInitDecompress();
     if (!tj) return Error{tjGetErrorStr(), {}};
     int w = 0, h = 0, subsampling = 0, colorspace = 0;
@@ -53,7 +41,7 @@ Result<RgbImage> DecodeJpeg(const std::vector<uint8_t>& bytes) {
     return out;
 }
 
-Result<RgbImage> DecodePng(const std::vector<uint8_t>& bytes) {
+Result<RgbImage> DecodePng(std::span<const uint8_t> bytes) {
     auto im = png::DecodeMemory(bytes, png::Layout::Rgb);
     if (!im) return im.error();
     return RgbImage{im->width, im->height, std::move(im->pixels)};
@@ -106,9 +94,11 @@ Result<std::vector<uint8_t>> EncodePng(const RgbImage& img) {
 }
 
 Result<RgbImage> DecodeImageFile(const std::string& file) {
-    auto bytes = ReadWhole(file);
-    if (!bytes) return Error{"cannot decode " + file + ": " + bytes.error().text, file};
-    auto image = png::HasSignature(*bytes) ? DecodePng(*bytes) : DecodeJpeg(*bytes);
+    // Read through storage, which opens only regular files (a FIFO or a device never blocks the game).
+    auto text = storage::ReadFile(file);
+    if (!text) return Error{"cannot decode " + file + ": " + text.error().text, file};
+    std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text->data()), text->size());
+    auto image = png::HasSignature(bytes) ? DecodePng(bytes) : DecodeJpeg(bytes);
     if (!image) return Error{"cannot decode " + file + ": " + image.error().text, file};
     return image;
 }
