@@ -47,6 +47,8 @@ public:
     void HidePanel();
     // Brings back the covers whose recipes the game's gallery pictures carry, each not already on the
     // shelf, and says how many came back and how many pictures were skipped. Works with no archive too.
+    // The pictures come through the platform's gallery: at once from the album on a desktop, once chosen in
+    // a browser's file chooser (the shelf may be gone by then: the covers still go into the archive).
     void AddFromGallery();
     static std::string GalleryImportText(int added, int skipped);
 
@@ -72,6 +74,8 @@ private:
     static int Count() { return S ? static_cast<int>(S->Poze.size()) : 0; }
     void SetNavigationShown(bool shown);
     void SetPanelShown(bool shown);
+    // Brings back the covers of the pictures in `folder`; `shelf` (null when its screen has gone) shows them.
+    static void ImportFrom(const std::string& folder, LoadReviste* shelf);
 };
 
 }  // namespace zel::game
