@@ -32,6 +32,7 @@ public:
     // Here the album is a folder of the pictures folder, so it is handed over at once. A platform where the
     // player picks the pictures (a browser's file chooser) copies the chosen ones into a folder and calls
     // `ready` later, on the game's thread during a frame, or never when nothing was chosen.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): by value, as a platform that answers later keeps it
     virtual void PickPicturesToImport(const std::string& album, std::function<void(const std::string& folder)> ready) {
         ready(storage::Join(storage::PicturesDir(), album));
     }
