@@ -41,7 +41,7 @@
     onAbort: function (what) {
       Fail("Zelvorin stopped: " + what + ". Reload the page to play again.");
     },
-    setStatus: function () {},
+    // no setStatus: with one, the runtime puts two timer turns between the last download and main
   };
   window.Module = Module;
 
@@ -280,32 +280,32 @@
     return ReadAll(response, expected, onBytes);
   }
 
-  // The game's code, compiled as it streams in where the browser can (counting the bytes on the way).
+  // The game's code, compiled by the browser as it streams in; a copy of the stream is only counted, for the
+  // progress bar, so no script sits between the network and the compiler.
   async function FetchWasm(url, expected, onBytes) {
     const response = await fetch(url, { credentials: "same-origin" });
     if (!response.ok) throw new Error(url + ": HTTP " + response.status);
     Remember(url, response.clone());
-    if (WebAssembly.compileStreaming && response.body && response.body.getReader && window.ReadableStream) {
-      const reader = response.body.getReader();
+    if (WebAssembly.compileStreaming && response.body && response.body.getReader) {
+      const counted = response.clone();
       let got = 0;
-      const counted = new ReadableStream({
-        pull: async function (controller) {
+      const counting = (async function () {
+        const reader = counted.body.getReader();
+        for (;;) {
           const r = await reader.read();
-          if (r.done) {
-            controller.close();
-            return;
-          }
+          if (r.done) return;
           got += r.value.length;
           onBytes(r.value.length);
-          controller.enqueue(r.value);
-        },
-      });
+        }
+      })().catch(function () {});
       try {
-        const typed = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
-        return await WebAssembly.compileStreaming(typed);
+        const module = await WebAssembly.compileStreaming(response);
+        await counting;
+        return module;
       } catch (e) {
-        // a browser that takes no stream of our own: once more, from the cache, as one buffer
+        // served with another type or a browser that will not stream it: once more, as one buffer
         console.warn("zelvorin: compiling while downloading failed, compiling at once", e);
+        await counting;
         onBytes(-got);
       }
     }
