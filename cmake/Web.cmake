@@ -84,7 +84,7 @@ endif()
 set(ZEL_WEB_DIR ${PROJECT_SOURCE_DIR}/src/engine/platform/web)
 set(ZEL_WEB_EXPORTED_FUNCTIONS
     _main _malloc _free _zel_web_pack_ready _zel_web_menu_ready _zel_web_pictures_ready _zel_web_dump _zel_web_node_rect
-    _zel_web_frame _zel_web_bench_frames _zel_web_window_path)
+    _zel_web_frame _zel_web_step_stats _zel_web_bench_frames _zel_web_window_path)
 list(JOIN ZEL_WEB_EXPORTED_FUNCTIONS "','" _zel_exports)
 # SDL's audio resumes the browser's audio context on the first touch or key with these; their names start
 # with '$', which no quoting carries through CMake, Ninja and the shell alike: emcc reads them from a file.

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/web/Web.h"
+#include "engine/platform/web/WebPixelWindow.h"
 #include "engine/scene/Dump.h"
 #include "engine/ui/HitTest.h"
 #include "engine/render/sdl/WindowScale.h"
@@ -31,17 +32,20 @@ int64_t gFrames = 0;
 // What the main loop cost recently, for Module.zel.stepStats(): every animation frame the browser gave us
 // and, for those that stepped the game, how long the step took (main-thread milliseconds).
 struct LoopSample {
-    double at = 0;   // emscripten_get_now() when the frame came
-    double ms = -1;  // the step's cost; negative when the frame was left to the browser
+    double at = 0;       // emscripten_get_now() when the frame came
+    double ms = -1;      // the step's cost; negative when the frame was left to the browser
+    int64_t pixels = 0;  // canvas pixels the step redrew
+    bool full = false;   // the step redrew the whole canvas
 };
 std::deque<LoopSample> gSamples;
 constexpr double kSampleWindowMs = 60000;
 
 // How the window reaches the screen when the page does not say (--window-path gl for WebGL). Measured in
-// headless Chromium 156 on a 1170x2532 window (a 390x844 phone at 3x): a whole frame shown costs 5-6 ms
-// over the drawing through the surface and 4-6 ms through WebGL (a software GL there), a live screen
-// 0.4-0.8 ms of script a step either way. Equal enough that the surface wins on what it avoids: no GL
-// context to create, lose or hold memory for.
+// headless Chromium 156 on a 1170x2532 window (a 390x844 phone at 3x): a whole frame shown costs about
+// 4 ms over the drawing through the surface (only the changed rectangles go into the page's canvas:
+// WebPixelWindow.cpp) and 4-6 ms through WebGL (a software GL there, which shows the whole window for any
+// change); a still dress-up screen costs 0.7 ms of script a step through the surface. The surface also
+// avoids a GL context to create, lose or hold memory for.
 constexpr zel::WindowPath kWebWindowPath = zel::WindowPath::Surface;
 
 // The size the page gave the canvas, in CSS pixels.
@@ -94,7 +98,10 @@ void Frame() {
     gEngine->PumpWindowEvents();
     gEngine->Step(std::clamp(dt, 0.0f, 0.1f));
     ++gFrames;
-    gSamples.push_back({now, emscripten_get_now() - now});
+    const zel::RenderStats& stats = gEngine->GetRenderer().Stats();
+    static int64_t fullBefore = 0;
+    gSamples.push_back({now, emscripten_get_now() - now, stats.pixelsDrawn, stats.fullRedraws != fullBefore});
+    fullBefore = stats.fullRedraws;
 }
 
 bool Given(const std::vector<std::string>& args, const std::string& flag) {
@@ -130,6 +137,8 @@ int main(int argc, char** argv) {
     for (auto& a : args) argvWeb.push_back(a.data());
     argvWeb.push_back(nullptr);
 
+    // The surface path shows only the changed rectangles in the page's canvas.
+    zel::UseWebPixelWindow();
     // SDL listens for keys on the canvas (the page focuses it), so the page's other controls keep theirs.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     // A finger acts as the mouse: the game is played with one.
@@ -192,13 +201,14 @@ EMSCRIPTEN_KEEPALIVE const char* zel_web_node_rect(const char* path) {
 
 EMSCRIPTEN_KEEPALIVE double zel_web_frame() { return static_cast<double>(gFrames); }
 
-// The main loop over the last `seconds` (at most a minute): {rafs, steps, meanMs, maxMs, over16}, the
-// animation frames the browser gave, the game steps among them, their mean and largest main-thread cost and
-// how many of them took longer than a 60 Hz frame (16.7 ms).
+// The main loop over the last `seconds` (at most a minute): {rafs, steps, meanMs, maxMs, over16, drawn,
+// full}, the animation frames the browser gave, the game steps among them, their mean and largest
+// main-thread cost, how many of them took longer than a 60 Hz frame (16.7 ms), how many redrew anything
+// and how many redrew the whole canvas.
 EMSCRIPTEN_KEEPALIVE const char* zel_web_step_stats(double seconds) {
     static std::string text;
     const double from = emscripten_get_now() - seconds * 1000.0;
-    int rafs = 0, steps = 0, over = 0;
+    int rafs = 0, steps = 0, over = 0, drawn = 0, full = 0;
     double sum = 0, most = 0;
     for (const LoopSample& s : gSamples) {
         if (s.at < from) continue;
@@ -208,6 +218,8 @@ EMSCRIPTEN_KEEPALIVE const char* zel_web_step_stats(double seconds) {
         sum += s.ms;
         most = std::max(most, s.ms);
         if (s.ms > 1000.0 / 60.0) ++over;
+        if (s.pixels > 0) ++drawn;
+        if (s.full) ++full;
     }
     nlohmann::json j;
     j["rafs"] = rafs;
@@ -215,6 +227,8 @@ EMSCRIPTEN_KEEPALIVE const char* zel_web_step_stats(double seconds) {
     j["meanMs"] = steps ? sum / steps : 0.0;
     j["maxMs"] = most;
     j["over16"] = over;
+    j["drawn"] = drawn;
+    j["full"] = full;
     text = j.dump();
     return text.c_str();
 }

@@ -121,9 +121,20 @@ export async function nodeRect(page, path) {
   return r;
 }
 
+// Where a finger lands on a node: its centre once it holds still (a dialog scaling or a panel sliding in
+// moves its buttons from frame to frame: a tap aimed at where one was a moment ago misses it).
 async function centre(page, path) {
   await waitFor(page, [path, 'activeInHierarchy', true], { what: `${path} to be on screen` });
-  const r = await nodeRect(page, path);
+  const deadline = Date.now() + 5_000;
+  let r = await nodeRect(page, path);
+  for (;;) {
+    const f = await page.evaluate(() => Module.zel.frame());
+    await waitInPage(page, (f0) => Module.zel.frame() >= f0 + 2, f, { what: 'two frames', timeout: 5_000 });
+    const next = await nodeRect(page, path);
+    const still = r && next && Math.abs(next.x - r.x) < 0.5 && Math.abs(next.y - r.y) < 0.5 && Math.abs(next.w - r.w) < 0.5;
+    r = next;
+    if (still || Date.now() > deadline) break;
+  }
   return { x: r.x, y: r.y };
 }
 

@@ -101,9 +101,10 @@
     benchWindow: function (scene, n) {
       return call('zel_web_bench_frames', 'number', ['string', 'number', 'number'], [String(scene), n | 0, 1]);
     },
-    // The main loop over the last `seconds` (default 10, at most 60): {rafs, steps, meanMs, maxMs, over16},
-    // the animation frames the browser gave, the game steps among them, their mean and largest
-    // main-thread cost in ms and how many took longer than a 60 Hz frame.
+    // The main loop over the last `seconds` (default 10, at most 60): {rafs, steps, meanMs, maxMs, over16,
+    // drawn, full}, the animation frames the browser gave, the game steps among them, their mean and
+    // largest main-thread cost in ms, how many took longer than a 60 Hz frame, how many redrew anything
+    // and how many redrew the whole canvas.
     stepStats: function (seconds) {
       var s = Number(seconds);
       if (!isFinite(s) || s <= 0) s = 10;

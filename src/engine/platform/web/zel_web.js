@@ -63,6 +63,37 @@ mergeInto(LibraryManager.library, {
     return 52;  // ENOSYS
   },
 
+  // The window's changed rectangles from its pixels in the wasm memory (0xAABBGGRR words, which are the
+  // canvas's RGBA bytes) into the page's canvas. One ImageData over the pixels is kept (made again when the
+  // memory grows or the window changes size); putImageData's dirty rectangle copies only what changed.
+  zel_web_put_rects__deps: ['$zelWebState'],
+  zel_web_put_rects: function (pixels, w, h, rects, count) {
+    var st = zelWebState();
+    var canvas = Module['canvas'];
+    if (!canvas) return;
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    if (!st.pixelContext || st.pixelCanvas !== canvas) {
+      // The pixels are opaque: the page's compositor need not blend them.
+      st.pixelContext = canvas.getContext('2d', {alpha: false});
+      st.pixelCanvas = canvas;
+      st.pixelImage = null;
+    }
+    var ctx = st.pixelContext;
+    if (!ctx) return;
+    var img = st.pixelImage;
+    if (!img || img.data.buffer !== HEAPU8.buffer || st.pixelAt !== pixels || img.width !== w || img.height !== h) {
+      img = st.pixelImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h);
+      st.pixelAt = pixels;
+    }
+    var r = rects >> 2;
+    for (var i = 0; i < count; i++, r += 4) {
+      ctx.putImageData(img, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+    }
+  },
+
   zel_web_pack_progress: function () {
     var p = Number(Module.zelPackProgress);
     if (!isFinite(p)) return 0;

@@ -11,6 +11,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 namespace zel::canvas {
 
 namespace {
@@ -54,12 +58,183 @@ void Merge(std::vector<IRect>& rects) {
     }
 }
 
+#if defined(__wasm_simd128__)
+// The browser build's SDL blends with plain C (its SIMD blitters are for x86 and ARM only): where a sprite
+// is drawn with its own alpha and no tint, the canvas does the same sums itself, four pixels at a time.
+// These are SDL's BlitRGBtoRGBPixelAlpha sums exactly (red and blue together, green alone, opaque and
+// clear pixels special), so the pixels are the ones SDL's blit gives there, bit for bit.
+inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
+    const uint32_t alpha = s >> 24;
+    if (alpha == 0) return d;
+    if (alpha == 255) return s;
+    uint32_t dalpha = d >> 24;
+    const uint32_t s1 = s & 0xff00ff;
+    uint32_t d1 = d & 0xff00ff;
+    d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+    s &= 0xff00;
+    d &= 0xff00;
+    d = (d + ((s - d) * alpha >> 8)) & 0xff00;
+    dalpha = alpha + (dalpha * (alpha ^ 0xFF) >> 8);
+    return d1 | d | (dalpha << 24);
+}
+
+void BlendRow(const uint32_t* src, uint32_t* dst, int n) {
+    const v128_t rb = wasm_u32x4_splat(0xff00ffu), gm = wasm_u32x4_splat(0xff00u), ff = wasm_u32x4_splat(0xffu);
+    const v128_t zero = wasm_u32x4_splat(0);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const v128_t s = wasm_v128_load(src + i);
+        const v128_t alpha = wasm_u32x4_shr(s, 24);
+        const v128_t opaque = wasm_i32x4_eq(alpha, ff), clear = wasm_i32x4_eq(alpha, zero);
+        if (wasm_i32x4_all_true(opaque)) {
+            wasm_v128_store(dst + i, s);
+            continue;
+        }
+        if (wasm_i32x4_all_true(clear)) continue;
+        const v128_t d = wasm_v128_load(dst + i);
+        const v128_t s1 = wasm_v128_and(s, rb), d1 = wasm_v128_and(d, rb);
+        const v128_t r1 =
+            wasm_v128_and(wasm_i32x4_add(d1, wasm_u32x4_shr(wasm_i32x4_mul(wasm_i32x4_sub(s1, d1), alpha), 8)), rb);
+        const v128_t s2 = wasm_v128_and(s, gm), d2 = wasm_v128_and(d, gm);
+        const v128_t r2 =
+            wasm_v128_and(wasm_i32x4_add(d2, wasm_u32x4_shr(wasm_i32x4_mul(wasm_i32x4_sub(s2, d2), alpha), 8)), gm);
+        const v128_t da = wasm_u32x4_shr(d, 24);
+        const v128_t ra = wasm_i32x4_add(alpha, wasm_u32x4_shr(wasm_i32x4_mul(da, wasm_v128_xor(alpha, ff)), 8));
+        v128_t out = wasm_v128_or(wasm_v128_or(r1, r2), wasm_i32x4_shl(ra, 24));
+        out = wasm_v128_bitselect(s, out, opaque);
+        out = wasm_v128_bitselect(d, out, clear);
+        wasm_v128_store(dst + i, out);
+    }
+    for (; i < n; ++i) dst[i] = BlendPixel(src[i], dst[i]);
+}
+
+// x / 255 for 0 <= x <= 255 * 255 + 127, four lanes at a time: (x + 1 + (x >> 8)) >> 8 gives the same.
+inline v128_t Div255(v128_t x) {
+    return wasm_u32x4_shr(wasm_i32x4_add(wasm_i32x4_add(x, wasm_u32x4_splat(1)), wasm_u32x4_shr(x, 8)), 8);
+}
+
+// A tinted or faded sprite blended over the canvas: SDL's generated ARGB8888 blit with colour and alpha
+// modulation and blending (SDL_Blit_ARGB8888_ARGB8888_Modulate_Blend), its sums exactly. A modulation of
+// 255 and the premultiplication of an opaque pixel leave a channel as it is (x * 255 / 255 is x), so the
+// sums need no branch on SDL's flags.
+void ModulateBlendRow(const uint32_t* src, uint32_t* dst, int n, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
+    const v128_t ff = wasm_u32x4_splat(0xffu);
+    const v128_t vr = wasm_u32x4_splat(mr), vg = wasm_u32x4_splat(mg), vb = wasm_u32x4_splat(mb),
+                 va = wasm_u32x4_splat(ma);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const v128_t s = wasm_v128_load(src + i), d = wasm_v128_load(dst + i);
+        const v128_t sa = Div255(wasm_i32x4_mul(wasm_u32x4_shr(s, 24), va));
+        const v128_t na = wasm_i32x4_sub(ff, sa);
+        auto channel = [&](int shift, v128_t mod) {
+            const v128_t sc = wasm_v128_and(wasm_u32x4_shr(s, uint32_t(shift)), ff);
+            const v128_t dc = wasm_v128_and(wasm_u32x4_shr(d, uint32_t(shift)), ff);
+            const v128_t pre = Div255(wasm_i32x4_mul(Div255(wasm_i32x4_mul(sc, mod)), sa));
+            return wasm_i32x4_shl(wasm_i32x4_add(pre, Div255(wasm_i32x4_mul(na, dc))), uint32_t(shift));
+        };
+        const v128_t outA = wasm_i32x4_add(sa, Div255(wasm_i32x4_mul(na, wasm_u32x4_shr(d, 24))));
+        wasm_v128_store(dst + i, wasm_v128_or(wasm_v128_or(wasm_i32x4_shl(outA, 24), channel(16, vr)),
+                                              wasm_v128_or(channel(8, vg), channel(0, vb))));
+    }
+    for (; i < n; ++i) {
+        const uint32_t s = src[i], d = dst[i];
+        uint32_t sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff, sa = s >> 24;
+        sr = sr * mr / 255;
+        sg = sg * mg / 255;
+        sb = sb * mb / 255;
+        sa = sa * ma / 255;
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
+        const uint32_t dr = sr + (255 - sa) * ((d >> 16) & 0xff) / 255;
+        const uint32_t dg = sg + (255 - sa) * ((d >> 8) & 0xff) / 255;
+        const uint32_t db = sb + (255 - sa) * (d & 0xff) / 255;
+        const uint32_t da = sa + (255 - sa) * (d >> 24) / 255;
+        dst[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    }
+}
+
+// `src` blended at `at` (its top-left corner) into `target` within `clip`, when SDL would take its
+// per-pixel alpha blit or its modulated blend for it (ARGB8888 both, blended, no colour key, no run-length
+// coding): false leaves it to SDL.
+bool BlendBlit(SDL_Surface* src, SDL_Surface* target, const SDL_Rect& at, const SDL_Rect& clip, const DrawItem& item) {
+    const bool plain = item.r == 255 && item.g == 255 && item.b == 255 && item.a == 255;
+    if (src->format->format != SDL_PIXELFORMAT_ARGB8888 || target->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_GetSurfaceBlendMode(src, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    if (SDL_HasColorKey(src) || SDL_HasSurfaceRLE(src) || SDL_MUSTLOCK(src) || SDL_MUSTLOCK(target)) return false;
+    const IRect area = Intersect(Intersect(IRect{at.x, at.y, src->w, src->h}, IRect{clip.x, clip.y, clip.w, clip.h}),
+                                 IRect{0, 0, target->w, target->h});
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                             size_t(y - at.y) * size_t(src->pitch)) +
+                           (area.x - at.x);
+        auto* to =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch)) +
+            area.x;
+        if (plain) BlendRow(from, to, area.w);
+        else
+            ModulateBlendRow(from, to, area.w, item.r, item.g, item.b, item.a);
+    }
+    return true;
+}
+
+// SDL_FillRect of a 32-bit surface, as wide stores (SDL's own is a loop of single words there).
+void FillWords(SDL_Surface* target, const SDL_Rect& r, uint32_t color) {
+    if (target->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target)) {
+        SDL_FillRect(target, &r, color);
+        return;
+    }
+    const SDL_Rect& c = target->clip_rect;
+    const IRect area = Intersect(IRect{r.x, r.y, r.w, r.h}, IRect{c.x, c.y, c.w, c.h});
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch)) +
+            area.x;
+        std::fill(row, row + area.w, color);
+    }
+}
+
+// BlendFill's sums four pixels at a time: x / 255 is (x + 1 + (x >> 8)) >> 8 for every x these sums reach
+// (up to 255 * 255 + 127).
+void BlendFillRow(uint32_t* row, int n, uint32_t sr, uint32_t sg, uint32_t sb, uint32_t na) {
+    const v128_t vr = wasm_u32x4_splat(sr + 127), vg = wasm_u32x4_splat(sg + 127), vb = wasm_u32x4_splat(sb + 127);
+    const v128_t vna = wasm_u32x4_splat(na), ff = wasm_u32x4_splat(0xffu);
+    const v128_t opaque = wasm_u32x4_splat(0xFF000000u);
+    auto div255 = [](v128_t x) { return Div255(x); };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const v128_t d = wasm_v128_load(row + i);
+        const v128_t dr = wasm_v128_and(wasm_u32x4_shr(d, 16), ff);
+        const v128_t dg = wasm_v128_and(wasm_u32x4_shr(d, 8), ff);
+        const v128_t db = wasm_v128_and(d, ff);
+        const v128_t r = div255(wasm_i32x4_add(vr, wasm_i32x4_mul(dr, vna)));
+        const v128_t g = div255(wasm_i32x4_add(vg, wasm_i32x4_mul(dg, vna)));
+        const v128_t b = div255(wasm_i32x4_add(vb, wasm_i32x4_mul(db, vna)));
+        wasm_v128_store(
+            row + i, wasm_v128_or(wasm_v128_or(opaque, wasm_i32x4_shl(r, 16)), wasm_v128_or(wasm_i32x4_shl(g, 8), b)));
+    }
+    for (; i < n; ++i) {
+        const uint32_t d = row[i];
+        const uint32_t dr = (sr + ((d >> 16) & 0xff) * na + 127) / 255;
+        const uint32_t dg = (sg + ((d >> 8) & 0xff) * na + 127) / 255;
+        const uint32_t db = (sb + (d & 0xff) * na + 127) / 255;
+        row[i] = 0xFF000000u | (dr << 16) | (dg << 8) | db;
+    }
+}
+#endif
+
 // A translucent fill blended over the canvas (SDL_FillRect only replaces pixels).
 void BlendFill(SDL_Surface* canvas, const IRect& r, const DrawItem& item) {
     const uint32_t a = item.a, na = 255 - item.a;
     const uint32_t sr = item.r * a, sg = item.g * a, sb = item.b * a;
     for (int y = r.y; y < r.y + r.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas->pixels) + size_t(y) * canvas->pitch);
+#if defined(__wasm_simd128__)
+        BlendFillRow(row + r.x, r.w, sr, sg, sb, na);
+        continue;
+#endif
         for (int x = r.x; x < r.x + r.w; ++x) {
             uint32_t d = row[x];
             uint32_t dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
@@ -161,7 +336,11 @@ void CanvasRenderer::Paint(SDL_Surface* target, const std::vector<DrawItem>& ite
                            bool overlays) {
     SDL_Rect clip = ToSdl(region);
     SDL_SetClipRect(target, &clip);
+#if defined(__wasm_simd128__)
+    FillWords(target, clip, kBackground);
+#else
     SDL_FillRect(target, &clip, kBackground);
+#endif
     for (const DrawItem& item : items) {
         if (item.overlay && !overlays) continue;
         IRect r = Intersect(item.bounds, region);
@@ -174,13 +353,21 @@ void CanvasRenderer::Paint(SDL_Surface* target, const std::vector<DrawItem>& ite
             case DrawItem::Kind::BlitScaled:
                 SDL_SetSurfaceColorMod(item.src, item.r, item.g, item.b);
                 SDL_SetSurfaceAlphaMod(item.src, item.a);
+#if defined(__wasm_simd128__)
+                if (item.kind == DrawItem::Kind::Blit && BlendBlit(item.src, target, dst, itemClip, item)) break;
+#endif
                 if (item.kind == DrawItem::Kind::Blit) SDL_BlitSurface(item.src, nullptr, target, &dst);
                 else
                     SDL_BlitScaled(item.src, nullptr, target, &dst);
                 break;
             case DrawItem::Kind::Fill:
-                if (item.a == 255) SDL_FillRect(target, &itemClip, SDL_MapRGB(target->format, item.r, item.g, item.b));
-                else
+                if (item.a == 255) {
+#if defined(__wasm_simd128__)
+                    FillWords(target, itemClip, SDL_MapRGB(target->format, item.r, item.g, item.b));
+#else
+                    SDL_FillRect(target, &itemClip, SDL_MapRGB(target->format, item.r, item.g, item.b));
+#endif
+                } else
                     BlendFill(target, r, item);
                 break;
         }

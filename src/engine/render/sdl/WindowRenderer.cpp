@@ -6,17 +6,22 @@
 //   the whole window and presented. Kept for displays where the window has no usable surface.
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/sdl/Canvas.h"
+#include "engine/render/sdl/PixelWindow.h"
 #include "engine/render/sdl/WindowScale.h"
 
 namespace zel::canvas {
 
 namespace {
+
+PixelWindowMaker gPixelWindowMaker = nullptr;
 
 SDL_Rect ToSdl(const IRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 
@@ -123,6 +128,7 @@ private:
     }
 
     void Close() {
+        pixels_.reset();
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -132,6 +138,13 @@ private:
     }
 
     bool OpenSurface(std::string& why) {
+        // A platform's own pixels for the window take the place of SDL's surface (always red low).
+        if (gPixelWindowMaker) pixels_ = gPixelWindowMaker(window_);
+        if (pixels_) {
+            scaler_.SetWindowOrder(true);
+            path_ = WindowPath::Surface;
+            return true;
+        }
         SDL_Surface* s = SDL_GetWindowSurface(window_);
         if (!s) {
             why = SDL_GetError();
@@ -174,51 +187,93 @@ private:
         return true;
     }
 
-    void PresentSurface() {
-        std::vector<IRect> regions = TakeChangedRegions();
+    // The window's pixels to draw into this frame: SDL's window surface or the platform's own.
+    struct Target {
+        const void* identity = nullptr;  // another one means a new surface: drawn whole
+        uint32_t* pixels = nullptr;
+        int w = 0, h = 0, pitch = 0;
+    };
+
+    bool BeginTarget(Target& t) {
+        if (pixels_) {
+            t.pixels = pixels_->Pixels(t.w, t.h, t.pitch);
+            t.identity = t.pixels;
+            return t.pixels != nullptr;
+        }
         SDL_Surface* s = SDL_GetWindowSurface(window_);  // made again by SDL after a resize
         if (!s) {
             if (!warned_) Log::Warn(std::string("the window has no surface to draw on: ") + SDL_GetError());
             warned_ = true;
+            return false;
+        }
+        if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+        t = Target{s, static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch};
+        return true;
+    }
+
+    void EndTarget(bool all) {
+        if (pixels_) {
+            if (!rects_.empty()) pixels_->Show(&rects_[0].x, int(rects_.size()));
             return;
         }
-        const bool all = exposed_.exchange(false) || s != surface_ || s->w != outW_ || s->h != outH_;
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+        if (all) SDL_UpdateWindowSurface(window_);
+        else if (!rects_.empty())
+            SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+    }
+
+    // Fills a rectangle of the window's pixels with opaque black.
+    static void FillBlack(const Target& t, const IRect& b) {
+        for (int y = b.y; y < b.y + b.h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(t.pixels) + size_t(y) * size_t(t.pitch));
+            std::fill(row + b.x, row + b.x + b.w, 0xFF000000u);
+        }
+    }
+
+    void PresentSurface() {
+        std::vector<IRect> regions = TakeChangedRegions();
+        Target t;
+        // No pixels (an SDL surface that is not there has been reported): nothing is shown; the first
+        // surface that comes is drawn whole.
+        if (!BeginTarget(t)) return;
+        const bool all = exposed_.exchange(false) || t.identity != surface_ || t.w != outW_ || t.h != outH_;
         // Nothing new on the canvas and the window untouched: the last picture still stands.
-        if (!all && regions.empty()) return;
-        if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+        if (!all && regions.empty()) {
+            if (!pixels_) {
+                SDL_Surface* s = SDL_GetWindowSurface(window_);
+                if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+            }
+            return;
+        }
         const SDL_Surface* canvas = CanvasSurface();
         const auto* src = static_cast<const uint32_t*>(canvas->pixels);
-        auto* dst = static_cast<uint32_t*>(s->pixels);
+        rects_.clear();
         if (all) {
-            surface_ = s;
-            outW_ = s->w;
-            outH_ = s->h;
-            const IRect box = Letterbox(s->w, s->h);
+            surface_ = t.identity;
+            outW_ = t.w;
+            outH_ = t.h;
+            const IRect box = Letterbox(t.w, t.h);
             scaler_.Setup(box);
             // The bars beside or above and below the canvas.
-            const IRect bars[] = {{0, 0, box.x, s->h},
-                                  {box.x + box.w, 0, s->w - box.x - box.w, s->h},
+            const IRect bars[] = {{0, 0, box.x, t.h},
+                                  {box.x + box.w, 0, t.w - box.x - box.w, t.h},
                                   {box.x, 0, box.w, box.y},
-                                  {box.x, box.y + box.h, box.w, s->h - box.y - box.h}};
+                                  {box.x, box.y + box.h, box.w, t.h - box.y - box.h}};
             for (const IRect& b : bars)
-                if (!b.Empty()) {
-                    SDL_Rect r = ToSdl(b);
-                    SDL_FillRect(s, &r, 0xFF000000u);
-                }
-            scaler_.Scale(src, canvas->pitch, dst, s->pitch, box);
-            if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-            SDL_UpdateWindowSurface(window_);
+                if (!b.Empty()) FillBlack(t, b);
+            scaler_.Scale(src, canvas->pitch, t.pixels, t.pitch, box);
+            rects_.push_back(SDL_Rect{0, 0, t.w, t.h});
+            EndTarget(true);
             return;
         }
-        rects_.clear();
         for (const IRect& r : regions) {
             const IRect a = scaler_.Affected(r);
             if (a.Empty()) continue;
-            scaler_.Scale(src, canvas->pitch, dst, s->pitch, a);
+            scaler_.Scale(src, canvas->pitch, t.pixels, t.pitch, a);
             rects_.push_back(ToSdl(a));
         }
-        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-        if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+        EndTarget(false);
     }
 
     void PresentGl() {
@@ -261,7 +316,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     WindowPath path_ = WindowPath::Gl;
-    SDL_Surface* surface_ = nullptr;
+    const void* surface_ = nullptr;
+    std::unique_ptr<PixelWindow> pixels_;
     CanvasScaler scaler_;
     std::vector<SDL_Rect> rects_;
     bool warned_ = false;
@@ -270,6 +326,10 @@ private:
 };
 
 }  // namespace
+
+void SetPixelWindowMaker(PixelWindowMaker maker) { gPixelWindowMaker = maker; }
+PixelWindowMaker GetPixelWindowMaker() { return gPixelWindowMaker; }
+
 }  // namespace zel::canvas
 
 namespace zel {

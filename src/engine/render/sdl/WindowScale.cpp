@@ -175,6 +175,25 @@ void CanvasScaler::Scale(const uint32_t* canvas, int canvasPitch, uint32_t* wind
     auto across = [&](int y, uint32_t* dst) {
         const uint32_t* src = rowOf(y);
         if (!doubled) {
+#if defined(__wasm_simd128__)
+            // WebAssembly has no gather, and the two row copies cost more than the mixing there: each four
+            // columns' pixels go straight into the lanes, mixed with MixRow's sums.
+            const __m128i full = _mm_set1_epi16(256);
+            int c = 0;
+            for (; c + 4 <= n; c += 4) {
+                const Tap* t = xt + c;
+                const __m128i va =
+                    _mm_setr_epi32(int(src[t[0].i0]), int(src[t[1].i0]), int(src[t[2].i0]), int(src[t[3].i0]));
+                const __m128i vb =
+                    _mm_setr_epi32(int(src[t[0].i1]), int(src[t[1].i1]), int(src[t[2].i1]), int(src[t[3].i1]));
+                const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * c));
+                const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * c + 8));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + c),
+                                 Mix4(va, vb, _mm_sub_epi16(full, w0), w0, _mm_sub_epi16(full, w1), w1));
+            }
+            for (; c < n; ++c) dst[c] = Mix(src[xt[c].i0], src[xt[c].i1], xt[c].w);
+            return;
+#endif
             for (int i = 0; i < n; ++i) {
                 left[i] = src[xt[i].i0];
                 right[i] = src[xt[i].i1];
