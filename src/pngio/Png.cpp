@@ -88,6 +88,11 @@ bool StartReading(Session& s, png_structp& png, png_infop& info) {
     }
     png_set_read_fn(png, &s, ReadBytes);
     png_set_sig_bytes(png, 8);
+    // A damaged or hostile header must not make libpng ask for gigabytes: the sizes it accepts, the
+    // memory one chunk may take and the number of chunks it keeps are all bounded.
+    png_set_user_limits(png, png_uint_32(kMaxSide), png_uint_32(kMaxSide));
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_set_chunk_cache_max(png, kMaxChunks);
     return true;
 }
 
@@ -126,6 +131,8 @@ bool DecodeWith(Session& s, Layout layout, Image& out) {
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     const int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
     const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    // libpng checks each side; the area is ours to check, before the rows are allocated.
+    if (!SizeAllowed(width, height)) png_error(png, "the picture is larger than any the game reads");
     if (depth == 16) png_set_strip_16(png);
     if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (type == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
