@@ -62,6 +62,8 @@ int LoadReviste::DrawnValue(const Serilizer2& record, int index) {
 }
 
 void LoadReviste::Awake() {
+    // What killed writes left in the data folder goes when the menu opens, not only in the cover editor.
+    SerilizeElements::TidyTemporaries();
     S = SerilizeElements::LoadData();
     if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
     if (Next) Next->AddListener([this] { NextItem(); });
@@ -102,14 +104,20 @@ std::string LoadReviste::GalleryImportText(int added, int skipped) {
            " skipped";
 }
 
+std::string LoadReviste::NoRoomText(int noRoom) {
+    if (noRoom <= 0) return "";
+    return std::to_string(noRoom) + (noRoom == 1 ? " cover" : " covers") + " did not fit: delete some to make room";
+}
+
 void LoadReviste::AddFromGallery() {
     const AlbumScan scan = ScanAlbum(storage::Join(storage::PicturesDir(), kGalleryAlbum));
     std::vector<Serilizer2> covers;
     covers.reserve(scan.recipes.size());
     for (const CoverRecipe& r : scan.recipes) covers.push_back(Serilizer2{std::vector<int>(r.begin(), r.end())});
-    int added = 0;
+    int added = 0, noRoom = 0;
     auto* gallery = GetServices().gallery;
-    if (Status r = SerilizeElements::AddCovers(covers, added); !r) {
+    // Only into free room: the covers on the shelf are the player's, an import never pushes one out.
+    if (Status r = SerilizeElements::AddCovers(covers, added, noRoom); !r) {
         if (gallery) gallery->ShowToast(kGalleryImportFailedText, GalleryHelper::ToastLength::Short);
         return;
     }
@@ -117,7 +125,9 @@ void LoadReviste::AddFromGallery() {
     if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
     // An open shelf shows the newest cover, as when it is opened.
     if (Node* p = Panel(); p && p->ActiveSelf() && added > 0) Initialize();
-    if (gallery) gallery->ShowToast(GalleryImportText(added, scan.skipped), GalleryHelper::ToastLength::Short);
+    std::string text = GalleryImportText(added, scan.skipped);
+    if (const std::string more = NoRoomText(noRoom); !more.empty()) text += ". " + more;
+    if (gallery) gallery->ShowToast(text, GalleryHelper::ToastLength::Short);
 }
 
 void LoadReviste::SetNavigationShown(bool shown) {
@@ -151,20 +161,32 @@ void LoadReviste::PrevItem() {
 void LoadReviste::DeleteCharacter() {
     const int n = Count();
     if (n == 0 || NrCurent < 0 || NrCurent >= n) return;
-    // A file that has become unreadable since it was read stops the removal here, nothing else changed.
-    if (!SerilizeElements::DeleteElement(NrCurent)) return;
-    if (n < 2) {
-        Status r = storage::Remove(SerilizeElements::ArchivePath());
-        if (!r) Log::Error("shelf: " + r.error().text);
-        if (auto* open = GetComponent<Button>()) open->interactable = false;
+    auto* gallery = GetServices().gallery;
+    auto tell = [gallery](const char* text) {
+        if (gallery) gallery->ShowToast(text, GalleryHelper::ToastLength::Short);
+    };
+    // The cover shown, by its record: another copy of the game may have moved or removed it since.
+    bool deleted = false;
+    if (!SerilizeElements::DeleteCover(static_cast<size_t>(NrCurent), S->Poze[static_cast<size_t>(NrCurent)], deleted)) {
+        tell(kDeleteFailedText);
+        return;
+    }
+    if (!deleted) tell(kAlreadyGoneText);
+    ShowArchive(0);
+}
+
+void LoadReviste::ShowArchive(int index) {
+    S = SerilizeElements::LoadData();
+    const int n = Count();
+    if (n == 0) {
+        // The last cover went with the file: the shelf closes and has nothing to open.
+        if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
         SetPanelShown(false);
         return;
     }
-    S = SerilizeElements::LoadData();
-    if (Count() == 0) return;
-    NrCurent = 0;
-    ShowRevista(S->Poze[0]);
-    if (Count() == 1) SetNavigationShown(false);
+    NrCurent = std::clamp(index, 0, n - 1);
+    ShowRevista(S->Poze[static_cast<size_t>(NrCurent)]);
+    SetNavigationShown(n != 1);
 }
 
 UndoState LoadReviste::SaveUndoState() const {

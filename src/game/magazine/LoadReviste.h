@@ -22,6 +22,8 @@ public:
     static constexpr size_t kLayers = 16;
     static constexpr const char* kEmptyShelfText = "Your shelf is empty: store a cover first";
     static constexpr const char* kGalleryImportFailedText = "The covers could not be added to your shelf";
+    static constexpr const char* kDeleteFailedText = "The cover could not be deleted";
+    static constexpr const char* kAlreadyGoneText = "That cover is no longer on your shelf";
 
     Node* Personaj = nullptr;
     std::vector<Image*> Imagini = std::vector<Image*>(kLayers, nullptr);
@@ -40,7 +42,9 @@ public:
     void Initialize();
     void NextItem();
     void PrevItem();
-    // Deletes the shown cover; the last one takes the file with it and closes the shelf.
+    // Deletes the shown cover (that cover, found again in the archive as it is now, not whatever is at its
+    // place); the last one takes the file with it and closes the shelf. The shelf then shows what the
+    // file holds; a delete that cannot be written, or of a cover already gone, says so.
     void DeleteCharacter();
     // Opens and closes the shelf panel (the opening button and the panel's close button).
     void ShowPanel();
@@ -49,6 +53,9 @@ public:
     // shelf, and says how many came back and how many pictures were skipped. Works with no archive too.
     void AddFromGallery();
     static std::string GalleryImportText(int added, int skipped);
+    // Said after the import's text when new covers found no room: "3 covers did not fit: delete some to
+    // make room" (empty for none).
+    static std::string NoRoomText(int noRoom);
 
     // The cover shown and whether the panel is open; after an undo the archive is read again and the
     // shelf shows that cover (a deleted one back at its place), its panel open or closed as it was.
@@ -72,6 +79,9 @@ private:
     static int Count() { return S ? static_cast<int>(S->Poze.size()) : 0; }
     void SetNavigationShown(bool shown);
     void SetPanelShown(bool shown);
+    // Reads the archive again and shows it: the cover at `index` (clamped), or the panel closed when no
+    // cover is left.
+    void ShowArchive(int index);
 };
 
 }  // namespace zel::game

@@ -282,7 +282,7 @@ TEST_F(GalleryImportTest, LinksOutOfTheAlbumAreNotFollowed) {
     EXPECT_EQ(Toast(), "1 cover back from the gallery, 2 pictures skipped");
 }
 
-TEST_F(GalleryImportTest, AFullShelfDropsItsOldestForEachCoverBackAndNoAlbumChangesNothing) {
+TEST_F(GalleryImportTest, AFullShelfKeepsEveryCoverItHasAndNoAlbumChangesNothing) {
     // No album at all: nothing written, nothing shown but the count.
     fs::remove_all(album);
     Menu();
@@ -302,10 +302,42 @@ TEST_F(GalleryImportTest, AFullShelfDropsItsOldestForEachCoverBackAndNoAlbumChan
     Put("b.jpg", Jpeg(RecipeOf(full[3])));  // already on the shelf
     Menu();
     Tap("Canvas/Shelf/AddFromGallery");
-    std::vector<CoverRecipe> want(full.begin() + 1, full.end());
-    want.push_back(Walls(5));
+    // The player's covers stay: the new one finds no room and the toast says so; nothing is written.
+    EXPECT_EQ(ReadText(archive), Archive(full));
+    EXPECT_EQ(Toast(), "0 covers back from the gallery, 0 pictures skipped. 1 cover did not fit: delete some to make room");
+}
+
+// Five covers on the shelf and twelve new pictures: the five stay, the six newest pictures fill the free
+// room in their own order, and the toast counts the six that did not fit. The shelf shows the file.
+TEST_F(GalleryImportTest, AnImportFillsTheFreeRoomOnlyNewestPicturesFirst) {
+    std::vector<CoverRecipe> mine;
+    for (int i = 0; i < 5; ++i) mine.push_back(Walls(i + 1));
+    WriteText(archive, Archive(mine));
+    std::vector<CoverRecipe> pictures;
+    for (int i = 0; i < 12; ++i) {
+        CoverRecipe c{};
+        c[1] = i + 1;
+        pictures.push_back(c);
+        char name[64];
+        std::snprintf(name, sizeof name, "Zelvorin-24-03-05-02-07-%02d.jpg", i);
+        Put(name, Jpeg(RecipeOf(c)));
+    }
+    Menu();
+    Tap("Canvas/Shelf/AddFromGallery");
+    std::vector<CoverRecipe> want = mine;
+    want.insert(want.end(), pictures.begin() + 6, pictures.end());
     EXPECT_EQ(ReadText(archive), Archive(want));
-    EXPECT_EQ(Toast(), "1 cover back from the gallery, 0 pictures skipped");
+    EXPECT_EQ(Toast(), "6 covers back from the gallery, 0 pictures skipped. 6 covers did not fit: delete some to make room");
+    Tap("Canvas/Shelf/Open");
+    EXPECT_EQ(C<Text>("Canvas/Shelf/Panel/Counter")->GetText(), "11 / 11");
+
+    // The newest is deleted: that makes room for one, and the newest picture not on the shelf is its own.
+    Tap("Canvas/Shelf/Panel/Delete");
+    EXPECT_EQ(SerilizeElements::LoadData()->Poze.size(), 10u);
+    Tap("Canvas/Shelf/Panel/Close");
+    Tap("Canvas/Shelf/AddFromGallery");
+    EXPECT_EQ(Toast(), "1 cover back from the gallery, 0 pictures skipped. 6 covers did not fit: delete some to make room");
+    EXPECT_EQ(ReadText(archive), Archive(want));
 }
 
 TEST_F(GalleryImportTest, AnArchiveThatCannotBeWrittenLosesNothingAndSaysSo) {

@@ -79,7 +79,8 @@ protected:
         std::vector<std::string> out;
         for (auto& e : fs::directory_iterator(dataDir)) {
             auto name = e.path().filename().string();
-            if (name != "Saves.json" && name != "Saves.json.bad") out.push_back(name);
+            // The lock file stays by design: every copy of the game must lock the same file.
+            if (name != "Saves.json" && name != "Saves.json.bad" && name != "Saves.json.lock") out.push_back(name);
         }
         return out;
     }
