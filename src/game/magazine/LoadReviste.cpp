@@ -1,6 +1,7 @@
 #include "game/magazine/LoadReviste.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -191,7 +192,10 @@ void LoadReviste::ShowArchive(int index) {
 
 UndoState LoadReviste::SaveUndoState() const {
     Node* p = Panel();
-    return {nlohmann::json{{"shown", NrCurent}, {"open", p && p->ActiveSelf()}}};
+    nlohmann::json state{{"shown", NrCurent}, {"open", p && p->ActiveSelf()}};
+    // The cover itself too: another copy of the game may have moved it by the time the step comes back.
+    if (NrCurent >= 0 && NrCurent < Count()) state["cover"] = S->Poze[static_cast<size_t>(NrCurent)].Vec;
+    return {std::move(state)};
 }
 
 void LoadReviste::RestoreUndoState(const UndoState& saved) {
@@ -204,6 +208,15 @@ void LoadReviste::RestoreUndoState(const UndoState& saved) {
     if (Node* p = Panel()) p->SetActive(shown);
     if (n == 0) return;
     NrCurent = std::clamp(state.value("shown", NrCurent), 0, n - 1);
+    if (auto cover = state.find("cover"); cover != state.end() && cover->is_array()) {
+        // The same cover where it is now: the nearest to its old place when there are copies of it.
+        int best = -1;
+        for (int i = 0; i < n; ++i) {
+            if (nlohmann::json(S->Poze[static_cast<size_t>(i)].Vec) != *cover) continue;
+            if (best < 0 || std::abs(i - NrCurent) < std::abs(best - NrCurent)) best = i;
+        }
+        if (best >= 0) NrCurent = best;
+    }
     ShowRevista(S->Poze[static_cast<size_t>(NrCurent)]);
     SetNavigationShown(n != 1);
 }
