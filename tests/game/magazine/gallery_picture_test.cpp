@@ -282,6 +282,28 @@ TEST_F(GalleryImportTest, LinksOutOfTheAlbumAreNotFollowed) {
     EXPECT_EQ(Toast(), "1 cover back from the gallery, 2 pictures skipped");
 }
 
+// The album is read where it lies inside the pictures folder: a link to another folder of the pictures
+// folder is followed, one leading out of it is not.
+TEST_F(GalleryImportTest, AnAlbumThatIsALinkOutOfThePicturesFolderIsNotRead) {
+    const std::string outside = storage::Join(tmp, "elsewhere");
+    fs::remove_all(album);
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, album);
+    Put("a.jpg", Jpeg(RecipeOf(Walls(3))));
+    Menu();
+    Tap("Canvas/Shelf/AddFromGallery");
+    EXPECT_FALSE(fs::exists(archive));
+    EXPECT_EQ(Toast(), "0 covers back from the gallery, 0 pictures skipped");
+
+    const std::string inside = storage::Join(picturesDir, "Moved");
+    fs::remove(album);
+    fs::create_directories(inside);
+    fs::create_directory_symlink(inside, album);
+    Put("b.jpg", Jpeg(RecipeOf(Walls(4))));
+    Tap("Canvas/Shelf/AddFromGallery");
+    EXPECT_EQ(ReadText(archive), Archive({Walls(4)}));
+}
+
 TEST_F(GalleryImportTest, AFullShelfKeepsEveryCoverItHasAndNoAlbumChangesNothing) {
     // No album at all: nothing written, nothing shown but the count.
     fs::remove_all(album);
