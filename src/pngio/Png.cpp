@@ -47,8 +47,12 @@ void ReadBytes(png_structp png, png_bytep data, size_t size) {
         if (n == 0) break;
         got += n;
     }
+    const size_t at = s.offset;
     s.offset += got;
     if (got != size) png_error(png, "the file ends too soon");
+    // The header chunk comes first (as the header reader relies on); libpng would also take it later,
+    // after chunks it does not know, and so decode a picture whose size the header reader refused.
+    if (at == 8 && size >= 8 && std::memcmp(data + 4, "IHDR", 4) != 0) png_error(png, "the header chunk is not first");
 }
 
 void WriteBytes(png_structp png, png_bytep data, size_t size) {
