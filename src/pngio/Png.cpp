@@ -1,6 +1,9 @@
 #include "pngio/Png.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -206,6 +209,21 @@ bool EncodeWith(Session& s, const uint8_t* pixels, int width, int height, int ch
     return true;
 }
 
+// A regular file opened for reading, without waiting on a FIFO or taking a terminal; null otherwise.
+std::FILE* OpenRegular(const std::string& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 Reader FileReader(std::FILE* f) {
     return [f](void* into, size_t size) { return std::fread(into, 1, size, f); };
 }
@@ -235,7 +253,7 @@ Result<Header> ReadHeader(const Reader& read) {
 }
 
 Result<Header> ReadHeaderFile(const std::string& file) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::FILE* f = OpenRegular(file);
     if (!f) return Error{"cannot open " + file, file};
     auto header = ReadHeader(FileReader(f));
     std::fclose(f);
@@ -252,7 +270,7 @@ Result<Image> Decode(const Reader& read, Layout layout) {
 }
 
 Result<Image> DecodeFile(const std::string& file, Layout layout) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::FILE* f = OpenRegular(file);
     if (!f) return Error{"cannot open " + file, file};
     auto image = Decode(FileReader(f), layout);
     std::fclose(f);

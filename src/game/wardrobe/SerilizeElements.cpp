@@ -286,6 +286,8 @@ Status SerilizeElements::DeleteCover(size_t shown, const Serilizer2& record, boo
     };
     auto lock = storage::Lock(LockPath());
     if (!lock) return fail(lock.error());
+    // No file: another copy deleted the last cover, this one with it.
+    if (!storage::Exists(path)) return {};
     Serilizer s;
     if (Status r = ReadForChange(path, s); !r) return fail(r.error());
     std::optional<size_t> at = Find(s, shown, record);
