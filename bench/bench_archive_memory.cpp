@@ -25,7 +25,7 @@ using namespace zel;
 
 // An archive file of about `mb` megabytes (covers with one- and two-digit values, as stored ones have).
 std::string ArchiveOfMegabytes(double mb) {
-    const std::string path = "/tmp/zel-bench-archive-" + std::to_string(int(mb * 10)) + ".json";
+    std::string path = "/tmp/zel-bench-archive-" + std::to_string(int(mb * 10)) + ".json";
     if (std::filesystem::exists(path)) return path;
     const size_t want = size_t(mb * 1000 * 1000);
     std::string text = "{\"Poze\":[";

@@ -197,10 +197,9 @@ private:
 bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
     std::istringstream in(text);
     int number = 0;
-    static const std::map<std::string, int> arity = {{"frames", 1}, {"wait", 1},   {"tap", 1},
-                                                     {"tap-at", 2}, {"key", 1},    {"screenshot", 1},
-                                                     {"dump", 1},   {"expect", 3}, {"quit", 0},
-                                                     {"signal-file", 1}, {"wait-for-file", 1}};
+    static const std::map<std::string, int> arity = {
+        {"frames", 1}, {"wait", 1},   {"tap", 1},  {"tap-at", 2},      {"key", 1},          {"screenshot", 1},
+        {"dump", 1},   {"expect", 3}, {"quit", 0}, {"signal-file", 1}, {"wait-for-file", 1}};
     for (std::string line; std::getline(in, line);) {
         ++number;
         auto hash = line.find('#');

@@ -103,8 +103,9 @@ bool StartReading(Session& s, png_structp& png, png_infop& info) {
     // The pixels need only the header, palette, transparency and data chunks. The rest (texts, colour
     // profiles, histograms...) are skipped unread: libpng would otherwise allocate a text chunk whatever
     // length its header claims, over the chunk limit above (a 2 GB "tEXt" in 70 bytes of file).
-    static const png_byte kIgnored[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf\0hIST\0pCAL\0sCAL\0sBIT\0bKGD\0"
-                                       "cHRM\0gAMA\0sRGB\0oFFs\0pHYs\0tIME";
+    static const png_byte kIgnored[] =
+        "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf\0hIST\0pCAL\0sCAL\0sBIT\0bKGD\0"
+        "cHRM\0gAMA\0sRGB\0oFFs\0pHYs\0tIME";
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kIgnored, int(sizeof kIgnored / 5));
     return true;
 }

@@ -82,7 +82,8 @@ bool UndoHistory::Restore(const Snapshot& s, const std::vector<ArchiveEdit>& arc
         if (Status r = SerilizeElements::ApplyEdits(archive, back, &full); !r) {
             Log::Error("undo: the magazine archive could not be put back: " + r.error().text);
             const std::string& told = full ? FullMessage : FailedMessage;
-            if (auto* g = GetServices().gallery; g && !told.empty()) g->ShowToast(told, GalleryHelper::ToastLength::Short);
+            if (auto* g = GetServices().gallery; g && !told.empty())
+                g->ShowToast(told, GalleryHelper::ToastLength::Short);
             return false;
         }
     }
@@ -124,8 +125,7 @@ void UndoHistory::AfterPress(Button&) {
     if (p.ignored) return;
     Snapshot now = Take();
     // Only this copy's own changes: the archive edits made by this press, none by another copy.
-    std::vector<ArchiveEdit> edits =
-        Archive ? SerilizeElements::JournalSince(p.journal) : std::vector<ArchiveEdit>{};
+    std::vector<ArchiveEdit> edits = Archive ? SerilizeElements::JournalSince(p.journal) : std::vector<ArchiveEdit>{};
     if (SameModel(p.before, now) && edits.empty()) return;
     Step step;
     step.archive = std::move(edits);

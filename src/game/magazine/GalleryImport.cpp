@@ -62,7 +62,8 @@ AlbumScan ScanAlbum(const std::string& album) {
     if (ec || !fs::is_directory(root, ec)) return scan;
     // The album lies inside the folder that holds it (the pictures folder, which the player may have
     // named, a link included): an album that is itself a link out of there is not read.
-    const fs::path holder = fs::canonical(fs::path(album).parent_path().empty() ? "." : fs::path(album).parent_path(), ec);
+    const fs::path holder =
+        fs::canonical(fs::path(album).parent_path().empty() ? "." : fs::path(album).parent_path(), ec);
     if (ec || root.parent_path() != holder) {
         Log::Warn("gallery import: the album '" + album + "' leads out of its pictures folder; not read");
         return scan;

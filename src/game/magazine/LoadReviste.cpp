@@ -168,7 +168,8 @@ void LoadReviste::DeleteCharacter() {
     };
     // The cover shown, by its record: another copy of the game may have moved or removed it since.
     bool deleted = false;
-    if (!SerilizeElements::DeleteCover(static_cast<size_t>(NrCurent), S->Poze[static_cast<size_t>(NrCurent)], deleted)) {
+    if (!SerilizeElements::DeleteCover(static_cast<size_t>(NrCurent), S->Poze[static_cast<size_t>(NrCurent)],
+                                       deleted)) {
         tell(kDeleteFailedText);
         return;
     }

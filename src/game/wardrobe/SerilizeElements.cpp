@@ -268,8 +268,8 @@ Status SerilizeElements::DeleteElement(int ID) {
     Serilizer s;
     if (Status r = ReadForChange(path, s); !r) return fail(r.error());
     if (ID < 0 || static_cast<size_t>(ID) >= s.Poze.size())
-        return fail({"there is no cover " + std::to_string(ID) + " in an archive of " + std::to_string(s.Poze.size()),
-                     path});
+        return fail(
+            {"there is no cover " + std::to_string(ID) + " in an archive of " + std::to_string(s.Poze.size()), path});
     std::vector<ArchiveEdit> edits;
     Erase(s, edits, static_cast<size_t>(ID));
     if (Status r = Write(path, s); !r) return r;

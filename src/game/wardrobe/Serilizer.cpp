@@ -311,8 +311,8 @@ ArchiveFile ReadArchiveFile(const std::string& path, uint64_t maxBytes) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) > maxBytes) {
         ::close(fd);
-        return failure(ArchiveRead::Damaged, "larger than any archive the game writes (" +
-                                                 std::to_string(st.st_size) + " bytes)");
+        return failure(ArchiveRead::Damaged,
+                       "larger than any archive the game writes (" + std::to_string(st.st_size) + " bytes)");
     }
     auto source = std::make_unique<FileChars::Source>();
     source->fd = fd;

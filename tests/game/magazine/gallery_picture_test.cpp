@@ -326,7 +326,8 @@ TEST_F(GalleryImportTest, AFullShelfKeepsEveryCoverItHasAndNoAlbumChangesNothing
     Tap("Canvas/Shelf/AddFromGallery");
     // The player's covers stay: the new one finds no room and the toast says so; nothing is written.
     EXPECT_EQ(ReadText(archive), Archive(full));
-    EXPECT_EQ(Toast(), "0 covers back from the gallery, 0 pictures skipped. 1 cover did not fit: delete some to make room");
+    EXPECT_EQ(Toast(),
+              "0 covers back from the gallery, 0 pictures skipped. 1 cover did not fit: delete some to make room");
 }
 
 // Five covers on the shelf and twelve new pictures: the five stay, the six newest pictures fill the free
@@ -349,7 +350,8 @@ TEST_F(GalleryImportTest, AnImportFillsTheFreeRoomOnlyNewestPicturesFirst) {
     std::vector<CoverRecipe> want = mine;
     want.insert(want.end(), pictures.begin() + 6, pictures.end());
     EXPECT_EQ(ReadText(archive), Archive(want));
-    EXPECT_EQ(Toast(), "6 covers back from the gallery, 0 pictures skipped. 6 covers did not fit: delete some to make room");
+    EXPECT_EQ(Toast(),
+              "6 covers back from the gallery, 0 pictures skipped. 6 covers did not fit: delete some to make room");
     Tap("Canvas/Shelf/Open");
     EXPECT_EQ(C<Text>("Canvas/Shelf/Panel/Counter")->GetText(), "11 / 11");
 
@@ -358,7 +360,8 @@ TEST_F(GalleryImportTest, AnImportFillsTheFreeRoomOnlyNewestPicturesFirst) {
     EXPECT_EQ(SerilizeElements::LoadData()->Poze.size(), 10u);
     Tap("Canvas/Shelf/Panel/Close");
     Tap("Canvas/Shelf/AddFromGallery");
-    EXPECT_EQ(Toast(), "1 cover back from the gallery, 0 pictures skipped. 6 covers did not fit: delete some to make room");
+    EXPECT_EQ(Toast(),
+              "1 cover back from the gallery, 0 pictures skipped. 6 covers did not fit: delete some to make room");
     EXPECT_EQ(ReadText(archive), Archive(want));
 }
 

@@ -397,7 +397,8 @@ TEST_F(ShelfTest, ADeleteOrASettingThatCannotBeWrittenSaysSoAndChangesNothingOnD
     };
     const std::vector<Case> cases = {
         {"shelf delete", {kPanel + "/Delete"}, LoadReviste::kDeleteFailedText},
-        {"text size", {kPanel + "/Close", "Canvas/MenuShell/SettingsButton", "Canvas/MenuShell/Settings/Panel/TextSize"},
+        {"text size",
+         {kPanel + "/Close", "Canvas/MenuShell/SettingsButton", "Canvas/MenuShell/Settings/Panel/TextSize"},
          kSettingNotSavedText},
         {"reduced motion", {"Canvas/MenuShell/Settings/Panel/Motion"}, kSettingNotSavedText},
         {"advert choice", {"Canvas/MenuShell/Settings/Panel/Adverts"}, kSettingNotSavedText},
