@@ -83,7 +83,9 @@ tap Canvas/Store
 wait 3
 expect @ toast null
 
-# Menu: the shelf panel over a dimmed menu, with the place of the cover shown.
+# Menu: the shelf panel over a dimmed menu, with the place of the cover shown. The player lingers past the
+# ad network's 90 s frequency cap, so the way home shows the next advert.
+wait 90
 tap Canvas/Home
 wait 2
 expect @ scene Menu
