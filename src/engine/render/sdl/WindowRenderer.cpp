@@ -16,6 +16,7 @@
 //   the whole window and presented. Kept for displays where the window has no usable surface.
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <vector>
@@ -122,9 +123,12 @@ public:
 
 private:
     bool MakeWindow(int width, int height) {
-        window_ = SDL_CreateWindow("Zelvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        window_ = SDL_CreateWindow("Zelvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::max(width, canvas::kMinWindowWidth), std::max(height, canvas::kMinWindowHeight),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        else
+            SDL_SetWindowMinimumSize(window_, canvas::kMinWindowWidth, canvas::kMinWindowHeight);
         return window_ != nullptr;
     }
 
