@@ -404,7 +404,7 @@ TEST_F(GalleryPictureTest, TheCoverAloneOnItsBackdropTheSameFromEditorAndShelfWi
     for (int i = 0; i < 3; ++i) Tap("Canvas/BSubtitlu");
     Tap("Canvas/BFiltre");
     Step(2);
-    const IRect editorCover{540 - 90 - 350, 960 - 300 - 455, 700, 910};
+    const IRect editorCover{540 - 90 - 350, 960 - 270 - 455, 700, 910};
     const RgbImage editorScreen = Screen(editorCover);
     Tap("Canvas/Store");
     Step(2);
@@ -418,7 +418,7 @@ TEST_F(GalleryPictureTest, TheCoverAloneOnItsBackdropTheSameFromEditorAndShelfWi
     EXPECT_EQ(N("Canvas/Revista")->LocalScale(), (Vec3{1, 1, 1}));
     Wait(1.6);
     EXPECT_EQ(N("Canvas/Revista")->Size(), (Vec2{700, 910}));
-    EXPECT_EQ(N("Canvas/Revista")->LocalPosition(), (Vec3{-90, 300, 0}));
+    EXPECT_EQ(N("Canvas/Revista")->LocalPosition(), (Vec3{-90, 270, 0}));
     const std::string stored = ReadText(storage::Join(dataDir, "Saves.json"));
 
     // The shelf: the stored cover, saved twice, the second while the first's toast shows.

@@ -193,6 +193,24 @@ void glyph(cairo_t* cr, const std::string& g, Rgb fillc, Rgb linec) {
         heart_path(cr, 0, 0.22, 0.5);
         set(cr, hex(0xFF6F91));
         cairo_fill(cr);
+    } else if (g == "keep") {
+        // A cover going onto a shelf: storing it among your covers (the store-page link keeps the bag).
+        rounded_rect(cr, -0.36, -0.78, 0.72, 0.9, 0.08);
+        fill();
+        rounded_rect(cr, -0.24, -0.64, 0.48, 0.14, 0.04);
+        set(cr, hex(0xFF6F91));
+        cairo_fill(cr);
+        heart_path(cr, 0, -0.2, 0.34);
+        cairo_fill(cr);
+        gline(cr, -0.78, 0.42, 0.78, 0.42);
+        strokes(0.14);
+        gline(cr, -0.56, 0.42, -0.56, 0.74);
+        gline(cr, 0.56, 0.42, 0.56, 0.74);
+        strokes(0.12);
+        cairo_move_to(cr, -0.2, 0.16);
+        cairo_line_to(cr, 0, 0.34);
+        cairo_line_to(cr, 0.2, 0.16);
+        strokes(0.1);
     } else if (g == "trash") {
         // A bin with its lid: deleting, never mistaken for the close cross.
         rounded_rect(cr, -0.7, -0.62, 1.4, 0.2, 0.08);
@@ -872,7 +890,8 @@ void add_ui(std::vector<Picture>& out) {
     const char* icons[] = {"play",     "next",      "back",     "home",      "settings", "left",    "right",
                            "up",       "down",      "reset",    "camera",    "flash",    "gallery", "store",
                            "mirror",   "rate",      "more",     "policy",    "shelf",    "close",   "import",
-                           "music-on", "music-off", "sound-on", "sound-off", "undo",     "redo",    "surprise"};
+                           "music-on", "music-off", "sound-on", "sound-off", "undo",     "redo",    "surprise",
+                           "keep"};
     for (const char* ic : icons) {
         std::string g = ic;
         bool off = g == "music-off" || g == "sound-off";
