@@ -521,7 +521,8 @@ void lock_badge(cairo_t* cr, double size, bool locked) {
     cairo_restore(cr);
 }
 
-void wide_button(cairo_t* cr, double w, double h, const std::string& label, Rgb top, Rgb bottom) {
+void wide_button(cairo_t* cr, double w, double h, const std::string& label, Rgb top, Rgb bottom,
+                 double gloss = 0.3) {
     rounded_rect(cr, 6, 10, w - 12, h - 14, (h - 14) / 2);
     set(cr, hex(0x5A3A6E), 0.25);
     cairo_fill(cr);
@@ -536,7 +537,7 @@ void wide_button(cairo_t* cr, double w, double h, const std::string& label, Rgb 
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     rounded_rect(cr, 30, 16, w - 60, (h - 28) * 0.35, (h - 28) * 0.17);
-    set(cr, {1, 1, 1}, 0.3);
+    set(cr, {1, 1, 1}, gloss);
     cairo_fill(cr);
     text_centered(cr, label, w / 2, (h - 10) / 2, h * 0.42, w - 60, {1, 1, 1}, true, 3, darken(bottom, 0.35));
 }
@@ -922,7 +923,9 @@ void add_ui(std::vector<Picture>& out) {
     out.push_back(
         {u + "panel-tall", 900, 1100, [](cairo_t* cr) { panel(cr, 900, 1100, 60, hex(0xFFF6FA), hex(0xFFB3D1)); }});
     out.push_back(
-        {u + "option-bar", 700, 110, [](cairo_t* cr) { wide_button(cr, 700, 110, "", hex(0xFFD6E8), hex(0xF08CB8)); }});
+        // Deep enough under its white label for a contrast of 4.5:1 and more, gloss and all.
+        {u + "option-bar", 700, 110,
+         [](cairo_t* cr) { wide_button(cr, 700, 110, "", hex(0xC2185B), hex(0x9C1050), 0.1); }});
     out.push_back({u + "panel-shelf", 1000, 1500, [](cairo_t* cr) {
                        panel(cr, 1000, 1500, 60, hex(0xFBF4FF), hex(0xC9A7F2));
                        for (int i = 1; i <= 4; ++i) {  // shelves
