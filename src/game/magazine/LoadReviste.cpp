@@ -94,12 +94,17 @@ void LoadReviste::SetPanelShown(bool shown) {
     if (Node* p = Panel()) p->SetActive(shown);
 }
 
-std::string LoadReviste::GalleryImportText(int added, int skipped) {
+std::string LoadReviste::GalleryImportText(int added, int already, int unreadable) {
     auto count = [](int n, const char* one, const char* many) {
         return std::to_string(n) + " " + (n == 1 ? one : many);
     };
-    return count(added, "cover", "covers") + " back from the gallery, " + count(skipped, "picture", "pictures") +
-           " skipped";
+    std::string text;
+    auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ". ") + part; };
+    if (added > 0) add(count(added, "cover is", "covers are") + " back on your shelf");
+    if (already > 0)
+        add(count(already, "picture shows", "pictures show") + " a cover already on " + (added > 0 ? "it" : "your shelf"));
+    if (unreadable > 0) add(count(unreadable, "picture", "pictures") + " could not be read");
+    return text.empty() ? "No covers found in the gallery" : text;
 }
 
 void LoadReviste::AddFromGallery() {
@@ -107,9 +112,9 @@ void LoadReviste::AddFromGallery() {
     std::vector<Serilizer2> covers;
     covers.reserve(scan.recipes.size());
     for (const CoverRecipe& r : scan.recipes) covers.push_back(Serilizer2{std::vector<int>(r.begin(), r.end())});
-    int added = 0;
+    int added = 0, already = 0;
     auto* gallery = GetServices().gallery;
-    if (Status r = SerilizeElements::AddCovers(covers, added); !r) {
+    if (Status r = SerilizeElements::AddCovers(covers, added, &already); !r) {
         if (gallery) gallery->ShowToast(kGalleryImportFailedText, GalleryHelper::ToastLength::Short);
         return;
     }
@@ -117,7 +122,8 @@ void LoadReviste::AddFromGallery() {
     if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
     // An open shelf shows the newest cover, as when it is opened.
     if (Node* p = Panel(); p && p->ActiveSelf() && added > 0) Initialize();
-    if (gallery) gallery->ShowToast(GalleryImportText(added, scan.skipped), GalleryHelper::ToastLength::Short);
+    if (gallery)
+        gallery->ShowToast(GalleryImportText(added, already, scan.skipped), GalleryHelper::ToastLength::Long);
 }
 
 void LoadReviste::SetNavigationShown(bool shown) {

@@ -48,7 +48,9 @@ public:
     // Brings back the covers whose recipes the game's gallery pictures carry, each not already on the
     // shelf, and says how many came back and how many pictures were skipped. Works with no archive too.
     void AddFromGallery();
-    static std::string GalleryImportText(int added, int skipped);
+    // "2 covers are back on your shelf. 1 picture shows a cover already on it. 1 picture could not be read";
+    // "No covers found in the gallery" when there was nothing to bring back.
+    static std::string GalleryImportText(int added, int already, int unreadable);
 
     // The cover shown and whether the panel is open; after an undo the archive is read again and the
     // shelf shows that cover (a deleted one back at its place), its panel open or closed as it was.

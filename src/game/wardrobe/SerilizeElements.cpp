@@ -83,8 +83,9 @@ Status SerilizeElements::ReadBase(const std::string& path, Serilizer& base) {
     return {};
 }
 
-Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& added) {
+Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& added, int* already) {
     added = 0;
+    if (already) *already = 0;
     const std::string path = ArchivePath();
     Serilizer next;
     if (Status r = ReadBase(path, next); !r) {
@@ -93,7 +94,10 @@ Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& a
     }
     for (const Serilizer2& cover : covers) {
         auto same = [&cover](const Serilizer2& s) { return s.Vec == cover.Vec; };
-        if (std::any_of(next.Poze.begin(), next.Poze.end(), same)) continue;
+        if (std::any_of(next.Poze.begin(), next.Poze.end(), same)) {
+            if (already) ++*already;
+            continue;
+        }
         if (next.Poze.size() >= kMaxCovers) next.Poze.erase(next.Poze.begin());
         next.Poze.push_back(cover);
         ++added;

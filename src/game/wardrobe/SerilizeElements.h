@@ -46,7 +46,9 @@ public:
     static std::string ArchivePath();
     // Appends each of `covers` not already in the archive, as it is (no girl's record is touched), the
     // oldest dropped when full, in one write; `added` tells how many went in. Nothing new: nothing written.
-    static Status AddCovers(const std::vector<Serilizer2>& covers, int& added);
+    // `already` (when given) counts the covers that were on the shelf already (also one added earlier in
+    // the same call).
+    static Status AddCovers(const std::vector<Serilizer2>& covers, int& added, int* already = nullptr);
 
     const std::string& Path() const { return DataPath; }
 

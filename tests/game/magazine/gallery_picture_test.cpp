@@ -15,7 +15,10 @@
 #include "engine/platform/fake/FakeServices.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Storage.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "game/magazine/CoverRecipe.h"
 #include "game/magazine/LoadReviste.h"
@@ -230,7 +233,7 @@ TEST_F(GalleryImportTest, ADeletedCoverComesBackOnceAsItWasWithoutTouchingTheWar
 
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_EQ(ReadText(archive), Archive({kRecord, other}));
-    EXPECT_EQ(Toast(), "2 covers back from the gallery, 0 pictures skipped");
+    EXPECT_EQ(Toast(), "2 covers are back on your shelf. 2 pictures show a cover already on it");
     EXPECT_TRUE(C<Button>("Canvas/Shelf/Open")->interactable);
     EXPECT_EQ(CharacterInit::CC, ccBefore);
     EXPECT_EQ(CharacterInit::Current().IDR[20], idrBefore);
@@ -241,7 +244,7 @@ TEST_F(GalleryImportTest, ADeletedCoverComesBackOnceAsItWasWithoutTouchingTheWar
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_EQ(ReadText(archive), Archive({kRecord, other}));
     EXPECT_EQ(fs::last_write_time(archive), stamp);
-    EXPECT_EQ(Toast(), "0 covers back from the gallery, 0 pictures skipped");
+    EXPECT_EQ(Toast(), "4 pictures show a cover already on your shelf");
 
     // The shelf shows them.
     Tap("Canvas/Shelf/Open");
@@ -262,7 +265,7 @@ TEST_F(GalleryImportTest, DamagedAndForeignPicturesAreSkippedAndCountedAndTheArc
     Menu();
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_EQ(ReadText(archive), before);
-    EXPECT_EQ(Toast(), "0 covers back from the gallery, " + std::to_string(cases.size()) + " pictures skipped");
+    EXPECT_EQ(Toast(), std::to_string(cases.size()) + " pictures could not be read");
     EXPECT_FALSE(fs::exists(archive + ".bad"));
 }
 
@@ -279,7 +282,7 @@ TEST_F(GalleryImportTest, LinksOutOfTheAlbumAreNotFollowed) {
     Menu();
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_EQ(ReadText(archive), Archive({Walls(4)}));
-    EXPECT_EQ(Toast(), "1 cover back from the gallery, 2 pictures skipped");
+    EXPECT_EQ(Toast(), "1 cover is back on your shelf. 1 picture shows a cover already on it. 2 pictures could not be read");
 }
 
 TEST_F(GalleryImportTest, AFullShelfDropsItsOldestForEachCoverBackAndNoAlbumChangesNothing) {
@@ -288,7 +291,7 @@ TEST_F(GalleryImportTest, AFullShelfDropsItsOldestForEachCoverBackAndNoAlbumChan
     Menu();
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_FALSE(fs::exists(archive));
-    EXPECT_EQ(Toast(), "0 covers back from the gallery, 0 pictures skipped");
+    EXPECT_EQ(Toast(), "No covers found in the gallery");
 
     std::vector<CoverRecipe> full;
     for (int i = 0; i < 11; ++i) {
@@ -305,7 +308,7 @@ TEST_F(GalleryImportTest, AFullShelfDropsItsOldestForEachCoverBackAndNoAlbumChan
     std::vector<CoverRecipe> want(full.begin() + 1, full.end());
     want.push_back(Walls(5));
     EXPECT_EQ(ReadText(archive), Archive(want));
-    EXPECT_EQ(Toast(), "1 cover back from the gallery, 0 pictures skipped");
+    EXPECT_EQ(Toast(), "1 cover is back on your shelf. 1 picture shows a cover already on it");
 }
 
 TEST_F(GalleryImportTest, AnArchiveThatCannotBeWrittenLosesNothingAndSaysSo) {
@@ -499,6 +502,47 @@ TEST_F(GalleryPictureTest, ACaptureOfTheScreenLeavesTheToastOutButTheScreenKeeps
     ASSERT_TRUE(againFile);
     const RgbImage& again = *againFile;
     EXPECT_LT(MeanDifference(again, toast, seen, toast), 0.01);
+}
+
+}  // namespace
+}  // namespace zel::game
+
+namespace zel::game {
+namespace {
+
+// The shelf's Undo, shown for a while after the last cover went (the panel closed with it), stays under
+// the veil when the shelf opens again meanwhile (here on covers brought back from the gallery): dimmed,
+// out of a finger's and the focus ring's reach; it is back once the panel closes.
+TEST_F(GalleryImportTest, TheShelfsUndoLiesUnderTheVeilOfAPanelOpenedWhileItShows) {
+    WriteText(archive, Archive({Walls(1)}));
+    Put("a.jpg", Jpeg(RecipeOf(Walls(2))));
+    Menu();
+    Tap("Canvas/Shelf/Open");
+    Step(2);
+    Tap("Canvas/Shelf/Panel/Delete");
+    Step();
+    ASSERT_FALSE(N("Canvas/Shelf/Panel")->ActiveSelf());
+    ASSERT_TRUE(N("Canvas/Shelf/Undo")->ActiveInHierarchy());
+    Tap("Canvas/Shelf/AddFromGallery");
+    Tap("Canvas/Shelf/Open");
+    Step();
+    ASSERT_TRUE(N("Canvas/Shelf/Panel")->ActiveSelf());
+    ASSERT_TRUE(N("Canvas/Shelf/Undo")->ActiveInHierarchy());
+    IRect r = CanvasRect(N("Canvas/Shelf/Undo"), &engine->GetResources());
+    Node* hit = HitTest(world(), engine->GetResources(), r.x + r.w / 2, r.y + r.h / 2);
+    EXPECT_NE(NearestUp<Button>(hit), C<Button>("Canvas/Shelf/Undo"));
+    auto keys = Focus::Candidates(world(), engine->GetResources());
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), N("Canvas/Shelf/Undo")), 0);
+    // Later in drawing order than the Undo: the veil and the panel.
+    std::vector<std::string> order;
+    world().ForEachNode([&](Node* n) { order.push_back(n->Path()); });
+    auto at = [&](const std::string& p) { return std::find(order.begin(), order.end(), p) - order.begin(); };
+    EXPECT_LT(at("Canvas/Shelf/Undo"), at("Canvas/Shelf/Dim"));
+    EXPECT_LT(at("Canvas/Shelf/Undo"), at("Canvas/Shelf/Panel"));
+    Tap("Canvas/Shelf/Panel/Close");
+    r = CanvasRect(N("Canvas/Shelf/Undo"), &engine->GetResources());
+    hit = HitTest(world(), engine->GetResources(), r.x + r.w / 2, r.y + r.h / 2);
+    EXPECT_EQ(NearestUp<Button>(hit), C<Button>("Canvas/Shelf/Undo"));
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ public:
     // The toast on screen now ("" when none).
     std::string CurrentToast() const override { return toasts_.Current(); }
     static constexpr const char* kSaveFailedToast = "The picture could not be saved";
-    static IRect ToastRect() { return {140, kCanvasHeight - 420, 800, 120}; }
+    // Above the menu's Play button and the banner, with room for three lines.
+    static IRect ToastRect() { return {90, kCanvasHeight - 620, 900, 170}; }
     // Test hook: saves behave as on a file system without hard links (link() refused with EPERM), and
     // without an exclusive rename either.
     enum class Naming { Native, NoHardLinks, NoHardLinksNoExclusiveRename };
