@@ -128,7 +128,10 @@ TEST_F(SimulatedAds, AFrequencyCapKeepsFullScreenAdvertsApartAndKeepsTheRefusedO
     };
     std::vector<Case> cases = {
         {"the default cap of 90 s", {{"load_delay", 0.0}}, {0, 20, 40, 89, 91}, {true, false, false, false, true}},
-        {"a cap of 30 s", {{"load_delay", 0.0}, {"interstitial_cap", 30}}, {0, 20, 31, 40, 62}, {true, false, true, false, true}},
+        {"a cap of 30 s",
+         {{"load_delay", 0.0}, {"interstitial_cap", 30}},
+         {0, 20, 31, 40, 62},
+         {true, false, true, false, true}},
         {"no cap", {{"load_delay", 0.0}, {"interstitial_cap", 0}}, {0, 1, 2}, {true, true, true}},
     };
     for (const auto& c : cases) {

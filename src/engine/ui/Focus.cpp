@@ -135,6 +135,8 @@ bool Focus::Validate(World& world, Resources& res, std::vector<Node*>& list) {
         };
         Node* opener = Live(world, opener_, openerPath_);
         Node* pressed = Live(world, pressed_, pressedPath_);
+        // The dialog or panel around the control closed: with no control to go back to, a fresh start.
+        const bool closed = current && current->ActiveSelf() && !current->ActiveInHierarchy();
         if (has(opener)) {
             // The dialog closed: back to the control that opened it.
             node_ = opener;
@@ -147,10 +149,7 @@ bool Focus::Validate(World& world, Resources& res, std::vector<Node*>& list) {
             // A dialog opened over the ring (Back opens one without a press).
             if (!opener) opener_ = current, openerPath_ = path_;
             node_ = fresh();
-        } else if (current && current->ActiveSelf() && !current->ActiveInHierarchy()) {
-            // The dialog or panel around it closed with no control to go back to: a fresh start.
-            node_ = fresh();
-        } else if (node_ && !rect_.Empty()) {
+        } else if (node_ && !rect_.Empty() && !closed) {
             // The control went away: its nearest neighbour takes the ring, one that stays on this screen
             // when there is any.
             Node* best = nullptr;

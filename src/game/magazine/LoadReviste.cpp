@@ -102,7 +102,8 @@ std::string LoadReviste::GalleryImportText(int added, int already, int unreadabl
     auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ". ") + part; };
     if (added > 0) add(count(added, "cover is", "covers are") + " back on your shelf");
     if (already > 0)
-        add(count(already, "picture shows", "pictures show") + " a cover already on " + (added > 0 ? "it" : "your shelf"));
+        add(count(already, "picture shows", "pictures show") + " a cover already on " +
+            (added > 0 ? "it" : "your shelf"));
     if (unreadable > 0) add(count(unreadable, "picture", "pictures") + " could not be read");
     return text.empty() ? "No covers found in the gallery" : text;
 }
@@ -122,8 +123,7 @@ void LoadReviste::AddFromGallery() {
     if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
     // An open shelf shows the newest cover, as when it is opened.
     if (Node* p = Panel(); p && p->ActiveSelf() && added > 0) Initialize();
-    if (gallery)
-        gallery->ShowToast(GalleryImportText(added, already, scan.skipped), GalleryHelper::ToastLength::Long);
+    if (gallery) gallery->ShowToast(GalleryImportText(added, already, scan.skipped), GalleryHelper::ToastLength::Long);
 }
 
 void LoadReviste::SetNavigationShown(bool shown) {

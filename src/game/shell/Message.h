@@ -56,7 +56,7 @@ public:
 private:
     Task RunText();
     void StopObserving();
-    int shown_ = 0;      // the hint on screen, 1-3 (0 before the first frame)
+    int shown_ = 0;  // the hint on screen, 1-3 (0 before the first frame)
     bool did1_ = false, did2_ = false;
     bool observing_ = false;
     Node* advance1_ = nullptr;

@@ -282,7 +282,8 @@ TEST_F(GalleryImportTest, LinksOutOfTheAlbumAreNotFollowed) {
     Menu();
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_EQ(ReadText(archive), Archive({Walls(4)}));
-    EXPECT_EQ(Toast(), "1 cover is back on your shelf. 1 picture shows a cover already on it. 2 pictures could not be read");
+    EXPECT_EQ(Toast(),
+              "1 cover is back on your shelf. 1 picture shows a cover already on it. 2 pictures could not be read");
 }
 
 TEST_F(GalleryImportTest, AFullShelfDropsItsOldestForEachCoverBackAndNoAlbumChangesNothing) {

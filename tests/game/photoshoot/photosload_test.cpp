@@ -294,7 +294,7 @@ TEST_F(PhotosLoadTest, TheHintSaysWhyNextIsHiddenWithACountThatFollowsTheRoll) {
     Enter();
     struct Action {
         const char* what;
-        std::string tap;  // a control tapped, or "" for Ctrl+Z
+        std::string tap;    // a control tapped, or "" for Ctrl+Z
         std::string count;  // the count shown, or "" when the hint is gone
     };
     const std::vector<Action> road = {

@@ -521,8 +521,7 @@ void lock_badge(cairo_t* cr, double size, bool locked) {
     cairo_restore(cr);
 }
 
-void wide_button(cairo_t* cr, double w, double h, const std::string& label, Rgb top, Rgb bottom,
-                 double gloss = 0.3) {
+void wide_button(cairo_t* cr, double w, double h, const std::string& label, Rgb top, Rgb bottom, double gloss = 0.3) {
     rounded_rect(cr, 6, 10, w - 12, h - 14, (h - 14) / 2);
     set(cr, hex(0x5A3A6E), 0.25);
     cairo_fill(cr);
@@ -888,11 +887,10 @@ void add_ui(std::vector<Picture>& out) {
     }
 
     const std::string u = "Sprites/ui/";
-    const char* icons[] = {"play",     "next",      "back",     "home",      "settings", "left",    "right",
-                           "up",       "down",      "reset",    "camera",    "flash",    "gallery", "store",
-                           "mirror",   "rate",      "more",     "policy",    "shelf",    "close",   "import",
-                           "music-on", "music-off", "sound-on", "sound-off", "undo",     "redo",    "surprise",
-                           "keep"};
+    const char* icons[] = {"play",      "next",   "back",   "home",     "settings", "left",     "right",     "up",
+                           "down",      "reset",  "camera", "flash",    "gallery",  "store",    "mirror",    "rate",
+                           "more",      "policy", "shelf",  "close",    "import",   "music-on", "music-off", "sound-on",
+                           "sound-off", "undo",   "redo",   "surprise", "keep"};
     for (const char* ic : icons) {
         std::string g = ic;
         bool off = g == "music-off" || g == "sound-off";
