@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/core/AssetLog.h"
 #include "engine/core/Log.h"
 #include "pngio/Png.h"
 
@@ -20,6 +21,8 @@ SDL_RWops* OpenFile(const std::string& file) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     // A missing file is a normal answer here, not an error for the next SDL_GetError reader.
     if (!rw) SDL_ClearError();
+    else
+        AssetLog::Opened(file);
     return rw;
 }
 
@@ -189,6 +192,10 @@ void Resources::ClearCache() {
     lru_.clear();
     sizes_.clear();
     bytes_ = 0;
+}
+
+void Resources::ForgetMissing() {
+    std::erase_if(sizes_, [](const auto& entry) { return entry.second.first < 0; });
 }
 
 }  // namespace zel

@@ -8,6 +8,7 @@
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
 #include "game/history/UndoState.h"
 #include "game/magazine/CoverRecipe.h"
@@ -109,7 +110,28 @@ std::string LoadReviste::GalleryImportText(int added, int already, int unreadabl
 }
 
 void LoadReviste::AddFromGallery() {
-    const AlbumScan scan = ScanAlbum(storage::Join(storage::PicturesDir(), kGalleryAlbum));
+    auto* gallery = GetServices().gallery;
+    if (!gallery) {
+        ImportFrom(storage::Join(storage::PicturesDir(), kGalleryAlbum), this);
+        return;
+    }
+    World* world = GetNode() ? GetNode()->GetWorld() : nullptr;
+    const int64_t scene = world ? world->SceneSerial() : -1;
+    const LoadReviste* self = this;
+    gallery->PickPicturesToImport(kGalleryAlbum, [self, scene](const std::string& folder) {
+        // The answer may come frames later: this shelf is used only if it is still on the screen.
+        LoadReviste* shelf = nullptr;
+        World* w = World::Current();
+        if (w && w->SceneSerial() == scene)
+            w->ForEachNode([&](Node* n) {
+                if (auto* c = n->GetComponent<LoadReviste>(); c == self) shelf = c;
+            });
+        ImportFrom(folder, shelf);
+    });
+}
+
+void LoadReviste::ImportFrom(const std::string& folder, LoadReviste* shelf) {
+    const AlbumScan scan = ScanAlbum(folder);
     std::vector<Serilizer2> covers;
     covers.reserve(scan.recipes.size());
     for (const CoverRecipe& r : scan.recipes) covers.push_back(Serilizer2{std::vector<int>(r.begin(), r.end())});
@@ -120,9 +142,11 @@ void LoadReviste::AddFromGallery() {
         return;
     }
     S = SerilizeElements::LoadData();
-    if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
-    // An open shelf shows the newest cover, as when it is opened.
-    if (Node* p = Panel(); p && p->ActiveSelf() && added > 0) Initialize();
+    if (shelf) {
+        if (auto* open = shelf->GetComponent<Button>()) open->interactable = S.has_value();
+        // An open shelf shows the newest cover, as when it is opened.
+        if (Node* p = shelf->Panel(); p && p->ActiveSelf() && added > 0) shelf->Initialize();
+    }
     if (gallery) gallery->ShowToast(GalleryImportText(added, already, scan.skipped), GalleryHelper::ToastLength::Long);
 }
 

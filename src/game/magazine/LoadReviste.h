@@ -47,6 +47,8 @@ public:
     void HidePanel();
     // Brings back the covers whose recipes the game's gallery pictures carry, each not already on the
     // shelf, and says how many came back and how many pictures were skipped. Works with no archive too.
+    // The pictures come through the platform's gallery: at once from the album on a desktop, once chosen in
+    // a browser's file chooser (the shelf may be gone by then: the covers still go into the archive).
     void AddFromGallery();
     // "2 covers are back on your shelf. 1 picture shows a cover already on it. 1 picture could not be read";
     // "No covers found in the gallery" when there was nothing to bring back.
@@ -74,6 +76,8 @@ private:
     static int Count() { return S ? static_cast<int>(S->Poze.size()) : 0; }
     void SetNavigationShown(bool shown);
     void SetPanelShown(bool shown);
+    // Brings back the covers of the pictures in `folder`; `shelf` (null when its screen has gone) shows them.
+    static void ImportFrom(const std::string& folder, LoadReviste* shelf);
 };
 
 }  // namespace zel::game

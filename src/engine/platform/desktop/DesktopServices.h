@@ -140,6 +140,14 @@ public:
     // without an exclusive rename either.
     enum class Naming { Native, NoHardLinks, NoHardLinksNoExclusiveRename };
     static void SimulateNaming(Naming n);
+    // Whether a title or album can name a file: not empty, at most 120 bytes, no separator or control
+    // character, not hidden.
+    static bool SafeName(const std::string& s);
+    // The checks every save makes of its title, album and picture, then the picture's encoded bytes (the
+    // comment in a JPEG's comment segment); the error is why the save is refused.
+    static Result<std::vector<uint8_t>> CheckAndEncode(const RgbImage& image, const std::string& title,
+                                                       const std::string& album, Format format,
+                                                       const std::string& comment);
 
 private:
     ToastQueue toasts_;
