@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/core/AssetLog.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -27,6 +28,7 @@
 #include "engine/storage/JsonText.h"
 #include "engine/storage/Storage.h"
 #include "app/AssetRoot.h"
+#include "app/Bench.h"
 #include "app/SampleDemo.h"
 #include "game/GameRegistry.h"
 
@@ -262,12 +264,33 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
     return true;
 }
 
-int Main(int argc, char** argv) {
+namespace {
+// Writes the asset files the run opened when the run ends, however it ends.
+class AssetLogWriter {
+public:
+    explicit AssetLogWriter(std::string file) : file_(std::move(file)) {}
+    AssetLogWriter(const AssetLogWriter&) = delete;
+    AssetLogWriter& operator=(const AssetLogWriter&) = delete;
+    ~AssetLogWriter() {
+        if (file_.empty()) return;
+        std::string text;
+        for (const std::string& f : AssetLog::Files()) text += f + "\n";
+        AssetLog::Stop();
+        if (auto r = storage::AtomicWrite(file_, text); !r) std::cerr << "zelvorin: " << r.error().text << "\n";
+    }
+
+private:
+    std::string file_;
+};
+}  // namespace
+
+int Main(int argc, char** argv, const MainHooks& hooks) {
     CLI::App cli{"Zelvorin: a fashion dress-up game"};
     bool headless = false;
     std::string script, scene = "0", dataDir, picturesDir, config, assetRoot, size, windowPath = "auto", adsConsent;
+    std::string assetLog;
     uint64_t seed = 0;
-    int frames = -1;
+    int frames = -1, benchFrames = -1;
     cli.add_flag("--headless", headless, "Run with no window and no sound");
     cli.add_option("--script", script, "Run the commands of FILE (headless or in a window)");
     cli.add_option("--scene", scene, "First scene, by name or build index (default 0)");
@@ -283,6 +306,13 @@ int Main(int argc, char** argv) {
     cli.add_option("--ads-consent", adsConsent,
                    "Overrides the setting ads_consent: ask, personalised or non-personalised")
         ->check(CLI::IsMember({"ask", "personalised", "non-personalised"}));
+    cli.add_option("--asset-log", assetLog,
+                   "Write every asset file the run opened to FILE at exit, one path relative to the asset root a "
+                   "line");
+    cli.add_option("--bench-frames", benchFrames,
+                   "Headless: after the scene has settled, draw N frames whole and print "
+                   "'bench-frames SCENE N MS_PER_FRAME'")
+        ->check(CLI::Range(1, 100000));
     cli.set_version_flag("--version", std::string("zelvorin ") + ZEL_VERSION);
     try {
         cli.parse(argc, argv);
@@ -291,11 +321,15 @@ int Main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
 
+    // A measured frame is drawn on the headless canvas, whatever else was asked for.
+    if (benchFrames > 0) headless = true;
     EngineOptions opt;
     opt.video = headless ? EngineOptions::Video::Headless : EngineOptions::Video::Window;
     opt.realAudio = !headless;
     opt.assetRoot = FindAssetRoot(CurrentAssetRootPlaces(assetRoot));
     Log::Debug("asset root " + opt.assetRoot);
+    if (!assetLog.empty()) AssetLog::Start(opt.assetRoot);
+    AssetLogWriter assetLogWriter(assetLog);
     opt.windowPath = windowPath == "gl"        ? WindowPath::Gl
                      : windowPath == "surface" ? WindowPath::Surface
                                                : WindowPath::Auto;
@@ -319,6 +353,7 @@ int Main(int argc, char** argv) {
     }
     opt.dataDir = dataDir;
     opt.picturesDir = picturesDir;
+    if (hooks.adjustOptions) hooks.adjustOptions(opt);
 
     std::vector<ScriptLine> lines;
     if (!script.empty()) {
@@ -368,7 +403,9 @@ int Main(int argc, char** argv) {
         std::cerr << "zelvorin: " << e.what() << "\n";
         return 2;
     }
-    InstallDesktopPlatform(engine->Context());
+    if (hooks.installPlatform) hooks.installPlatform(*engine);
+    else
+        InstallDesktopPlatform(engine->Context());
     auto& world = engine->GetWorld();
     try {
         world.LoadBuildList();
@@ -391,7 +428,15 @@ int Main(int argc, char** argv) {
     }
 
     Time::targetFrameRate = 60;
+    if (benchFrames > 0) {
+        const std::string name = world.SceneName();
+        double ms = BenchFrames(*engine, name, benchFrames);
+        if (ms < 0) return 2;
+        std::cout << "bench-frames " << name << " " << benchFrames << " " << ms << std::endl;
+        return 0;
+    }
     if (!headless && script.empty()) {
+        if (hooks.runWindow) return hooks.runWindow(engine);
         engine->RunWindow();
         return 0;
     }

@@ -61,8 +61,8 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
         case EngineOptions::Video::Null: renderer_ = MakeNullRenderer(); break;
         case EngineOptions::Video::Headless: renderer_ = MakeSoftwareRenderer(*resources_); break;
         case EngineOptions::Video::Window:
-            renderer_ =
-                MakeWindowRenderer(*resources_, options_.windowWidth, options_.windowHeight, options_.windowPath);
+            renderer_ = MakeWindowRenderer(*resources_, options_.windowWidth, options_.windowHeight,
+                                           options_.windowPath, options_.windowSizing);
             if (!renderer_) throw std::runtime_error("no window could be opened (is a display available?)");
             break;
     }
@@ -170,6 +170,7 @@ void Engine::DispatchInput() {
                 bool taken = false;
                 for (auto& l : services.layers) taken = taken || l->HandleBack() || l->CoversScreen();
                 if (!taken) Input::SetKeyDown(e.key);
+                focus_.BackUsed();
             } else {
                 // Under a full-screen service the keys reach only its close button, through the focus.
                 if (!CoveredByPlatform()) Input::SetKeyDown(e.key);
@@ -255,8 +256,13 @@ void Engine::Step(float dt) {
     renderer_->Draw(*world_, gui_);
     world_->RunEndOfFrame();
     world_->FlushDestroyed();
-    renderer_->Present();
+    if (presenting_) renderer_->Present();
     world_->EndFrame();
+}
+
+void Engine::SetPresenting(bool on) {
+    if (on && !presenting_) renderer_->Invalidate();
+    presenting_ = on;
 }
 
 bool Engine::PumpWindowEvents() {

@@ -29,6 +29,7 @@ struct EngineOptions {
     std::string picturesDir;  // gallery root
     int windowWidth = 540, windowHeight = 960;
     WindowPath windowPath = WindowPath::Auto;
+    WindowSizing windowSizing = WindowSizing::Desktop;
 };
 
 class Engine {
@@ -60,6 +61,9 @@ public:
     bool PumpWindowEvents();
     // The window loop: paced by Time::targetFrameRate until quit or the window closes.
     void RunWindow();
+    // While off, frames are drawn on the canvas but not shown in the window (a benchmark times the drawing
+    // alone); on by default. Turning it back on shows the whole canvas again.
+    void SetPresenting(bool on);
 
 private:
     void DispatchInput();
@@ -79,6 +83,7 @@ private:
     Focus focus_;
     struct Drag;
     std::unique_ptr<Drag> drag_;
+    bool presenting_ = true;
 };
 
 }  // namespace zel

@@ -129,6 +129,34 @@ TEST(WindowScale, RedrawnWhereTheCanvasChangedEqualsRedrawnWhole) {
     }
 }
 
+// A browser's canvas keeps red in the low byte: the same scale, with red and blue in each other's places
+// and nothing else changed, at every size (the doubled fast path and the general one, odd edges).
+TEST(WindowScale, RedLowWindowGetsTheSamePixelsWithRedAndBlueSwapped) {
+    std::mt19937 rng(5);
+    std::vector<uint32_t> src(size_t(kCanvasWidth) * kCanvasHeight);
+    Paint(src, canvas::kCanvasRect, rng);
+    for (const IRect& box : kBoxes) {
+        Window rgb(box.x * 2 + box.w, box.y * 2 + box.h), bgr(rgb.w, rgb.h);
+        CanvasScaler plain, swapped;
+        plain.Setup(box);
+        swapped.Setup(box);
+        swapped.SetWindowOrder(true);
+        plain.Scale(src.data(), kCanvasWidth * 4, rgb.data(), rgb.pitch(), box);
+        // Pieces of odd widths start and end off the 16-byte grid of the vector stores.
+        for (const IRect& r :
+             {IRect{0, 0, 1080, 700}, IRect{0, 700, 503, 600}, IRect{503, 700, 577, 600}, IRect{0, 1300, 1080, 620}})
+            swapped.Scale(src.data(), kCanvasWidth * 4, bgr.data(), bgr.pitch(), swapped.Affected(r));
+        size_t differ = 0;
+        for (size_t i = 0; i < rgb.px.size(); ++i) {
+            const uint32_t p = rgb.px[i], q = bgr.px[i];
+            const bool inside = box.Contains(int(i % size_t(rgb.w)), int(i / size_t(rgb.w)));
+            const uint32_t want = inside ? (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16) : p;
+            differ += q != want;
+        }
+        EXPECT_EQ(differ, 0u) << box.w << "x" << box.h;
+    }
+}
+
 class GuiDamageTest : public RenderTest {};
 
 TEST_F(GuiDamageTest, AnOverlayNamesPixelsItChangedWithoutChangingItsItems) {

@@ -21,6 +21,7 @@ struct AppState {
     bool debug = true;
 #endif
     std::function<void(const std::string&)> opener;
+    std::function<void()> quitHandler;
     nlohmann::json settings = nlohmann::json::object();
 };
 AppState& S() {
@@ -35,8 +36,13 @@ bool Application::IsDebugBuild() { return S().debug; }
 void Application::SetDebugBuild(bool on) { S().debug = on; }
 void Application::Quit() {
     Log::Info("quit requested");
+    if (S().quitHandler) {
+        S().quitHandler();
+        return;
+    }
     S().quit = true;
 }
+void Application::SetQuitHandler(std::function<void()> handler) { S().quitHandler = std::move(handler); }
 bool Application::QuitRequested() { return S().quit; }
 void Application::ResetQuit() { S().quit = false; }
 

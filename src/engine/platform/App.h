@@ -15,7 +15,11 @@ public:
     static std::string Version();
     static bool IsDebugBuild();
     static void SetDebugBuild(bool on);  // tests flip it
+    // Ends the run: the loop stops once the frame is over. A platform where the game cannot end its
+    // process (a page in a browser) installs a handler that does what quitting means there instead; an
+    // empty function restores the default.
     static void Quit();
+    static void SetQuitHandler(std::function<void()> handler);
     static bool QuitRequested();
     static void ResetQuit();
     // Opens a web address through the installed opener (the platform layer sets it).

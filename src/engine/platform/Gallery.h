@@ -1,10 +1,12 @@
 #pragma once
 // The gallery and toast helper: saves a picture into the pictures folder's album, shows a short toast.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Services.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Storage.h"
 
 namespace zel {
 
@@ -25,6 +27,14 @@ public:
                                             Format format, const std::string& comment) {
         (void)comment;
         return SaveImageToGallery(image, title, album, format);
+    }
+    // The folder holding the pictures to bring back from `album`, handed to `ready` once they are there.
+    // Here the album is a folder of the pictures folder, so it is handed over at once. A platform where the
+    // player picks the pictures (a browser's file chooser) copies the chosen ones into a folder and calls
+    // `ready` later, on the game's thread during a frame, or never when nothing was chosen.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): by value, as a platform that answers later keeps it
+    virtual void PickPicturesToImport(const std::string& album, std::function<void(const std::string& folder)> ready) {
+        ready(storage::Join(storage::PicturesDir(), album));
     }
     virtual void ShowToast(const std::string& text, ToastLength length) = 0;
     // The toast on screen now ("" when none): what the player is being told.

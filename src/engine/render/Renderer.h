@@ -76,8 +76,14 @@ public:
 
 std::unique_ptr<Renderer> MakeNullRenderer();
 std::unique_ptr<Renderer> MakeSoftwareRenderer(Resources& res);
-// Opens a resizable window of the given size; null (with the reason logged) when no display is available.
-std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height, WindowPath path = WindowPath::Auto);
+// How the window is sized. Desktop: resizable by the player, its size in the display's points (a
+// high-density display gives it more pixels). Pixels: the size is in the screen's own pixels and only the
+// platform changes it (a page's canvas, which the page lays out; the browser shows it at its CSS size).
+enum class WindowSizing { Desktop, Pixels };
+
+// Opens a window of the given size; null (with the reason logged) when no display is available.
+std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height, WindowPath path = WindowPath::Auto,
+                                             WindowSizing sizing = WindowSizing::Desktop);
 
 // Encoders shared by screenshots, captures and the gallery.
 // A JPEG may carry a text in a comment segment (at most 65533 bytes), placed after the JFIF header where

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/AssetLog.h"
 #include "engine/core/Log.h"
 #include "pngio/Png.h"
 
@@ -42,6 +43,8 @@ SDL_RWops* OpenFile(const std::string& file) {
 #endif
     // A missing file is a normal answer here, not an error for the next SDL_GetError reader.
     if (!rw) SDL_ClearError();
+    else
+        AssetLog::Opened(file);
     return rw;
 }
 
@@ -211,6 +214,10 @@ void Resources::ClearCache() {
     lru_.clear();
     sizes_.clear();
     bytes_ = 0;
+}
+
+void Resources::ForgetMissing() {
+    std::erase_if(sizes_, [](const auto& entry) { return entry.second.first < 0; });
 }
 
 }  // namespace zel

@@ -40,6 +40,9 @@ public:
 
     size_t CachedBytes() const { return bytes_; }
     void ClearCache();
+    // Forgets which paths named no picture, keeping what is decoded: files that have arrived since (a
+    // browser's pack fetched after the first screens) are looked for again.
+    void ForgetMissing();
 
 private:
     std::string root_;

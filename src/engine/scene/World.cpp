@@ -101,8 +101,20 @@ void World::LoadScene(const std::string& name) { pending_ = Pending{name, -1, fr
 
 void World::LoadSceneAsync(int buildIndex) { pending_ = Pending{"", buildIndex, frame_ + 1}; }
 
+std::string World::PendingSceneName() const {
+    if (!pending_) return "";
+    if (!pending_->name.empty()) return pending_->name;
+    if (pending_->index < 0 || pending_->index >= static_cast<int>(buildList_.size())) return "";
+    return buildList_[static_cast<size_t>(pending_->index)];
+}
+
 void World::ProcessSceneLoad() {
     if (!pending_ || frame_ < pending_->readyFrame) return;
+    // A held load stays pending, so a later request still replaces it as it would any pending one.
+    if (loadGate_) {
+        std::string target = PendingSceneName();
+        if (!target.empty() && !loadGate_(target)) return;
+    }
     Pending p = *pending_;
     pending_.reset();
     std::string name = p.name;

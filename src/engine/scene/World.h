@@ -42,6 +42,13 @@ public:
     void LoadScene(const std::string& name);
     void LoadSceneAsync(int buildIndex);
     bool SceneLoadPending() const { return pending_.has_value(); }
+    // A gate for the game's scene requests: while it answers false for a scene, that load waits (the current
+    // scene stays and runs) and is asked again every frame. A platform whose pictures arrive after the game
+    // starts (a browser fetching them) holds the screens that need them. Unset, every load goes on;
+    // LoadSceneImmediate is never held.
+    void SetLoadGate(std::function<bool(const std::string& sceneName)> gate) { loadGate_ = std::move(gate); }
+    // The scene a held or pending request is for ("" when none).
+    std::string PendingSceneName() const;
     const std::string& SceneName() const { return sceneName_; }
     int SceneIndex() const { return sceneIndex_; }
     // Counts scene replacements: a pointer into the old scene taken before a change is not to be used.
@@ -108,6 +115,7 @@ private:
         int64_t readyFrame = 0;
     };
     std::optional<Pending> pending_;
+    std::function<bool(const std::string&)> loadGate_;
     std::string lastLoadError_;
     std::vector<Component*> unstarted_;
     std::vector<Node*> toDestroy_;

@@ -15,12 +15,15 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/AssetLog.h"
+
 namespace zel::storage {
 
 namespace {
 std::atomic<int> gFault{0};
 std::string gDataDir;
 std::string gPicturesDir;
+std::function<void(const std::string&)> gAfterWrite;
 
 // "what 'shown': reason", about the caller's file `context`.
 Error Errno(const std::string& what, const std::string& shown, const std::string& context) {
@@ -37,6 +40,8 @@ bool Fault(FailAt stage) { return gFault.load() == static_cast<int>(stage); }
 }  // namespace
 
 void InjectWriteFault(FailAt stage) { gFault = static_cast<int>(stage); }
+
+void SetAfterWriteHook(std::function<void(const std::string& path)> hook) { gAfterWrite = std::move(hook); }
 
 std::string Join(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
@@ -89,6 +94,7 @@ Status AtomicWrite(const std::string& path, std::string_view data) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    if (gAfterWrite) gAfterWrite(path);
     return {};
 }
 
@@ -111,6 +117,7 @@ Result<int> OpenForReading(const std::string& path) {
     // Back to blocking reads: a regular file never waits, and some file systems dislike O_NONBLOCK.
     int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    AssetLog::Opened(path);
     return fd;
 }
 
@@ -147,12 +154,17 @@ std::string FreeAsidePath(const std::string& path, const std::string& suffix) {
 }
 
 Status Remove(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Errno("cannot delete", path);
+    if (::unlink(path.c_str()) != 0) {
+        if (errno != ENOENT) return Errno("cannot delete", path);
+        return {};
+    }
+    if (gAfterWrite) gAfterWrite(path);
     return {};
 }
 
 Status Rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return Errno("cannot rename", from);
+    if (gAfterWrite) gAfterWrite(to);
     return {};
 }
 

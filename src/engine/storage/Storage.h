@@ -1,6 +1,7 @@
 #pragma once
 // Files the game writes are replaced atomically: a temporary file in the same folder, flushed and synced,
 // renamed over the old one, then the folder synced. A crash at any moment leaves the old or the new file.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ namespace zel::storage {
 // Every failure below is an Error whose text says what failed, with the path, and whose context is the
 // path the caller gave.
 Status AtomicWrite(const std::string& path, std::string_view data);
+// Called with the path after every atomic write, removal or rename that changed a file (none is installed by
+// default). A platform whose files live in memory until copied out (a browser's storage) uses it to copy
+// them out; an empty function removes it.
+void SetAfterWriteHook(std::function<void(const std::string& path)> hook);
 // The whole file, or the reason it cannot be read.
 // Anything but a regular file (a folder, FIFO, socket or device) is unreadable, found without waiting.
 Result<std::string> ReadFile(const std::string& path);

@@ -4,10 +4,11 @@
 // and ends with that component's node (deactivated or destroyed).
 //
 // Note for g++ 12: do not create a capturing lambda inside a co_await expression; name it first.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/tasks/Coroutine.h"
 
 namespace zel {
 

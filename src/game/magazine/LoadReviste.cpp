@@ -9,6 +9,7 @@
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
 #include "game/history/UndoState.h"
 #include "game/magazine/CoverRecipe.h"
@@ -97,12 +98,18 @@ void LoadReviste::SetPanelShown(bool shown) {
     if (Node* p = Panel()) p->SetActive(shown);
 }
 
-std::string LoadReviste::GalleryImportText(int added, int skipped) {
+std::string LoadReviste::GalleryImportText(int added, int already, int unreadable) {
     auto count = [](int n, const char* one, const char* many) {
         return std::to_string(n) + " " + (n == 1 ? one : many);
     };
-    return count(added, "cover", "covers") + " back from the gallery, " + count(skipped, "picture", "pictures") +
-           " skipped";
+    std::string text;
+    auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ". ") + part; };
+    if (added > 0) add(count(added, "cover is", "covers are") + " back on your shelf");
+    if (already > 0)
+        add(count(already, "picture shows", "pictures show") + " a cover already on " +
+            (added > 0 ? "it" : "your shelf"));
+    if (unreadable > 0) add(count(unreadable, "picture", "pictures") + " could not be read");
+    return text.empty() ? "No covers found in the gallery" : text;
 }
 
 std::string LoadReviste::NoRoomText(int noRoom) {
@@ -111,24 +118,48 @@ std::string LoadReviste::NoRoomText(int noRoom) {
 }
 
 void LoadReviste::AddFromGallery() {
-    const AlbumScan scan = ScanAlbum(storage::Join(storage::PicturesDir(), kGalleryAlbum));
+    auto* gallery = GetServices().gallery;
+    if (!gallery) {
+        ImportFrom(storage::Join(storage::PicturesDir(), kGalleryAlbum), this);
+        return;
+    }
+    World* world = GetNode() ? GetNode()->GetWorld() : nullptr;
+    const int64_t scene = world ? world->SceneSerial() : -1;
+    const LoadReviste* self = this;
+    gallery->PickPicturesToImport(kGalleryAlbum, [self, scene](const std::string& folder) {
+        // The answer may come frames later: this shelf is used only if it is still on the screen.
+        LoadReviste* shelf = nullptr;
+        World* w = World::Current();
+        if (w && w->SceneSerial() == scene)
+            w->ForEachNode([&](Node* n) {
+                if (auto* c = n->GetComponent<LoadReviste>(); c == self) shelf = c;
+            });
+        ImportFrom(folder, shelf);
+    });
+}
+
+void LoadReviste::ImportFrom(const std::string& folder, LoadReviste* shelf) {
+    const AlbumScan scan = ScanAlbum(folder);
     std::vector<Serilizer2> covers;
     covers.reserve(scan.recipes.size());
     for (const CoverRecipe& r : scan.recipes) covers.push_back(Serilizer2{std::vector<int>(r.begin(), r.end())});
-    int added = 0, noRoom = 0;
+    int added = 0, noRoom = 0, already = 0;
     auto* gallery = GetServices().gallery;
     // Only into free room: the covers on the shelf are the player's, an import never pushes one out.
-    if (Status r = SerilizeElements::AddCovers(covers, added, noRoom); !r) {
+    if (Status r = SerilizeElements::AddCovers(covers, added, noRoom, &already); !r) {
         if (gallery) gallery->ShowToast(kGalleryImportFailedText, GalleryHelper::ToastLength::Short);
         return;
     }
     S = SerilizeElements::LoadData();
-    if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
-    // An open shelf shows the newest cover, as when it is opened.
-    if (Node* p = Panel(); p && p->ActiveSelf() && added > 0) Initialize();
-    std::string text = GalleryImportText(added, scan.skipped);
-    if (const std::string more = NoRoomText(noRoom); !more.empty()) text += ". " + more;
-    if (gallery) gallery->ShowToast(text, GalleryHelper::ToastLength::Short);
+    if (shelf) {
+        if (auto* open = shelf->GetComponent<Button>()) open->interactable = S.has_value();
+        // An open shelf shows the newest cover, as when it is opened.
+        if (Node* p = shelf->Panel(); p && p->ActiveSelf() && added > 0) shelf->Initialize();
+    }
+    std::string text = GalleryImportText(added, already, scan.skipped);
+    if (const std::string more = NoRoomText(noRoom); !more.empty())
+        text = added + already + scan.skipped == 0 ? more : text + ". " + more;
+    if (gallery) gallery->ShowToast(text, GalleryHelper::ToastLength::Long);
 }
 
 void LoadReviste::SetNavigationShown(bool shown) {

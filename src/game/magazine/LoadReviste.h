@@ -51,8 +51,12 @@ public:
     void HidePanel();
     // Brings back the covers whose recipes the game's gallery pictures carry, each not already on the
     // shelf, and says how many came back and how many pictures were skipped. Works with no archive too.
+    // The pictures come through the platform's gallery: at once from the album on a desktop, once chosen in
+    // a browser's file chooser (the shelf may be gone by then: the covers still go into the archive).
     void AddFromGallery();
-    static std::string GalleryImportText(int added, int skipped);
+    // "2 covers are back on your shelf. 1 picture shows a cover already on it. 1 picture could not be read";
+    // "No covers found in the gallery" when there was nothing to bring back.
+    static std::string GalleryImportText(int added, int already, int unreadable);
     // Said after the import's text when new covers found no room: "3 covers did not fit: delete some to
     // make room" (empty for none).
     static std::string NoRoomText(int noRoom);
@@ -82,6 +86,8 @@ private:
     // Reads the archive again and shows it: the cover at `index` (clamped), or the panel closed when no
     // cover is left.
     void ShowArchive(int index);
+    // Brings back the covers of the pictures in `folder`; `shelf` (null when its screen has gone) shows them.
+    static void ImportFrom(const std::string& folder, LoadReviste* shelf);
 };
 
 }  // namespace zel::game

@@ -166,20 +166,24 @@ Status SerilizeElements::ReadBase(const std::string& path, Serilizer& base, std:
     return {};
 }
 
-Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& added, int& noRoom) {
+Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& added, int& noRoom, int* already) {
     added = 0;
     noRoom = 0;
+    if (already) *already = 0;
     Serilizer base;
-    int fitted = 0, left = 0;
+    int fitted = 0, left = 0, there = 0;
     auto change = [&](Serilizer& archive, std::vector<ArchiveEdit>& edits) -> Status {
         // The new covers, each once, in their own order; when they do not all fit, the newest of them.
         std::vector<const Serilizer2*> fresh;
+        there = 0;
         for (const Serilizer2& cover : covers) {
             auto same = [&cover](const Serilizer2& s) { return s.Vec == cover.Vec; };
             auto sameFresh = [&cover](const Serilizer2* s) { return s->Vec == cover.Vec; };
             if (std::none_of(archive.Poze.begin(), archive.Poze.end(), same) &&
                 std::none_of(fresh.begin(), fresh.end(), sameFresh))
                 fresh.push_back(&cover);
+            else
+                ++there;
         }
         const size_t room = kMaxCovers > archive.Poze.size() ? kMaxCovers - archive.Poze.size() : 0;
         const size_t skip = fresh.size() > room ? fresh.size() - room : 0;
@@ -194,6 +198,7 @@ Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& a
     }
     added = fitted;
     noRoom = left;
+    if (already) *already = there;
     return {};
 }
 

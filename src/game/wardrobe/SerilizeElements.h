@@ -65,9 +65,10 @@ public:
 
     // Adds covers not already in the archive (no girl's record is touched) while the shelf has room,
     // never dropping one that is there: `covers` are oldest first and the newest go in first; they are
-    // appended in their own order. `added` tells how many went in, `noRoom` how many new ones did not fit.
+    // appended in their own order. `added` tells how many went in, `noRoom` how many new ones did not fit,
+    // `already` (when given) how many were on the shelf already (also one given twice in the same call).
     // Nothing new: nothing written.
-    static Status AddCovers(const std::vector<Serilizer2>& covers, int& added, int& noRoom);
+    static Status AddCovers(const std::vector<Serilizer2>& covers, int& added, int& noRoom, int* already = nullptr);
     static Status AddCovers(const std::vector<Serilizer2>& covers, int& added) {
         int noRoom = 0;
         return AddCovers(covers, added, noRoom);

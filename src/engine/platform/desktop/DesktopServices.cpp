@@ -30,6 +30,7 @@ DesktopAds::Config DesktopAds::Config::FromSettings(const nlohmann::json& ads) {
     num("init_delay", c.initDelay);
     num("load_delay", c.loadDelay);
     num("banner_refresh", c.bannerRefresh);
+    num("interstitial_cap", c.interstitialCap);
     flag("banner_fill", c.bannerFill);
     flag("interstitial_fill", c.interstitialFill);
     if (ads.contains("fail_first") && ads["fail_first"].is_number_integer())
@@ -133,8 +134,15 @@ void DesktopAds::ShowInterstitial(const std::string& adUnitId) {
                                                  AdInfo{adUnitId, "Simulated", 0});
         return;
     }
+    if (lastShown_ >= 0 && clock_ - lastShown_ < config_.interstitialCap - 1e-9) {
+        Log::Info("ads: full-screen advert skipped (frequency cap)");
+        Interstitial.OnAdDisplayFailedEvent.Fire(adUnitId, AdErrorInfo{-2, "frequency capped"},
+                                                 AdInfo{adUnitId, "Simulated", 0});
+        return;
+    }
     interstitials_[adUnitId] = State::None;
     showing_ = adUnitId;
+    lastShown_ = clock_;
     Interstitial.OnAdDisplayedEvent.Fire(adUnitId, AdInfo{adUnitId, "Simulated", 0.01});
 }
 
@@ -217,13 +225,14 @@ void DesktopPermissions::Update() {
 
 // ---- gallery and toasts ----
 
-namespace {
-bool SafeName(const std::string& s) {
+bool DesktopGallery::SafeName(const std::string& s) {
     if (s.empty() || s.size() > 120 || s == "." || s == "..") return false;
     for (unsigned char c : s)
         if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
     return s[0] != '.';
 }
+
+namespace {
 
 // Writes `data` to a temporary file in `dir`, synced: its path, or the reason it could not be written.
 Result<std::string> WriteTemp(const std::string& dir, const std::vector<uint8_t>& data) {
@@ -258,8 +267,22 @@ Result<std::string> WriteTemp(const std::string& dir, const std::vector<uint8_t>
 
 DesktopGallery::Naming gNaming = DesktopGallery::Naming::Native;
 
-// Some file systems (removable cards, some phone storage) have no hard links.
-bool NoHardLinks(int e) { return e == EPERM || e == EOPNOTSUPP || e == ENOSYS; }
+// An exclusive rename where the C library has one (glibc's renameat2); elsewhere (a browser's C library)
+// it answers ENOSYS, and the name is claimed with an exclusive create instead.
+int RenameNoReplace(const char* from, const char* to) {
+#if defined(RENAME_NOREPLACE)
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+    (void)from;
+    (void)to;
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+// Some file systems (removable cards, some phone storage) have no hard links; a browser's in-memory one
+// answers EMLINK, as a file system does whose link count a file cannot grow.
+bool NoHardLinks(int e) { return e == EPERM || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK; }
 
 // Puts the finished file `tmp` under `name` only if that name is free: 0, or the errno (EEXIST when the
 // name is taken). A hard link where the file system has them; else an exclusive rename; else the name is
@@ -275,7 +298,7 @@ int PlaceUnderFreeName(const std::string& tmp, const std::string& name, bool* mo
     if (!NoHardLinks(e)) return e;
     e = EINVAL;
     if (gNaming != DesktopGallery::Naming::NoHardLinksNoExclusiveRename) {
-        if (renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+        if (RenameNoReplace(tmp.c_str(), name.c_str()) == 0) {
             *moved = true;
             return 0;
         }
@@ -302,6 +325,19 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageToGallery(const RgbImage& ima
     return SaveImageWithComment(image, title, album, format, "");
 }
 
+Result<std::vector<uint8_t>> DesktopGallery::CheckAndEncode(const RgbImage& image, const std::string& title,
+                                                            const std::string& album, Format format,
+                                                            const std::string& comment) {
+    if (!SafeName(title)) return Error{"the title '" + title + "' cannot name a file", ""};
+    if (!SafeName(album)) return Error{"the album '" + album + "' cannot name a folder", ""};
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3)
+        return Error{"the picture is empty or malformed", ""};
+    auto bytes = format == Format::JPEG ? EncodeJpeg(image, 92, comment) : EncodePng(image);
+    if (!bytes) return Error{"cannot encode the picture: " + bytes.error().text, ""};
+    return bytes;
+}
+
 GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
                                                                const std::string& album, Format format,
                                                                const std::string& comment) {
@@ -310,13 +346,8 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& i
         ShowToast(kSaveFailedToast, ToastLength::Short);
         return SaveResult{false, "", why};
     };
-    if (!SafeName(title)) return refuse("the title '" + title + "' cannot name a file");
-    if (!SafeName(album)) return refuse("the album '" + album + "' cannot name a folder");
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3)
-        return refuse("the picture is empty or malformed");
-    auto bytes = format == Format::JPEG ? EncodeJpeg(image, 92, comment) : EncodePng(image);
-    if (!bytes) return refuse("cannot encode the picture: " + bytes.error().text);
+    auto bytes = CheckAndEncode(image, title, album, format, comment);
+    if (!bytes) return refuse(bytes.error().text);
     std::string dir = storage::Join(storage::PicturesDir(), album);
     if (auto r = storage::MakeDirs(dir); !r) return refuse(r.error().text);
     auto written = WriteTemp(dir, *bytes);

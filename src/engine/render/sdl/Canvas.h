@@ -102,7 +102,9 @@ SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip);
 // Rendered texts, cached by (text, size, bold, colour, wrap width, alignment).
 class TextCache {
 public:
-    TextCache();
+    // The game's fonts come from the asset root's fonts/ folder when it has them (a browser build packs
+    // them there), else from the system's DejaVu.
+    explicit TextCache(std::string assetRoot = "");
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -115,6 +117,7 @@ private:
     TTF_Font* Font(int pixelSize, bool bold);
     bool ttf_ = false;
     bool warned_ = false;
+    std::string assetRoot_;
     std::unordered_map<int, TTF_Font*> fonts_;  // key: size * 2 + bold
     size_t budget_ = 48u << 20;
     size_t bytes_ = 0;

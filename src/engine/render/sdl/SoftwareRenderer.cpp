@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Gui.h"
 #include "engine/render/sdl/Canvas.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 
 namespace zel::canvas {
@@ -73,7 +74,7 @@ void BlendFill(SDL_Surface* canvas, const IRect& r, const DrawItem& item) {
 SDL_Rect ToSdl(const IRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(Resources& res) : res_(res), scaled_(kScaledBudget) {
+CanvasRenderer::CanvasRenderer(Resources& res) : res_(res), scaled_(kScaledBudget), text_(res.Root()) {
     canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas_) {
         Log::Error(std::string("cannot create the drawing canvas: ") + SDL_GetError());

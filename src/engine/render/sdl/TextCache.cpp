@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/AssetLog.h"
 #include "engine/core/Log.h"
 #include "engine/render/sdl/Canvas.h"
+#include "engine/storage/Storage.h"
 
 namespace zel::canvas {
 
@@ -15,7 +17,7 @@ const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr size_t kMaxFonts = 48;
 }  // namespace
 
-TextCache::TextCache() {
+TextCache::TextCache(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {
     ttf_ = TTF_Init() == 0;
     if (!ttf_) Log::Warn(std::string("no text drawing: ") + TTF_GetError());
 }
@@ -40,7 +42,13 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
         for (auto& [k, font] : fonts_) TTF_CloseFont(font);
         fonts_.clear();
     }
-    TTF_Font* font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+    TTF_Font* font = nullptr;
+    if (!assetRoot_.empty()) {
+        std::string packed = storage::Join(assetRoot_, bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf");
+        font = storage::Exists(packed) ? TTF_OpenFont(packed.c_str(), pixelSize) : nullptr;
+        if (font) AssetLog::Opened(packed);
+    }
+    if (!font) font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
     if (!font) {
         if (!warned_) Log::Warn(std::string("cannot open the game's font: ") + TTF_GetError());
         warned_ = true;

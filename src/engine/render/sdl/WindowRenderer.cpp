@@ -1,13 +1,3 @@
-// The window: the software canvas shown letterboxed in a resizable SDL window. The canvas goes up to a
-// streaming texture only where it changed, and the window is repainted only when there is something new.
-#include <SDL.h>
-
-#include <atomic>
-#include <cstdlib>
-
-#include "engine/core/Log.h"
-#include "engine/render/sdl/Canvas.h"
-
 // The window: the software canvas shown letterboxed in a resizable SDL window, repainted only when there is
 // something new. Two ways to the screen:
 // - the window's own surface (no GL): the changed canvas rectangles, each with a one-pixel border for the
@@ -16,6 +6,7 @@
 //   the whole window and presented. Kept for displays where the window has no usable surface.
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <vector>
@@ -32,7 +23,7 @@ SDL_Rect ToSdl(const IRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 
 class WindowRenderer : public CanvasRenderer {
 public:
-    explicit WindowRenderer(Resources& res) : CanvasRenderer(res) {}
+    WindowRenderer(Resources& res, WindowSizing sizing) : CanvasRenderer(res), sizing_(sizing) {}
 
     ~WindowRenderer() override {
         if (watching_) SDL_DelEventWatch(&WindowRenderer::Watch, this);
@@ -122,9 +113,20 @@ public:
 
 private:
     bool MakeWindow(int width, int height) {
-        window_ = SDL_CreateWindow("Zelvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // A window sized in pixels is neither resizable by the player nor scaled for the display: its
+        // surface then has as many pixels as the screen shows (a browser gives a high-density window a
+        // surface of its size in points). It follows the page's canvas, whatever its size; a window of our
+        // own is never smaller than the game stays readable at.
+        const bool pixels = sizing_ == WindowSizing::Pixels;
+        const Uint32 flags = pixels ? 0u : Uint32(SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!pixels) {
+            width = std::max(width, canvas::kMinWindowWidth);
+            height = std::max(height, canvas::kMinWindowHeight);
+        }
+        window_ = SDL_CreateWindow("Zelvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!window_) Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        else if (!pixels)
+            SDL_SetWindowMinimumSize(window_, canvas::kMinWindowWidth, canvas::kMinWindowHeight);
         return window_ != nullptr;
     }
 
@@ -143,12 +145,16 @@ private:
             why = SDL_GetError();
             return false;
         }
-        // The scaler writes 0x..RRGGBB words; other layouts go through the GL renderer.
+        // The scaler writes 0x..RRGGBB words, or 0x..BBGGRR ones (a browser's canvas: XBGR8888, ABGR8888);
+        // other layouts go through the GL renderer.
         const SDL_PixelFormat* f = s->format;
-        if (f->BytesPerPixel != 4 || f->Rmask != 0xFF0000u || f->Gmask != 0xFF00u || f->Bmask != 0xFFu) {
+        const bool xrgb = f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
+        const bool xbgr = f->Rmask == 0xFFu && f->Gmask == 0xFF00u && f->Bmask == 0xFF0000u;
+        if (f->BytesPerPixel != 4 || !(xrgb || xbgr)) {
             why = std::string("its pixel format is ") + SDL_GetPixelFormatName(f->format);
             return false;
         }
+        scaler_.SetWindowOrder(xbgr);
         path_ = WindowPath::Surface;
         return true;
     }
@@ -256,6 +262,7 @@ private:
         return 0;
     }
 
+    WindowSizing sizing_;
     bool video_ = false;
     bool watching_ = false;
     SDL_Window* window_ = nullptr;
@@ -275,8 +282,9 @@ private:
 
 namespace zel {
 
-std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height, WindowPath path) {
-    auto window = std::make_unique<canvas::WindowRenderer>(res);
+std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height, WindowPath path,
+                                             WindowSizing sizing) {
+    auto window = std::make_unique<canvas::WindowRenderer>(res, sizing);
     if (!window->Open(width, height, path)) return nullptr;
     return window;
 }

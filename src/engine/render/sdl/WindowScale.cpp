@@ -52,20 +52,42 @@ void MixRow(const uint32_t* a, const uint32_t* b, const uint16_t* weights, uint3
     for (; i < n; ++i) out[i] = Mix(a[i], b[i], weights[4 * i]);
 }
 
-// The same with one weight for the whole row, written to the window. The window's pixels are not read
-// back here, so they bypass the cache (with SSE2): no cache line of them is fetched just to be overwritten.
+// Red and blue trade places: 0xAARRGGBB becomes 0xAABBGGRR and back.
+inline uint32_t SwapRedBlue(uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); }
+
+#if defined(__SSE2__)
+inline __m128i SwapRedBlue4(__m128i p) {
+    const __m128i ag = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    return _mm_or_si128(_mm_and_si128(p, ag), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low),
+                                                           _mm_slli_epi32(_mm_and_si128(p, low), 16)));
+}
+#endif
+
+// The same with one weight for the whole row, written to the window (red and blue swapped when `RedLow`).
+// The window's pixels are not read back here, so they bypass the cache (with SSE2): no cache line of them
+// is fetched just to be overwritten.
+template <bool RedLow>
 void MixRowToWindow(const uint32_t* a, const uint32_t* b, uint32_t w, uint32_t* out, int n) {
+    auto one = [](uint32_t p) { return RedLow ? SwapRedBlue(p) : p; };
     int i = 0;
 #if defined(__SSE2__)
-    for (; i < n && (reinterpret_cast<uintptr_t>(out + i) & 15); ++i) out[i] = Mix(a[i], b[i], w);
+    for (; i < n && (reinterpret_cast<uintptr_t>(out + i) & 15); ++i) out[i] = one(Mix(a[i], b[i], w));
     const __m128i vw = _mm_set1_epi16(short(w)), vv = _mm_set1_epi16(short(256 - w));
     for (; i + 4 <= n; i += 4) {
         const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
         const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), Mix4(va, vb, vv, vw, vv, vw));
+        __m128i mixed = Mix4(va, vb, vv, vw, vv, vw);
+        if constexpr (RedLow) mixed = SwapRedBlue4(mixed);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), mixed);
     }
 #endif
-    for (; i < n; ++i) out[i] = Mix(a[i], b[i], w);
+    for (; i < n; ++i) out[i] = one(Mix(a[i], b[i], w));
+}
+
+void MixRowToWindow(bool redLow, const uint32_t* a, const uint32_t* b, uint32_t w, uint32_t* out, int n) {
+    if (redLow) MixRowToWindow<true>(a, b, w, out, n);
+    else
+        MixRowToWindow<false>(a, b, w, out, n);
 }
 }  // namespace
 
@@ -200,14 +222,14 @@ void CanvasScaler::Scale(const uint32_t* canvas, int canvasPitch, uint32_t* wind
         auto* dst =
             reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(window) + size_t(y) * size_t(windowPitch)) + out.x;
         if (t.w == 0) {
-            MixRowToWindow(a, a, 0, dst, n);
+            MixRowToWindow(redLow_, a, a, 0, dst, n);
             continue;
         }
         if (haveB != t.i1) {
             across(t.i1, b);
             haveB = t.i1;
         }
-        MixRowToWindow(a, b, t.w, dst, n);
+        MixRowToWindow(redLow_, a, b, t.w, dst, n);
     }
 #if defined(__SSE2__)
     _mm_sfence();  // the streamed pixels are in memory before the window is told to show them

@@ -9,6 +9,10 @@
 
 namespace zel::canvas {
 
+// The smallest window the game is shown in (a quarter of the canvas each way): below it the text is too
+// small to read, so the window refuses to be made or dragged smaller.
+constexpr int kMinWindowWidth = 270, kMinWindowHeight = 480;
+
 // The largest 9:16 rectangle centred in a w x h area (the rest are black bars).
 IRect Letterbox(int w, int h);
 
@@ -20,9 +24,11 @@ public:
     // The window pixels whose colour depends on the canvas rectangle `r`: the filter reaches one canvas
     // pixel further, so this is the scaled rectangle and a border. Empty when `r` is.
     IRect Affected(const IRect& r) const;
-    // Writes the window rectangle `out` (cut to the box) from the canvas. Pitches are in bytes; pixels are
-    // 0xAARRGGBB words (the window gets opaque ones).
+    // Writes the window rectangle `out` (cut to the box) from the canvas. Pitches are in bytes; the canvas's
+    // pixels are 0xAARRGGBB words (the window gets opaque ones), the window's the same or, once
+    // SetWindowOrder(true), 0xAABBGGRR (red in the low byte: a browser's canvas).
     void Scale(const uint32_t* canvas, int canvasPitch, uint32_t* window, int windowPitch, IRect out);
+    void SetWindowOrder(bool redLow) { redLow_ = redLow; }
 
 private:
     struct Tap {
@@ -31,6 +37,7 @@ private:
     };
     static void Build(std::vector<Tap>& taps, int dst, int src);
     IRect box_;
+    bool redLow_ = false;
     std::vector<Tap> xs_, ys_;
     std::vector<uint32_t> rowA_, rowB_;   // two canvas rows scaled across, for the rows being blended
     std::vector<uint32_t> left_, right_;  // the pixels each column reads from one canvas row

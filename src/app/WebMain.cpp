@@ -1,0 +1,244 @@
+// The browser build's main: the same command line and start as the desktop game (app/Driver.cpp), with the
+// web platform services, the page's file system layout, and the window loop driven by the browser's
+// animation frames instead of a loop of our own. Also the calls behind the page's Module.zel.
+#include <SDL.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Bench.h"
+#include "app/Driver.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/web/Web.h"
+#include "engine/scene/Dump.h"
+#include "engine/ui/HitTest.h"
+#include "engine/render/sdl/WindowScale.h"
+
+namespace {
+
+std::unique_ptr<zel::Engine> gEngine;
+double gLast = 0;
+double gDue = 0;  // when the next step is due (emscripten_get_now)
+int64_t gFrames = 0;
+
+// What the main loop cost recently, for Module.zel.stepStats(): every animation frame the browser gave us
+// and, for those that stepped the game, how long the step took (main-thread milliseconds).
+struct LoopSample {
+    double at = 0;   // emscripten_get_now() when the frame came
+    double ms = -1;  // the step's cost; negative when the frame was left to the browser
+};
+std::deque<LoopSample> gSamples;
+constexpr double kSampleWindowMs = 60000;
+
+// How the window reaches the screen when the page does not say (--window-path gl for WebGL). Measured in
+// headless Chromium 156 on a 1170x2532 window (a 390x844 phone at 3x): a whole frame shown costs 5-6 ms
+// over the drawing through the surface and 4-6 ms through WebGL (a software GL there), a live screen
+// 0.4-0.8 ms of script a step either way. Equal enough that the surface wins on what it avoids: no GL
+// context to create, lose or hold memory for.
+constexpr zel::WindowPath kWebWindowPath = zel::WindowPath::Surface;
+
+// The size the page gave the canvas, in CSS pixels.
+void CanvasCssSize(double& w, double& h) {
+    if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 || h < 1) {
+        w = 390;
+        h = 693;
+    }
+}
+
+// The window's size in the screen's pixels: the canvas's CSS size times the device pixel ratio, so that
+// every pixel drawn is one the screen shows (sharp on a phone), within the driver's bounds.
+void WantedWindowSize(int& w, int& h) {
+    double cw = 0, ch = 0;
+    CanvasCssSize(cw, ch);
+    const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
+    w = std::clamp(static_cast<int>(cw * ratio + 0.5), 100, 10000);
+    h = std::clamp(static_cast<int>(ch * ratio + 0.5), 100, 10000);
+}
+
+// The page laid the canvas out anew (a turned phone, a resized window): the window follows.
+void FollowCanvas() {
+    SDL_Window* window = gEngine->GetRenderer().Window();
+    if (!window) return;
+    int w = 0, h = 0, have_w = 0, have_h = 0;
+    WantedWindowSize(w, h);
+    SDL_GetWindowSize(window, &have_w, &have_h);
+    if (w != have_w || h != have_h) SDL_SetWindowSize(window, w, h);
+}
+
+// One animation frame: the desktop loop's order (window events, then a step of the real time passed, held
+// to a tenth of a second after the tab was away).
+void Frame() {
+    if (!gEngine) return;
+    const double now = emscripten_get_now();
+    // Paced to the game's frame rate as the desktop loop is: the browser's frames come at the display's
+    // rate, and one that comes before the next step is due is left to the browser. Steps fall due on a
+    // steady beat, so 24 a second on a 60 Hz screen stay 24 on average.
+    const int fps = zel::Time::targetFrameRate > 0 ? zel::Time::targetFrameRate : 60;
+    const double interval = 1000.0 / fps;
+    while (!gSamples.empty() && gSamples.front().at < now - kSampleWindowMs) gSamples.pop_front();
+    if (now + 1.0 < gDue) {
+        gSamples.push_back({now, -1});
+        return;
+    }
+    gDue = std::max(gDue + interval, now);
+    float dt = static_cast<float>((now - gLast) / 1000.0);
+    gLast = now;
+    FollowCanvas();
+    gEngine->PumpWindowEvents();
+    gEngine->Step(std::clamp(dt, 0.0f, 0.1f));
+    ++gFrames;
+    gSamples.push_back({now, emscripten_get_now() - now});
+}
+
+bool Given(const std::vector<std::string>& args, const std::string& flag) {
+    for (const auto& a : args)
+        if (a == flag || a.rfind(flag + "=", 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The page's file system: the pack at /assets, the saved files in the browser storage at /persist.
+    std::vector<std::string> args;
+    args.emplace_back(argc > 0 ? argv[0] : "zelvorin");
+    std::vector<std::string> page(argv + (argc > 0 ? 1 : 0), argv + argc);
+    auto fallback = [&](const std::string& flag, const std::string& value) {
+        if (Given(page, flag)) return;
+        args.push_back(flag);
+        args.push_back(value);
+    };
+    fallback("--asset-root", "/assets");
+    fallback("--data-dir", "/persist/data");
+    fallback("--pictures-dir", "/persist/pictures");
+    if (!Given(page, "--size")) {
+        int w = 0, h = 0;
+        WantedWindowSize(w, h);
+        fallback("--size", std::to_string(w) + "x" + std::to_string(h));
+    }
+    if (!Given(page, "--window-path"))
+        fallback("--window-path", kWebWindowPath == zel::WindowPath::Gl ? "gl" : "surface");
+    args.insert(args.end(), page.begin(), page.end());
+    std::vector<char*> argvWeb;
+    for (auto& a : args) argvWeb.push_back(a.data());
+    argvWeb.push_back(nullptr);
+
+    // SDL listens for keys on the canvas (the page focuses it), so the page's other controls keep theirs.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    // A finger acts as the mouse: the game is played with one.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+
+    zel::app::MainHooks hooks;
+    // The canvas is laid out by the page; the window has its pixels and follows it (FollowCanvas).
+    hooks.adjustOptions = [](zel::EngineOptions& options) { options.windowSizing = zel::WindowSizing::Pixels; };
+    hooks.installPlatform = [](zel::Engine& engine) {
+        zel::InstallWebPlatform(engine.Context(), engine.GetWorld(), engine.GetRenderer());
+    };
+    hooks.runWindow = [](std::unique_ptr<zel::Engine>& engine) {
+        // The engine outlives main: the browser calls Frame for as long as the page is open.
+        gEngine = std::move(engine);
+        gLast = emscripten_get_now();
+        emscripten_set_main_loop(Frame, 0, 0);
+        return 0;
+    };
+    return zel::app::Main(static_cast<int>(argvWeb.size()) - 1, argvWeb.data(), hooks);
+}
+
+// ---- Module.zel (engine/platform/web/web_pre.js) ----
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* zel_web_dump() {
+    static std::string text;
+    text = gEngine ? zel::DumpWorld(gEngine->GetWorld()).dump(1) : "null";
+    return text.c_str();
+}
+
+// {x, y} the centre and {w, h} the size of a node in CSS pixels of the canvas element, through the
+// driver's own mapping (the centre a `tap` presses) and the window's letterbox; null when not on screen.
+EMSCRIPTEN_KEEPALIVE const char* zel_web_node_rect(const char* path) {
+    static std::string text;
+    text = "null";
+    if (!gEngine || !path) return text.c_str();
+    zel::Node* n = gEngine->GetWorld().FindAny(path);
+    if (!n || !n->ActiveInHierarchy()) return text.c_str();
+    zel::IRect r = zel::CanvasRect(n, &gEngine->GetResources());
+    if (r.Empty()) return text.c_str();
+    int ww = 0, wh = 0;
+    if (SDL_Window* window = gEngine->GetRenderer().Window()) SDL_GetWindowSize(window, &ww, &wh);
+    const zel::IRect box = zel::canvas::Letterbox(ww, wh);
+    if (box.Empty()) return text.c_str();
+    // Canvas pixels to window pixels (the letterbox), then window pixels to the element's CSS pixels.
+    double cssW = 0, cssH = 0;
+    CanvasCssSize(cssW, cssH);
+    const double toCssX = cssW / ww, toCssY = cssH / wh;
+    const double sx = double(box.w) / zel::kCanvasWidth, sy = double(box.h) / zel::kCanvasHeight;
+    const double cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    nlohmann::json j;
+    j["x"] = (box.x + (cx + 0.5) * sx) * toCssX;
+    j["y"] = (box.y + (cy + 0.5) * sy) * toCssY;
+    j["w"] = r.w * sx * toCssX;
+    j["h"] = r.h * sy * toCssY;
+    text = j.dump();
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double zel_web_frame() { return static_cast<double>(gFrames); }
+
+// The main loop over the last `seconds` (at most a minute): {rafs, steps, meanMs, maxMs, over16}, the
+// animation frames the browser gave, the game steps among them, their mean and largest main-thread cost and
+// how many of them took longer than a 60 Hz frame (16.7 ms).
+EMSCRIPTEN_KEEPALIVE const char* zel_web_step_stats(double seconds) {
+    static std::string text;
+    const double from = emscripten_get_now() - seconds * 1000.0;
+    int rafs = 0, steps = 0, over = 0;
+    double sum = 0, most = 0;
+    for (const LoopSample& s : gSamples) {
+        if (s.at < from) continue;
+        ++rafs;
+        if (s.ms < 0) continue;
+        ++steps;
+        sum += s.ms;
+        most = std::max(most, s.ms);
+        if (s.ms > 1000.0 / 60.0) ++over;
+    }
+    nlohmann::json j;
+    j["rafs"] = rafs;
+    j["steps"] = steps;
+    j["meanMs"] = steps ? sum / steps : 0.0;
+    j["maxMs"] = most;
+    j["over16"] = over;
+    text = j.dump();
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zel_web_window_path() {
+    if (!gEngine) return "";
+    return gEngine->GetRenderer().Path() == zel::WindowPath::Gl ? "gl" : "surface";
+}
+
+// Runs in the running game, between two animation frames; the screen that was showing is loaded again.
+// `shown`: each frame also goes to the window (what the window's path costs).
+EMSCRIPTEN_KEEPALIVE double zel_web_bench_frames(const char* scene, int frames, int shown) {
+    if (!gEngine || !scene || frames <= 0) return -1;
+    const std::string was = gEngine->GetWorld().SceneName();
+    double ms = zel::app::BenchFrames(*gEngine, scene, frames, shown != 0);
+    zel::Log::Info("bench-frames " + std::string(scene) + " " + std::to_string(frames) + " " + std::to_string(ms));
+    try {
+        if (!was.empty()) gEngine->GetWorld().LoadSceneImmediate(was);
+    } catch (const std::exception& e) {
+        zel::Log::Error(std::string("bench: cannot show ") + was + " again: " + e.what());
+    }
+    gEngine->GetRenderer().Invalidate();
+    gLast = emscripten_get_now();
+    return ms;
+}
+
+}  // extern "C"

@@ -1,0 +1,28 @@
+// One player's browser on the game's page: a fresh profile, the probe, the page's errors collected.
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { firstPage, launchPhone, repoRoot } from './browser.mjs';
+import { installProbe, waitForGame } from './game.mjs';
+
+export const shotsDir = path.join(repoRoot, 'build/web/shots');
+
+export async function openPlayer(url, { launch = {}, beforeGoto } = {}) {
+  const browser = await launchPhone(launch);
+  await installProbe(browser.context);
+  const page = await firstPage(browser.context);
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  // ZEL_WEB_DEBUG=1 shows what the page writes to its console.
+  if (process.env.ZEL_WEB_DEBUG) page.on('console', (m) => console.log(`# page ${m.type()}: ${m.text()}`));
+  if (beforeGoto) await beforeGoto(browser.context, page);
+  await page.goto(url);
+  await waitForGame(page);
+  return { ...browser, page, errors };
+}
+
+export async function shot(page, name) {
+  mkdirSync(shotsDir, { recursive: true });
+  const file = path.join(shotsDir, name);
+  await page.screenshot({ path: file });
+  return file;
+}

@@ -1,0 +1,650 @@
+// The page around the wasm game: sizes the canvas, shows the loading screen, takes the one-writer lock,
+// downloads the game and its start pack with a real progress bar, hands the pack to the game's file system
+// before main, then fetches the menu's art and the rest in the background. No framework: zelvorin.js reads the
+// global Module this file builds before it loads that script.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("canvas");
+  const loading = document.getElementById("loading");
+  const bar = document.querySelector("#bar > div");
+  const barBox = document.getElementById("bar");
+  const statusLine = document.getElementById("status");
+  const fullscreenButton = document.getElementById("fullscreen");
+  const picker = document.getElementById("picker");
+
+  const ASSET_ROOT = "/assets";
+  const LOCK_NAME = "zelvorin-game";
+  const CACHE_PREFIX = "zelvorin-";
+
+  // What the page is doing, for the browser tests: "waiting-lock", "loading", "starting", "running", "failed".
+  const page = { phase: "loading", bootBytes: 0, wasmBytes: 0, received: 0, total: 0, error: null };
+  window.zelPage = page;
+
+  // The Module zelvorin.js reads; the rest of its fields are filled in by StartGame.
+  const Module = {
+    canvas: canvas,
+    arguments: [],
+    preRun: [],
+    postRun: [],
+    zelPackProgress: 0,
+    zelPackReady: false,
+    locateFile: function (path) {
+      return path;
+    },
+    print: function (text) {
+      console.log(text);
+    },
+    printErr: function (text) {
+      console.warn(text);
+    },
+    onAbort: function (what) {
+      Fail("Zelvorin stopped: " + what + ". Reload the page to play again.");
+    },
+    setStatus: function () {},
+  };
+  window.Module = Module;
+
+  function SetStatus(text) {
+    statusLine.textContent = text;
+  }
+
+  function SetProgress(fraction) {
+    const pct = Math.max(0, Math.min(100, Math.floor(fraction * 100)));
+    bar.style.width = pct + "%";
+    barBox.setAttribute("aria-valuenow", String(pct));
+    if (page.phase === "loading") SetStatus("Loading… " + pct + " %");
+  }
+
+  function Fail(message, error) {
+    page.phase = "failed";
+    page.error = message;
+    loading.classList.remove("gone", "waiting");
+    loading.classList.add("failed");
+    SetStatus(message);
+    if (error) console.error(error);
+  }
+
+  // --- the canvas -------------------------------------------------------------------------------------------
+  // page.css sizes the element to the largest 9:16 box; its backing store follows at the device's pixel
+  // ratio, so the game draws at the phone's real resolution. Once the game runs it owns the backing store:
+  // it reads the CSS size and the ratio every frame and sizes its window (and so the canvas) to match; a
+  // second writer here would clear the canvas under it and could disagree about rounding.
+  function FitCanvas() {
+    const box = canvas.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(box.width * dpr));
+    const h = Math.max(1, Math.round(box.height * dpr));
+    if (page.phase !== "running" && (canvas.width !== w || canvas.height !== h)) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    Module.zelCanvas = { cssWidth: box.width, cssHeight: box.height, dpr: dpr, width: w, height: h };
+    // room for the full-screen button beside or under the game, so it never covers the game's buttons
+    const vw = window.innerWidth;
+    const vh = window.innerHeight;
+    const band = Math.max(vw - box.width, vh - box.height) / 2;
+    document.body.classList.toggle("no-band", band < 44);
+  }
+
+  let fitQueued = false;
+  function QueueFit() {
+    if (fitQueued) return;
+    fitQueued = true;
+    requestAnimationFrame(function () {
+      fitQueued = false;
+      FitCanvas();
+    });
+  }
+
+  window.addEventListener("resize", QueueFit);
+  window.addEventListener("orientationchange", QueueFit);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", QueueFit);
+  // a change of the pixel ratio alone (zoom, moving to another screen) fires no resize
+  function WatchPixelRatio() {
+    if (!window.matchMedia) return;
+    const query = window.matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    const again = function () {
+      QueueFit();
+      WatchPixelRatio();
+    };
+    if (query.addEventListener) query.addEventListener("change", again, { once: true });
+  }
+
+  // no page scroll, pinch zoom or long-press menu: every touch belongs to the game
+  document.addEventListener("contextmenu", function (e) {
+    e.preventDefault();
+  });
+  document.addEventListener("touchmove", function (e) {
+    if (e.touches.length > 1 || e.target === canvas) e.preventDefault();
+  }, { passive: false });
+  document.addEventListener("gesturestart", function (e) {
+    e.preventDefault();
+  });
+  document.addEventListener("dblclick", function (e) {
+    e.preventDefault();
+  });
+
+  // --- full screen ------------------------------------------------------------------------------------------
+  const root = document.documentElement;
+  const canFullscreen = !!(document.fullscreenEnabled || document.webkitFullscreenEnabled) &&
+    !!(root.requestFullscreen || root.webkitRequestFullscreen);
+  if (canFullscreen) {
+    fullscreenButton.hidden = false;
+    fullscreenButton.addEventListener("click", function () {
+      const inside = document.fullscreenElement || document.webkitFullscreenElement;
+      if (inside) {
+        (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+      } else {
+        const go = root.requestFullscreen || root.webkitRequestFullscreen;
+        const p = go.call(root, { navigationUI: "hide" });
+        if (p && p.catch) p.catch(function () {});
+      }
+      canvas.focus({ preventScroll: true });
+    });
+    document.addEventListener("fullscreenchange", QueueFit);
+    document.addEventListener("webkitfullscreenchange", QueueFit);
+  }
+
+  // --- the gallery glue the game calls ----------------------------------------------------------------------
+  // Hands a picture to the phone's share sheet where it takes files, else downloads it.
+  window.zelShareOrDownload = async function (bytes, filename, mime) {
+    const name = String(filename || "picture").replace(/[\\/:*?"<>|\u0000-\u001f]/g, "_");
+    const type = String(mime || "application/octet-stream");
+    const blob = new Blob([bytes], { type: type });
+    let file = null;
+    try {
+      file = new File([blob], name, { type: type });
+    } catch (e) {
+      file = null;
+    }
+    if (file && navigator.share && navigator.canShare) {
+      let shareable = false;
+      try {
+        shareable = navigator.canShare({ files: [file] });
+      } catch (e) {
+        shareable = false;
+      }
+      if (shareable) {
+        try {
+          await navigator.share({ files: [file] });
+          return "shared";
+        } catch (e) {
+          if (e && e.name === "AbortError") return "cancelled";
+          // NotAllowedError (the tap is too long ago) and the like: a download still keeps the picture
+        }
+      }
+    }
+    const url = URL.createObjectURL(blob);
+    const a = document.createElement("a");
+    a.href = url;
+    a.download = name;
+    a.rel = "noopener";
+    a.style.display = "none";
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () {
+      URL.revokeObjectURL(url);
+    }, 60000);
+    return "downloaded";
+  };
+
+  // Opens the file picker; resolves with the chosen files' names and bytes ([] when cancelled).
+  window.zelPickFiles = function (accept, multiple) {
+    return new Promise(function (resolve) {
+      let done = false;
+      const finish = async function (files) {
+        if (done) return;
+        done = true;
+        picker.removeEventListener("change", onChange);
+        picker.removeEventListener("cancel", onCancel);
+        window.removeEventListener("focus", onFocus);
+        const out = [];
+        for (const f of files) {
+          try {
+            out.push({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) });
+          } catch (e) {
+            console.warn("zelvorin: could not read " + f.name, e);
+          }
+        }
+        picker.value = "";
+        resolve(out);
+      };
+      const onChange = function () {
+        finish(Array.from(picker.files || []));
+      };
+      const onCancel = function () {
+        finish([]);
+      };
+      // browsers without the cancel event: the window gets the focus back when the picker closes
+      const onFocus = function () {
+        setTimeout(function () {
+          if (!done && !(picker.files && picker.files.length)) finish([]);
+        }, 1000);
+      };
+      picker.accept = accept || "";
+      picker.multiple = !!multiple;
+      picker.value = "";
+      picker.addEventListener("change", onChange);
+      picker.addEventListener("cancel", onCancel);
+      window.addEventListener("focus", onFocus);
+      picker.click();
+    });
+  };
+
+  // --- downloads --------------------------------------------------------------------------------------------
+  let cacheName = null;
+
+  // Keeps a response in the service worker's cache of this version, so its first install downloads
+  // nothing twice (only when no worker serves the page yet).
+  function Remember(url, response) {
+    if (!cacheName || !window.caches || navigator.serviceWorker && navigator.serviceWorker.controller) return;
+    caches.open(cacheName).then(function (c) {
+      return c.put(url, response);
+    }).catch(function () {});
+  }
+
+  // Reads a response body to the end, telling onBytes about every chunk.
+  async function ReadAll(response, expected, onBytes) {
+    if (!response.body || !response.body.getReader) {
+      const buf = new Uint8Array(await response.arrayBuffer());
+      onBytes(buf.length);
+      return buf;
+    }
+    const reader = response.body.getReader();
+    const chunks = [];
+    let size = 0;
+    for (;;) {
+      const r = await reader.read();
+      if (r.done) break;
+      chunks.push(r.value);
+      size += r.value.length;
+      onBytes(r.value.length);
+    }
+    // one copy into a buffer of the final size (the pack's index knows it; a served .gz does not say)
+    const out = new Uint8Array(size);
+    let at = 0;
+    for (const c of chunks) {
+      out.set(c, at);
+      at += c.length;
+    }
+    if (expected && size !== expected) throw new Error("got " + size + " bytes, expected " + expected);
+    return out;
+  }
+
+  async function Fetch(url, expected, onBytes) {
+    const response = await fetch(url, { credentials: "same-origin" });
+    if (!response.ok) throw new Error(url + ": HTTP " + response.status);
+    Remember(url, response.clone());
+    return ReadAll(response, expected, onBytes);
+  }
+
+  // The game's code, compiled as it streams in where the browser can (counting the bytes on the way).
+  async function FetchWasm(url, expected, onBytes) {
+    const response = await fetch(url, { credentials: "same-origin" });
+    if (!response.ok) throw new Error(url + ": HTTP " + response.status);
+    Remember(url, response.clone());
+    if (WebAssembly.compileStreaming && response.body && response.body.getReader && window.ReadableStream) {
+      const reader = response.body.getReader();
+      let got = 0;
+      const counted = new ReadableStream({
+        pull: async function (controller) {
+          const r = await reader.read();
+          if (r.done) {
+            controller.close();
+            return;
+          }
+          got += r.value.length;
+          onBytes(r.value.length);
+          controller.enqueue(r.value);
+        },
+      });
+      try {
+        const typed = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+        return await WebAssembly.compileStreaming(typed);
+      } catch (e) {
+        // a browser that takes no stream of our own: once more, from the cache, as one buffer
+        console.warn("zelvorin: compiling while downloading failed, compiling at once", e);
+        onBytes(-got);
+      }
+    }
+    const again = response.bodyUsed ? await fetch(url, { credentials: "same-origin" }) : response;
+    return WebAssembly.compile(await ReadAll(again, expected, onBytes));
+  }
+
+  // A pack's index and its data, both asked for at once (one round trip, not two).
+  async function FetchPack(info, onBytes) {
+    const index = fetch(info.index, { credentials: "same-origin" }).then(function (r) {
+      if (!r.ok) throw new Error(info.index + ": HTTP " + r.status);
+      Remember(info.index, r.clone());
+      return r.json();
+    });
+    const data = Fetch(info.data, info.bytes, onBytes);
+    // neither rejection goes unhandled while the other is awaited
+    const both = await Promise.all([index, data]);
+    return { index: both[0], data: both[1] };
+  }
+
+  // Marks on the page's timeline (performance.getEntriesByType("mark")), for the benchmarks.
+  function Mark(name) {
+    if (window.performance && performance.mark) performance.mark(name);
+  }
+
+  // The packs list: index.html carries it (pack.py writes it in); a page without it asks for packs.json.
+  async function PacksList() {
+    const inline = document.getElementById("zel-packs");
+    if (inline) {
+      try {
+        return JSON.parse(inline.textContent);
+      } catch (e) {
+        console.warn("zelvorin: the page's packs list does not read, asking for packs.json", e);
+      }
+    }
+    const r = await fetch("packs.json", { cache: "no-cache", credentials: "same-origin" });
+    if (!r.ok) throw new Error("packs.json: HTTP " + r.status);
+    return r.json();
+  }
+
+  // Writes a pack's files under /assets, making the folders they need.
+  function WritePack(FS, pack) {
+    const made = new Set();
+    for (const f of pack.index.files) {
+      const path = ASSET_ROOT + "/" + f.path;
+      const dir = path.slice(0, path.lastIndexOf("/"));
+      if (!made.has(dir)) {
+        MakeTree(FS, dir);
+        made.add(dir);
+      }
+      FS.writeFile(path, pack.data.subarray(f.start, f.end), { canOwn: false });
+    }
+    return pack.index.files.length;
+  }
+
+  function MakeTree(FS, dir) {
+    if (FS.mkdirTree) {
+      FS.mkdirTree(dir);
+      return;
+    }
+    let at = "";
+    for (const part of dir.split("/")) {
+      if (!part) continue;
+      at += "/" + part;
+      try {
+        FS.mkdir(at);
+      } catch (e) {
+        // EEXIST: already there
+      }
+    }
+  }
+
+  function Runtime(name) {
+    if (typeof Module[name] !== "undefined") return Module[name];
+    if (typeof window[name] !== "undefined") return window[name];
+    return undefined;
+  }
+
+  function GameArguments() {
+    const args = [];
+    const query = new URLSearchParams(location.search);
+    const scene = query.get("scene");
+    // only a scene name; nothing else from the address reaches the game's command line
+    if (scene && /^[A-Za-z0-9_]{1,64}$/.test(scene)) args.push("--scene", scene);
+    return args;
+  }
+
+  function LoadScript(url) {
+    return new Promise(function (resolve, reject) {
+      const s = document.createElement("script");
+      s.src = url;
+      s.async = true;
+      s.onload = resolve;
+      s.onerror = function () {
+        reject(new Error("could not load " + url));
+      };
+      document.body.appendChild(s);
+    });
+  }
+
+  // --- the game ---------------------------------------------------------------------------------------------
+  // Three packs: `start` (what the first frame and the splash show) is in /assets before main runs; `menu` is
+  // fetched as soon as the first frame's downloads are in and lands while the splash shows (the game holds the
+  // switch to the menu until it is told); `rest` follows it. The game learns of each through its exports.
+  async function StartGame() {
+    page.phase = "loading";
+    loading.classList.remove("waiting", "failed");
+    SetStatus("Loading…");
+    SetProgress(0);
+    Mark("zel-start");
+
+    let packs;
+    try {
+      packs = await PacksList();
+    } catch (e) {
+      Fail("Zelvorin could not load. Check the connection and reload the page.", e);
+      return;
+    }
+    cacheName = CACHE_PREFIX + packs.version;
+    if (!packs.game || !packs.game.js || !packs.game.wasm) {
+      Fail("This site has no game yet: build it (scripts/web --build) and reload.");
+      return;
+    }
+
+    const start = packs.packs.start;
+    const menu = packs.packs.menu;
+    const rest = packs.packs.rest;
+    Module.arguments = GameArguments();
+    // a first screen other than Start shows the menu's pictures (or asks for more at once): main waits for
+    // the menu pack too
+    const startsOnSplash = Module.arguments.indexOf("--scene") < 0 ||
+      Module.arguments[Module.arguments.indexOf("--scene") + 1] === "Start";
+
+    // progress: the bytes of the wasm and the packs main waits for, actually received
+    page.wasmBytes = packs.game.wasmBytes;
+    page.bootBytes = start.bytes + (startsOnSplash ? 0 : menu.bytes);
+    page.total = packs.game.wasmBytes + page.bootBytes;
+    page.received = 0;
+    const onBytes = function (n) {
+      page.received += n;
+      SetProgress(page.total ? page.received / page.total : 0);
+    };
+    // the later packs' progress, for the game's "Loading… N %" line: 0..1 over menu and rest
+    const laterBytes = (startsOnSplash ? menu.bytes + rest.bytes : rest.bytes) || 1;
+    let laterGot = 0;
+    Module.zelPackProgress = 0;
+    const onLaterBytes = function (n) {
+      laterGot += n;
+      // 0.99 at most until the files are in place
+      Module.zelPackProgress = Math.min(0.99, laterGot / laterBytes);
+    };
+
+    // the wasm and the start pack come at once (index.html's preloads asked for them already), the wasm
+    // compiling while it arrives
+    const wasmModule = FetchWasm(packs.game.wasm, packs.game.wasmBytes, onBytes);
+    wasmModule.then(function () {
+      Mark("zel-wasm-compiled");
+    }, function () {});
+    const startPack = FetchPack(start, onBytes);
+    startPack.then(function () {
+      Mark("zel-start-pack");
+    }, function () {});
+    // the menu pack as soon as those are in, so it takes no bandwidth from them
+    let menuPack = null;
+    const GetMenu = function () {
+      if (!menuPack) {
+        menuPack = FetchPack(menu, startsOnSplash ? onLaterBytes : onBytes);
+        menuPack.then(function () {
+          Mark("zel-menu-pack");
+        }, function () {});
+      }
+      return menuPack;
+    };
+    const firstDownloads = startsOnSplash ? [wasmModule, startPack] : [wasmModule, startPack, GetMenu()];
+    // failures surface on the loading screen even before the game asks for them
+    Promise.all(firstDownloads).then(function () {
+      if (page.phase === "loading") {
+        page.phase = "starting";
+        SetStatus("Starting…");
+      }
+    }, function (e) {
+      Fail("Zelvorin could not load. Check the connection and reload the page.", e);
+    });
+    // the wasm's bytes are in (it may still be compiling) and the start pack is: the menu's turn
+    Promise.all([wasmModule, startPack]).then(GetMenu, function () {});
+
+    // should the game fetch its code itself after all, it finds the versioned address
+    Module.locateFile = function (path) {
+      return path === "zelvorin.wasm" ? packs.game.wasm : path;
+    };
+
+    // the game's own instantiation waits for our download instead of fetching the wasm again
+    Module.instantiateWasm = function (imports, receive) {
+      wasmModule.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          Mark("zel-wasm-instantiated");
+          receive(instance, module);
+        });
+      }).catch(function (e) {
+        Fail("Zelvorin could not start on this browser.", e);
+      });
+      return {};
+    };
+
+    // the start pack (and for another first screen the menu's) is in /assets before main runs
+    let menuWritten = false;
+    Module.preRun.push(function () {
+      const add = Runtime("addRunDependency");
+      const remove = Runtime("removeRunDependency");
+      add("zel-boot-pack");
+      const before = startsOnSplash ? [startPack] : [startPack, GetMenu()];
+      Promise.all(before).then(function (got) {
+        const FS = Runtime("FS");
+        for (const pack of got) WritePack(FS, pack);
+        menuWritten = !startsOnSplash;
+        remove("zel-boot-pack");
+      }).catch(function (e) {
+        Fail("Zelvorin could not load. Check the connection and reload the page.", e);
+      });
+    });
+
+    Module.onRuntimeInitialized = function () {
+      Mark("zel-main");
+      page.phase = "running";
+      document.body.classList.add("running");
+      // the loading screen fades once the game has drawn its first frames
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () {
+          loading.classList.add("gone");
+        });
+      });
+      canvas.focus({ preventScroll: true });
+      // after main has started its loop
+      setTimeout(function () {
+        FetchLater(GetMenu(), menuWritten, rest, onLaterBytes);
+      }, 0);
+    };
+
+    try {
+      await LoadScript(packs.game.js);
+    } catch (e) {
+      Fail("Zelvorin could not load. Check the connection and reload the page.", e);
+    }
+  }
+
+  // Calls an export of the game by name, if it has it.
+  function CallGame(name) {
+    if (typeof Module["_" + name] === "function") {
+      Module["_" + name]();
+      return true;
+    }
+    return false;
+  }
+
+  // The menu's pack into /assets (then the game may leave the splash), then the rest of the art.
+  async function FetchLater(menuPack, menuWritten, rest, onLaterBytes) {
+    let restPack = null;
+    try {
+      const menu = await menuPack;
+      // the rest's download starts before the menu's files are written
+      restPack = FetchPack(rest, onLaterBytes);
+      if (!menuWritten) WritePack(Runtime("FS"), menu);
+      Mark("zel-menu-ready");
+      page.menuReady = true;
+      CallGame("zel_web_menu_ready");
+    } catch (e) {
+      // the game keeps showing its splash; a reload tries again
+      console.error("zelvorin: the menu's art did not load", e);
+      page.restError = String(e && e.message || e);
+      if (restPack) restPack.catch(function () {});
+      return;
+    }
+    try {
+      const pack = await restPack;
+      WritePack(Runtime("FS"), pack);
+      Module.zelPackProgress = 1;
+      Module.zelPackReady = true;
+      Mark("zel-rest-ready");
+      if (!CallGame("zel_web_pack_ready")) {
+        if (typeof Module.ccall === "function") {
+          Module.ccall("zel_web_pack_ready", null, [], []);
+        } else {
+          console.warn("zelvorin: the game exports no zel_web_pack_ready");
+        }
+      }
+    } catch (e) {
+      // the game keeps showing its "Loading…" line; a reload tries again
+      console.error("zelvorin: the rest of the art did not load", e);
+      page.restError = String(e && e.message || e);
+      return;
+    }
+    RegisterWorker();
+  }
+
+  // --- offline ----------------------------------------------------------------------------------------------
+  // After everything is downloaded, so the worker's first install finds it all in the cache.
+  let registered = false;
+  function RegisterWorker() {
+    if (registered || !("serviceWorker" in navigator) || !window.isSecureContext) return;
+    registered = true;
+    navigator.serviceWorker.register("sw.js").catch(function (e) {
+      console.warn("zelvorin: no offline start", e);
+    });
+  }
+
+  // --- one writer -------------------------------------------------------------------------------------------
+  // Two tabs writing the same saved covers would lose one's changes: the game runs only in the tab that
+  // holds the lock; another tab waits and starts by itself when the lock frees.
+  function Begin() {
+    if (!navigator.locks || !navigator.locks.request) {
+      StartGame();
+      return;
+    }
+    const forever = new Promise(function () {});
+    navigator.locks.request(LOCK_NAME, { ifAvailable: true }, function (lock) {
+      if (lock) {
+        StartGame();
+        return forever;
+      }
+      page.phase = "waiting-lock";
+      loading.classList.add("waiting");
+      SetStatus("Zelvorin is open in another tab. Close it there to play here.");
+      navigator.locks.request(LOCK_NAME, function () {
+        StartGame();
+        return forever;
+      });
+      return undefined;
+    }).catch(function (e) {
+      console.warn("zelvorin: no lock, starting anyway", e);
+      StartGame();
+    });
+  }
+
+
+  canvas.addEventListener("webglcontextlost", function (e) {
+    e.preventDefault();
+  }, false);
+
+  FitCanvas();
+  WatchPixelRatio();
+  Begin();
+})();
