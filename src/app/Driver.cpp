@@ -103,6 +103,9 @@ public:
     };
 
     // Returns "" on success, else what failed.
+    // How long `wait-for-file` waits before the script fails.
+    static constexpr int kWaitForFileSeconds = 120;
+
     std::string Run(const ScriptLine& l) {
         auto& world = engine_.GetWorld();
         const auto& a = l.args;
@@ -148,6 +151,17 @@ public:
             }
         } else if (l.command == "expect") {
             return Expect(a[0], a[1], a[2]);
+        } else if (l.command == "signal-file") {
+            // Another process (a second copy of the game, a test) waits on this file: it appears whole.
+            if (Status r = storage::AtomicWrite(a[0], ""); !r) return "signal-file: " + r.error().text;
+        } else if (l.command == "wait-for-file") {
+            // Wall-clock time: the game does not step while it waits, so its own timers stay where they are.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitForFileSeconds);
+            while (!std::filesystem::exists(a[0])) {
+                if (std::chrono::steady_clock::now() >= until)
+                    return "'" + a[0] + "' did not appear within " + std::to_string(kWaitForFileSeconds) + " s";
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
         }
         return "";
     }
@@ -185,9 +199,9 @@ private:
 bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
     std::istringstream in(text);
     int number = 0;
-    static const std::map<std::string, int> arity = {{"frames", 1}, {"wait", 1},   {"tap", 1},
-                                                     {"tap-at", 2}, {"key", 1},    {"screenshot", 1},
-                                                     {"dump", 1},   {"expect", 3}, {"quit", 0}};
+    static const std::map<std::string, int> arity = {
+        {"frames", 1}, {"wait", 1},   {"tap", 1},  {"tap-at", 2},      {"key", 1},          {"screenshot", 1},
+        {"dump", 1},   {"expect", 3}, {"quit", 0}, {"signal-file", 1}, {"wait-for-file", 1}};
     for (std::string line; std::getline(in, line);) {
         ++number;
         auto hash = line.find('#');

@@ -170,6 +170,7 @@ void Engine::DispatchInput() {
                 bool taken = false;
                 for (auto& l : services.layers) taken = taken || l->HandleBack() || l->CoversScreen();
                 if (!taken) Input::SetKeyDown(e.key);
+                focus_.BackUsed();
             } else {
                 // Under a full-screen service the keys reach only its close button, through the focus.
                 if (!CoveredByPlatform()) Input::SetKeyDown(e.key);

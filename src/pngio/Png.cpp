@@ -1,6 +1,9 @@
 #include "pngio/Png.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,8 +50,12 @@ void ReadBytes(png_structp png, png_bytep data, size_t size) {
         if (n == 0) break;
         got += n;
     }
+    const size_t at = s.offset;
     s.offset += got;
     if (got != size) png_error(png, "the file ends too soon");
+    // The header chunk comes first (as the header reader relies on); libpng would also take it later,
+    // after chunks it does not know, and so decode a picture whose size the header reader refused.
+    if (at == 8 && size >= 8 && std::memcmp(data + 4, "IHDR", 4) != 0) png_error(png, "the header chunk is not first");
 }
 
 void WriteBytes(png_structp png, png_bytep data, size_t size) {
@@ -88,6 +95,18 @@ bool StartReading(Session& s, png_structp& png, png_infop& info) {
     }
     png_set_read_fn(png, &s, ReadBytes);
     png_set_sig_bytes(png, 8);
+    // A damaged or hostile header must not make libpng ask for gigabytes: the sizes it accepts, the
+    // memory one chunk may take and the number of chunks it keeps are all bounded.
+    png_set_user_limits(png, png_uint_32(kMaxSide), png_uint_32(kMaxSide));
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_set_chunk_cache_max(png, kMaxChunks);
+    // The pixels need only the header, palette, transparency and data chunks. The rest (texts, colour
+    // profiles, histograms...) are skipped unread: libpng would otherwise allocate a text chunk whatever
+    // length its header claims, over the chunk limit above (a 2 GB "tEXt" in 70 bytes of file).
+    static const png_byte kIgnored[] =
+        "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf\0hIST\0pCAL\0sCAL\0sBIT\0bKGD\0"
+        "cHRM\0gAMA\0sRGB\0oFFs\0pHYs\0tIME";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kIgnored, int(sizeof kIgnored / 5));
     return true;
 }
 
@@ -126,6 +145,8 @@ bool DecodeWith(Session& s, Layout layout, Image& out) {
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     const int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
     const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    // libpng checks each side; the area is ours to check, before the rows are allocated.
+    if (!SizeAllowed(width, height)) png_error(png, "the picture is larger than any the game reads");
     if (depth == 16) png_set_strip_16(png);
     if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (type == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
@@ -189,6 +210,21 @@ bool EncodeWith(Session& s, const uint8_t* pixels, int width, int height, int ch
     return true;
 }
 
+// A regular file opened for reading, without waiting on a FIFO or taking a terminal; null otherwise.
+std::FILE* OpenRegular(const std::string& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 Reader FileReader(std::FILE* f) {
     return [f](void* into, size_t size) { return std::fread(into, 1, size, f); };
 }
@@ -218,7 +254,7 @@ Result<Header> ReadHeader(const Reader& read) {
 }
 
 Result<Header> ReadHeaderFile(const std::string& file) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::FILE* f = OpenRegular(file);
     if (!f) return Error{"cannot open " + file, file};
     auto header = ReadHeader(FileReader(f));
     std::fclose(f);
@@ -235,7 +271,7 @@ Result<Image> Decode(const Reader& read, Layout layout) {
 }
 
 Result<Image> DecodeFile(const std::string& file, Layout layout) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::FILE* f = OpenRegular(file);
     if (!f) return Error{"cannot open " + file, file};
     auto image = Decode(FileReader(f), layout);
     std::fclose(f);

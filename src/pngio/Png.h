@@ -41,6 +41,20 @@ struct Header {
 // failure).
 using Reader = std::function<size_t(void* into, size_t size)>;
 
+// The largest picture decoded: no picture the game makes or reads comes near it (the canvas is 1080 x
+// 1920, a full-screen window's capture 2160 x 3840). A header that claims more is refused before any
+// pixel memory is asked for, and libpng's own chunk and cache limits are set as well.
+inline constexpr int kMaxSide = 8192;
+inline constexpr size_t kMaxPixels = size_t(64) << 20;
+// The most one ancillary chunk (text, profile) may take, and how many such chunks are kept.
+inline constexpr size_t kMaxChunkBytes = size_t(8) << 20;
+inline constexpr unsigned kMaxChunks = 1000;
+// True when a picture of that size may be decoded.
+inline bool SizeAllowed(long long width, long long height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height) <= kMaxPixels;
+}
+
 // The error text when the bytes do not start with the PNG signature.
 inline constexpr const char* kNotPng = "not a PNG file";
 

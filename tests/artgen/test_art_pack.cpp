@@ -313,6 +313,63 @@ TEST(ArtPack, GirlsShareOnePoseAndItemsDressIt) {
     EXPECT_TRUE(bad.empty()) << "items off the body:" << list;
 }
 
+// Nothing shows through between layers that should meet: the back hair's cut-out round the figure hugs
+// her outline (a wider one left a gap where the wall showed, a white halo at the shoulders under a narrow
+// garment), and a shoe that covers most of a foot covers all of it (a boot whose leg leans inward left
+// the heel out, and the tights' dots with it).
+TEST(ArtPack, LayersMeetWithoutGapsBetweenHairAndFigureOrBootAndFoot) {
+    const Image body = load(kDress + "pers1");
+    ASSERT_TRUE(body.px);
+    std::vector<std::string> bad;
+    for (int n = 1; n <= 12; ++n) {
+        const std::string p = kDress + "coafuri/E-coafura" + std::to_string(n);
+        const Image hair = load(p);
+        ASSERT_TRUE(hair.px) << p;
+        // Along each row of the shoulders and upper arms: a run of 5 to 16 pixels that neither the hair nor
+        // the figure covers, with the hair on one side and the figure on the other, is a margin of the
+        // cut-out showing through (the space beside a pigtail or a braid is wider).
+        // Beside a pigtail, a ponytail or a braid such a run shows here and there where it tapers; a margin
+        // runs down the shoulders and arms, row after row.
+        int rows = 0;
+        for (int y = 440; y < 640; ++y) {
+            int run = 0;
+            int last = 0;  // what the run started after: 1 hair, 2 figure
+            bool gap = false;
+            for (int x = 0; x < hair.w; ++x) {
+                const bool h = hair.alpha(x, y) > 128, b = body.alpha(x, y) > 128;
+                if (!h && !b) {
+                    ++run;
+                    continue;
+                }
+                const int now = h ? 1 : 2;
+                gap |= last && now != last && run >= 5 && run <= 16;
+                run = 0;
+                last = now;
+            }
+            rows += gap;
+        }
+        if (rows > 80) bad.push_back(p + ": a gap round the figure on " + std::to_string(rows) + " rows");
+    }
+    for (int n = 1; n <= 12; ++n) {
+        const std::string p = kDress + "pantofi/E-pantofi" + std::to_string(n);
+        const Image shoe = load(p);
+        ASSERT_TRUE(shoe.px) << p;
+        int foot = 0, covered = 0;
+        // The foot below the instep (a flat or a strap shoe leaves the top of the foot bare by design).
+        for (int y = 1204; y < shoe.h; ++y)
+            for (int x = 0; x < shoe.w; ++x)
+                if (body.alpha(x, y) > 128) {
+                    ++foot;
+                    covered += shoe.alpha(x, y) > 128;
+                }
+        if (covered * 10 > foot * 8 && covered < foot)
+            bad.push_back(p + ": " + std::to_string(foot - covered) + " px of the foot show beside the shoe");
+    }
+    std::string list;
+    for (const auto& b : bad) list += "\n  " + b;
+    EXPECT_TRUE(bad.empty()) << "layers that do not meet:" << list;
+}
+
 TEST(ArtPack, SoundsArePcmAndMelodiesLastALoop) {
     for (const char* s : kSounds) {
         std::ifstream f(kRoot / (std::string(s) + ".wav"), std::ios::binary);

@@ -9,20 +9,24 @@ tap Canvas/MenuShell/Music
 expect @statics SoundManager.SoundOn false
 expect SoundManager AudioSource.volume 0
 
-# Dress-up: the last hint says what to do until Next shows, then points to it.
+# Dress-up: the hints follow what she does (a category, then an item); the last says what to do until Next
+# shows, then points to it.
 tap Canvas/Play
 wait 1.5
 expect @ scene Dressup
 wait 8
+expect Canvas/DressupShell/Hints/Hint1 active true
+tap Canvas/TabView/Tabs/Tab2
+tap Canvas/TabView/Tabs/Tab3
+wait 2.5
+expect Canvas/DressupShell/Hints/Hint2 active true
+tap Canvas/ItemPanel/StripBox/Strip/Item5
+wait 2.5
 expect Canvas/DressupShell/Hints/Hint3 active true
 expect Canvas/Next active false
 expect Canvas/DressupShell/Hints/Hint3/Label Text.text "Try a few more categories to find her look!"
 expect Canvas/DressupShell/Hints/Hint3/Arrow active false
 screenshot flow-1-hint-before.png
-tap Canvas/TabView/Tabs/Tab2
-tap Canvas/TabView/Tabs/Tab3
-tap Canvas/ItemPanel/StripBox/Strip/Item5
-expect Canvas/Next active false
 tap Canvas/TabView/Tabs/Tab4
 expect Canvas/Next active true
 expect Canvas/DressupShell/Hints/Hint3/Label Text.text "All dressed up? Tap Next to go to the photo shoot!"
@@ -83,7 +87,9 @@ tap Canvas/Store
 wait 3
 expect @ toast null
 
-# Menu: the shelf panel over a dimmed menu, with the place of the cover shown.
+# Menu: the shelf panel over a dimmed menu, with the place of the cover shown. The player lingers past the
+# ad network's 90 s frequency cap, so the way home shows the next advert.
+wait 90
 tap Canvas/Home
 wait 2
 expect @ scene Menu

@@ -61,7 +61,7 @@ screenshot gallery-3-editor-saving.png
 wait 2
 expect Canvas/Revista size.x 700
 expect Canvas/Revista position.x -90
-expect Canvas/Revista position.y 300
+expect Canvas/Revista position.y 270
 expect Canvas/Store Image.enabled true
 
 # Home to the menu; the shelf opens on the stored cover.

@@ -51,18 +51,18 @@ key tab
 key tab
 expect @ focus Canvas/ItemPanel/StripBox/Strip/Item3
 key enter
+# The ring stays on the pressed item through its cooldown.
+expect @ focus Canvas/ItemPanel/StripBox/Strip/Item3
 wait 0.6
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
+expect @ focus Canvas/ItemPanel/StripBox/Strip/Item3
+key shift+tab
+key shift+tab
+key shift+tab
+key shift+tab
+key shift+tab
+key shift+tab
+key shift+tab
+key shift+tab
 expect @ focus Canvas/TabView/Tabs/Tab2
 key enter
 key tab
@@ -76,19 +76,16 @@ key tab
 key tab
 expect @ focus Canvas/ItemPanel/StripBox/Strip/Item4
 key enter
+expect @ focus Canvas/ItemPanel/StripBox/Strip/Item4
 wait 0.6
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
-key tab
+key shift+tab
+key shift+tab
+key shift+tab
+key shift+tab
+key shift+tab
+key shift+tab
+key shift+tab
+key shift+tab
 expect @ focus Canvas/TabView/Tabs/Tab3
 key enter
 key tab
@@ -106,7 +103,11 @@ wait 0.6
 expect @wardrobe Caracter.2.IDP.0.1 3
 expect @wardrobe Caracter.2.IDP.0.2 4
 expect @wardrobe Caracter.2.IDP.0.3 5
+expect @ focus Canvas/ItemPanel/StripBox/Strip/Item5
 screenshot keys-1-dressup.png
+key tab
+key tab
+key tab
 key tab
 expect @ focus Canvas/Next
 key enter
@@ -149,7 +150,12 @@ expect @ focus Canvas/TakePhoto
 key enter
 wait 1
 expect @wardrobe Caracter.2.IDP.3.14 1
+# The camera went with the third photo: the ring went to its nearest neighbour on the roll, not to Back.
+expect @ focus Canvas/Delete1
 screenshot keys-2-photo.png
+key tab
+key tab
+key tab
 key tab
 key tab
 expect @ focus Canvas/Next
@@ -203,6 +209,9 @@ screenshot keys-4-cover.png
 key tab
 expect @ focus Canvas/Store
 key enter
+# The ring stays on Store through its cooldown.
+expect @ focus Canvas/Store
 expect @statics SerilizeElements.archive.Poze.0.Vec.20 2
 frames 2
+expect @ focus Canvas/Store
 screenshot keys-5-stored.png

@@ -114,8 +114,9 @@ frames 2
 screenshot road-5-stored.png
 
 # Home to the menu: the shelf opens on the stored cover, drawn from its record alone.
-# She admires the cover for a moment, then goes home: another break, another advert.
-wait 1
+# She admires the cover for a while (past the ad network's 90 s frequency cap), then goes home: another
+# break, another advert.
+wait 90
 tap Canvas/Home
 wait 1.5
 expect @ads interstitialShowing true

@@ -91,6 +91,8 @@ tap Canvas/Store
 wait 2
 expect @statics SerilizeElements.archive.Poze.1.Vec.19 1
 screenshot undo-4-cover-buttons.png
+# Past the ad network's 90 s frequency cap: the way home shows the next advert.
+wait 90
 tap Canvas/Home
 wait 1.5
 expect @ads interstitialShowing true

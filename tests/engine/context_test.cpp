@@ -1,11 +1,16 @@
 // An element, a renderer and a platform piece made without an engine: each reaches what it needs through an
 // EngineContext handed to it, and acts as with no engine running when it has none.
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -126,6 +131,38 @@ TEST_F(ContextTest, TheDesktopPlatformInstalledWithAHeadlessContextOnlyLogsAddre
     EXPECT_TRUE(Log::CapturedContains("headless: would open https://zelvorin.example/privacy"));
     GetServices().Clear();
     Application::SetUrlOpener(nullptr);
+}
+
+TEST_F(ContextTest, ALinkThatNoBrowserCanOpenSaysSoInAToast) {
+    struct Case {
+        const char* name;
+        std::string opener;
+    };
+    const std::string failed = "This link could not be opened: no web browser was found";
+    // An opener that starts and fails (xdg-open with no browser), one that is not there at all, one that works.
+    for (const Case& c : {Case{"opener fails", "false"}, Case{"no opener", "/no/such/opener"}, Case{"opens", "true"}}) {
+        SCOPED_TRACE(c.name);
+        GetServices().Clear();
+        auto saved = Application::Settings();
+        auto settings = saved;
+        settings["url_opener"] = c.opener;
+        Application::SetSettings(settings);
+        context.window = true;
+        InstallDesktopPlatform(context);
+        Application::OpenURL("https://zelvorin.example/privacy");
+        Time::deltaTime = 0.01f;
+        for (int i = 0; i < 300 && PendingOpeners() > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (auto& l : GetServices().layers) l->Update();
+        }
+        for (auto& l : GetServices().layers) l->Update();
+        EXPECT_EQ(PendingOpeners(), 0);
+        EXPECT_EQ(GetServices().gallery->CurrentToast(), c.opener == "true" ? "" : failed);
+        GetServices().Clear();
+        Application::SetUrlOpener(nullptr);
+        Application::SetSettings(saved);
+        context.window = false;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/storage/JsonText.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
+#include "pngio/Png.h"
 #include "support/GameTest.h"
 #include "support/NoHang.h"
 
@@ -136,6 +137,22 @@ TEST_F(HostileFiles, AFifoInPlaceOfThePreferencesIsMovedAsideAsADamagedFile) {
     ASSERT_EQ(stat((file + ".bad").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_FLOAT_EQ(Prefs(file).GetFloat("MusicVolume", 1), 0.5f);
+}
+
+// The PNG reader's own file opening (the art generator, tests, sprite sizes) turns a FIFO or a device away
+// at once, as storage does, instead of waiting on it or reading a device without end.
+TEST_F(HostileFiles, ThePictureReaderOpensOnlyRegularFiles) {
+    const std::string fifo = dataDir + "/sprite.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& special : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(special);
+        ASSERT_TRUE(FinishesWithin(5,
+                                   [&] {
+                                       EXPECT_FALSE(png::ReadHeaderFile(special));
+                                       EXPECT_FALSE(png::DecodeFile(special, png::Layout::Rgba));
+                                   },
+                                   {fifo}));
+    }
 }
 
 }  // namespace

@@ -119,8 +119,50 @@ TEST_F(SimulatedAds, FillsAndFailuresFollowTheSettings) {
     EXPECT_FALSE(empty.BannerVisible());
 }
 
+TEST_F(SimulatedAds, AFrequencyCapKeepsFullScreenAdvertsApartAndKeepsTheRefusedOneLoaded) {
+    struct Case {
+        const char* name;
+        nlohmann::json settings;
+        std::vector<double> asks;  // seconds after the first ask
+        std::vector<bool> shown;
+    };
+    std::vector<Case> cases = {
+        {"the default cap of 90 s", {{"load_delay", 0.0}}, {0, 20, 40, 89, 91}, {true, false, false, false, true}},
+        {"a cap of 30 s",
+         {{"load_delay", 0.0}, {"interstitial_cap", 30}},
+         {0, 20, 31, 40, 62},
+         {true, false, true, false, true}},
+        {"no cap", {{"load_delay", 0.0}, {"interstitial_cap", 0}}, {0, 1, 2}, {true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopAds ads(DesktopAds::Config::FromSettings(c.settings));
+        std::vector<std::string> failures;
+        ads.Interstitial.OnAdDisplayFailedEvent.Add(
+            [&](const std::string&, const AdErrorInfo& e, const AdInfo&) { failures.push_back(e.message); });
+        double now = 0;
+        for (size_t i = 0; i < c.asks.size(); ++i) {
+            Run(ads, c.asks[i] - now);
+            now = c.asks[i];
+            ads.LoadInterstitial("I");
+            Run(ads, 0.1);
+            now += 0.1;
+            ASSERT_TRUE(ads.IsInterstitialReady("I"));
+            ads.ShowInterstitial("I");
+            EXPECT_EQ(ads.InterstitialShowing(), c.shown[i]) << "ask at " << c.asks[i] << " s";
+            if (!c.shown[i]) {
+                EXPECT_EQ(failures.back(), "frequency capped");
+                // Refused, not spent: the advert is still there for the next screen.
+                EXPECT_TRUE(ads.IsInterstitialReady("I"));
+            }
+            if (ads.InterstitialShowing()) ads.HandleBack();
+        }
+    }
+}
+
 TEST_F(SimulatedAds, DrawsTheBannerAndAFullScreenAdvertThatTheCloseButtonDismisses) {
-    DesktopAds ads(DesktopAds::Config::FromSettings(nlohmann::json{{"load_delay", 0.0}}));
+    // No frequency cap: two adverts a moment apart.
+    DesktopAds ads(DesktopAds::Config::FromSettings(nlohmann::json{{"load_delay", 0.0}, {"interstitial_cap", 0}}));
     std::vector<std::string> events;
     ads.Interstitial.OnAdClickedEvent.Add([&](const std::string&, const AdInfo&) { events.push_back("clicked"); });
     ads.Interstitial.OnAdHiddenEvent.Add([&](const std::string&, const AdInfo&) { events.push_back("hidden"); });

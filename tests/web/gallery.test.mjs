@@ -117,12 +117,12 @@ test('save to gallery gives a JPEG with the record as its recipe; add from galle
     what: 'the cover back from the gallery',
   });
   assert.deepEqual((await g.value(page, '@statics', 'SerilizeElements.archive')).Poze[0].Vec, record.Vec);
-  await g.waitFor(page, ['@', 'toast', (t) => typeof t === 'string' && t.startsWith('1 cover back from the gallery')]);
+  await g.waitFor(page, ['@', 'toast', (t) => typeof t === 'string' && t.startsWith('1 cover is back on your shelf')]);
   await g.waitFor(page, ['Canvas/Shelf/Open', 'Button.interactable', true]);
 
   // The same picture again adds nothing.
   await importOnce();
-  await g.waitFor(page, ['@', 'toast', (t) => typeof t === 'string' && t.startsWith('0 covers back from the gallery')], {
+  await g.waitFor(page, ['@', 'toast', (t) => typeof t === 'string' && t.startsWith('1 picture shows a cover already on your shelf')], {
     what: 'the second import\'s answer',
   });
   assert.equal(await g.archiveCount(page), 1, 'a second import of the same picture adds nothing');

@@ -16,6 +16,7 @@
 #include "engine/platform/Services.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/WindowScale.h"
 #include "engine/storage/Storage.h"
 #include "support/GameTest.h"
 
@@ -167,6 +168,35 @@ protected:
 void Save(const RgbImage& img, const std::string& file) {
     if (auto png = EncodePng(img))
         storage::AtomicWrite(file, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
+}
+
+// Below a quarter of the canvas each way the text is unreadable: the window is never made, nor resized,
+// smaller than that, on either path.
+TEST_F(WindowTest, TheWindowRefusesASizeTooSmallToRead) {
+    for (WindowPath path : {WindowPath::Gl, WindowPath::Surface}) {
+        windowPath = path;
+        windowWidth = 100;
+        windowHeight = 150;
+        Restart();
+        Load("Menu");
+        Step(2);
+        SDL_Window* w = engine->GetRenderer().Window();
+        ASSERT_NE(w, nullptr);
+        int x = 0, y = 0;
+        SDL_GetWindowSize(w, &x, &y);
+        EXPECT_GE(x, canvas::kMinWindowWidth);
+        EXPECT_GE(y, canvas::kMinWindowHeight);
+        SDL_SetWindowSize(w, 600, 1000);
+        AwaitSize(600, 1000);
+        SDL_SetWindowSize(w, 90, 160);
+        AwaitSize(canvas::kMinWindowWidth, canvas::kMinWindowHeight);
+        SDL_GetWindowSize(w, &x, &y);
+        EXPECT_EQ(x, canvas::kMinWindowWidth);
+        EXPECT_EQ(y, canvas::kMinWindowHeight);
+        SDL_GetWindowMinimumSize(w, &x, &y);
+        EXPECT_EQ(x, canvas::kMinWindowWidth);
+        EXPECT_EQ(y, canvas::kMinWindowHeight);
+    }
 }
 
 TEST_F(WindowTest, SurfaceShowsWhatGlShows) {

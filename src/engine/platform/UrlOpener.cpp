@@ -101,13 +101,17 @@ bool SpawnOpener(const std::string& program, const std::string& address) {
     return true;
 }
 
-void ReapOpeners() {
+int ReapOpeners() {
     auto& p = Pending();
-    std::erase_if(p, [](pid_t pid) {
+    int failed = 0;
+    std::erase_if(p, [&](pid_t pid) {
         int status = 0;
         pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) ++failed;
         return r == pid || (r < 0 && errno == ECHILD);
     });
+    if (failed > 0) Log::Warn("an address opener ended without opening its address");
+    return failed;
 }
 
 int PendingOpeners() { return static_cast<int>(Pending().size()); }

@@ -14,8 +14,9 @@ std::string PercentEncode(const std::string& value);
 std::vector<std::string> OpenerArguments(const std::string& program, const std::string& address);
 // Checks the address and starts `program` with it; false (logged) when refused or the program is missing.
 bool SpawnOpener(const std::string& program, const std::string& address);
-// Waits for finished openers without blocking (the desktop platform calls it every frame and at exit).
-void ReapOpeners();
+// Waits for finished openers without blocking (the desktop platform calls it every frame and at exit);
+// gives how many of those it reaped could not open their address (exit status not 0, or killed).
+int ReapOpeners();
 // How many started openers have not been reaped yet.
 int PendingOpeners();
 

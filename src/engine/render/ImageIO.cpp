@@ -28,14 +28,18 @@ Result<RgbImage> DecodeJpeg(std::span<const uint8_t> bytes) {
     bool ok = tjDecompressHeader3(tj, bytes.data(), static_cast<unsigned long>(bytes.size()), &w, &h, &subsampling,
                                   &colorspace) == 0 &&
               w > 0 && h > 0;
+    // The header's size is only a claim: one larger than any picture we make or read is refused before
+    // the pixels are allocated (a few hundred damaged bytes could otherwise ask for gigabytes).
+    const bool tooLarge = ok && !png::SizeAllowed(w, h);
+    if (tooLarge) ok = false;
     if (ok) {
         out.width = w;
         out.height = h;
         out.pixels.resize(size_t(w) * size_t(h) * 3);
         ok = tjDecompress2(tj, bytes.data(), static_cast<unsigned long>(bytes.size()), out.pixels.data(), w, w * 3, h,
-                           TJPF_RGB, TJFLAG_ACCURATEDCT) == 0;
+                           TJPF_RGB, TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS) == 0;
     }
-    std::string why = ok ? "" : tjGetErrorStr2(tj);
+    std::string why = tooLarge ? "the picture is larger than any the game reads" : ok ? "" : tjGetErrorStr2(tj);
     tjDestroy(tj);
     if (!ok) return Error{why, {}};
     return out;
@@ -93,12 +97,16 @@ Result<std::vector<uint8_t>> EncodePng(const RgbImage& img) {
     return out;
 }
 
+Result<RgbImage> DecodeImage(std::span<const uint8_t> bytes) {
+    return png::HasSignature(bytes) ? DecodePng(bytes) : DecodeJpeg(bytes);
+}
+
 Result<RgbImage> DecodeImageFile(const std::string& file) {
     // Read through storage, which opens only regular files (a FIFO or a device never blocks the game).
     auto text = storage::ReadFile(file);
     if (!text) return Error{"cannot decode " + file + ": " + text.error().text, file};
     std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text->data()), text->size());
-    auto image = png::HasSignature(bytes) ? DecodePng(bytes) : DecodeJpeg(bytes);
+    auto image = DecodeImage(bytes);
     if (!image) return Error{"cannot decode " + file + ": " + image.error().text, file};
     return image;
 }

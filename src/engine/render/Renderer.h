@@ -3,6 +3,7 @@
 // Backends: a window (SDL), a headless software canvas (same drawing, no window) and a null one for tests.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,10 @@ std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int heig
 Result<std::vector<uint8_t>> EncodeJpeg(const RgbImage& img, int quality, std::string_view comment = {});
 Result<std::vector<uint8_t>> EncodePng(const RgbImage& img);
 // Decodes a JPEG or PNG file into RGB (tests and the gallery check); the error's context is the file.
+// A picture whose header claims more than png::kMaxSide on a side or png::kMaxPixels is refused before
+// its pixels are allocated.
 Result<RgbImage> DecodeImageFile(const std::string& file);
+// The same for bytes in memory (a PNG by its signature, anything else as a JPEG); the error has no context.
+Result<RgbImage> DecodeImage(std::span<const uint8_t> bytes);
 
 }  // namespace zel

@@ -1,7 +1,11 @@
 #include "engine/resources/Resources.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/AssetLog.h"
@@ -17,8 +21,26 @@ SpriteData::~SpriteData() {
 namespace {
 
 // Opens a file through SDL_RWops (the form that also reads from an Android package); null when absent.
+// On a file system only a regular file is opened, without waiting: a FIFO or a device under the asset
+// root must neither hold the game at open() nor become its controlling terminal.
 SDL_RWops* OpenFile(const std::string& file) {
+#if defined(__ANDROID__)
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+#else
+    SDL_RWops* rw = nullptr;
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd >= 0) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (std::FILE* f = ::fdopen(fd, "rb")) rw = SDL_RWFromFP(f, SDL_TRUE);
+        else
+            ::close(fd);
+    }
+#endif
     // A missing file is a normal answer here, not an error for the next SDL_GetError reader.
     if (!rw) SDL_ClearError();
     else

@@ -97,6 +97,7 @@ Status Prefs::Save() {
     if (!dir.empty()) storage::MakeDirs(dir.string());
     auto r = storage::AtomicWrite(file_, data_.dump());
     if (!r) Log::Error("preferences not saved: " + r.error().text);
+    lastWrite_ = r;
     return r;
 }
 

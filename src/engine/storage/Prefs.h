@@ -25,6 +25,9 @@ public:
     Status SetInt(const std::string& key, int v);
     Status SetString(const std::string& key, const std::string& v);
     void DeleteKey(const std::string& key);
+    // The outcome of the last write (ok before any), for callers that tell the player about a change
+    // that was kept in memory only.
+    const Status& LastWrite() const { return lastWrite_; }
     const std::string& File() const { return file_; }
     // A preferences file's text: the stored object, or the reason it is none (not JSON, not an object,
     // nested deeper than any settings need).
@@ -34,6 +37,7 @@ private:
     Status Save();
     std::string file_;
     nlohmann::json data_ = nlohmann::json::object();
+    Status lastWrite_;
 };
 
 }  // namespace zel

@@ -1,16 +1,19 @@
 #include "engine/storage/Storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/AssetLog.h"
 
@@ -170,6 +173,71 @@ Status MakeDirs(const std::string& dir) {
     std::filesystem::create_directories(dir, ec);
     if (ec) return Error{"cannot create folder '" + dir + "': " + ec.message(), dir};
     return {};
+}
+
+FileLock& FileLock::operator=(FileLock&& o) noexcept {
+    if (this != &o) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = o.fd_;
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+FileLock::~FileLock() {
+    // Closing the descriptor lets the lock go, also when the process is killed.
+    if (fd_ >= 0) ::close(fd_);
+}
+
+namespace {
+// The lock file's descriptor: O_NOFOLLOW and the type check keep a link or a FIFO in its place from being
+// followed or waited on.
+Result<int> OpenLockFile(const std::string& lockPath) {
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return Errno("cannot open the lock file", lockPath);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Error{"the lock file '" + lockPath + "' is not a file", lockPath};
+    }
+    return fd;
+}
+}  // namespace
+
+Result<FileLock> TryLock(const std::string& lockPath) {
+    auto fd = OpenLockFile(lockPath);
+    if (!fd) return fd.error();
+    FileLock lock(*fd);
+    while (::flock(*fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) return FileLock{};
+        return Errno("cannot lock", lockPath);
+    }
+    return lock;
+}
+
+Result<FileLock> Lock(const std::string& lockPath, int waitMilliseconds) {
+    // Polled rather than blocking, so a copy that is stopped while it holds the lock costs a bounded wait
+    // and a clear failure instead of a frozen game.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    for (;;) {
+        auto lock = TryLock(lockPath);
+        if (!lock || lock->Held()) return lock;
+        if (std::chrono::steady_clock::now() >= until)
+            return Error{"'" + lockPath + "' is busy in another copy of the game", lockPath};
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path);
+    fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    const std::string prefix = p.filename().string() + ".tmp-";
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+    }
 }
 
 void SetDataDir(const std::string& dir) { gDataDir = dir; }

@@ -32,6 +32,33 @@ Status MakeDirs(const std::string& dir);
 // One separator between folder and name.
 std::string Join(const std::string& dir, const std::string& name);
 
+// An exclusive advisory lock (flock) on a lock file, held while the object lives, so that two copies of
+// the game on one data folder take turns at a file's read-modify-write. The lock file itself is never
+// removed (removing it would let two copies lock two different files).
+class FileLock {
+public:
+    FileLock() = default;
+    explicit FileLock(int fd) : fd_(fd) {}
+    FileLock(FileLock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    FileLock& operator=(FileLock&& o) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+// Takes the lock on `lockPath` (made when missing; refused when it is not a regular file), waiting up to
+// `waitMilliseconds` for another process to let it go; after that, or when the file cannot be made, the
+// reason ("... is busy in another copy of the game").
+Result<FileLock> Lock(const std::string& lockPath, int waitMilliseconds = 5000);
+// The same without waiting: a FileLock that is not Held() when another process has it.
+Result<FileLock> TryLock(const std::string& lockPath);
+// Removes the temporary files that AtomicWrite leaves of `path` when it is killed mid-write
+// ("path.tmp-PID-N"). Only for a caller that holds the file's lock: no other copy can be writing them.
+void RemoveStaleTemporaries(const std::string& path);
+
 // Test hook: makes the next atomic writes fail at one stage, as a full disk or an I/O error would.
 enum class FailAt { None, Create, Write, Sync, Rename };
 void InjectWriteFault(FailAt stage);

@@ -50,6 +50,8 @@ void Button::Click() {
 void Button::Describe(TypeBuilder<Button>& t) {
     t.Field("interactable", &Button::interactable)
         .Field("onClick", &Button::onClick)
+        .Field("focusDefault", &Button::focusDefault)
+        .Field("leavesScreen", &Button::leavesScreen)
         .State("enabled", [](const Button& b) { return json(b.IsEnabled()); });
 }
 

@@ -23,6 +23,10 @@ class Button : public Component {
     ZEL_COMPONENT(Button)
 public:
     bool interactable = true;
+    // The focus ring: where an opened dialog puts it first (its safe answer), and a control that leaves the
+    // screen (Back, Home, Next, Play), which never takes the ring from a control that went away.
+    bool focusDefault = false;
+    bool leavesScreen = false;
     std::vector<Binding> onClick;
 
     void AddListener(std::function<void()> handler) { listeners_.push_back(std::move(handler)); }

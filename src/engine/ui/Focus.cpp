@@ -9,6 +9,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
 
 namespace zel {
@@ -27,7 +29,48 @@ struct Placed {
     int cx() const { return r.x + r.w / 2; }
     int cy() const { return r.y + r.h / 2; }
 };
+int Distance2(const IRect& a, const IRect& b) {
+    int dx = (a.x + a.w / 2) - (b.x + b.w / 2), dy = (a.y + a.h / 2) - (b.y + b.h / 2);
+    return dx * dx + dy * dy;
+}
+
+const Button* ButtonOf(const Node* n) { return n ? n->GetComponent<Button>() : nullptr; }
 }  // namespace
+
+Focus::Focus() { Button::AddPressObserver(this); }
+
+Focus::~Focus() { Button::RemovePressObserver(this); }
+
+void Focus::BeforePress(Button& pressed) {
+    pressed_ = pressed.GetNode();
+    pressedPath_ = pressed_ ? pressed_->Path() : "";
+}
+
+Node* Focus::Live(World& world, Node* n, const std::string& path) {
+    if (!n || path.empty()) return nullptr;
+    return world.FindAny(path) == n ? n : nullptr;
+}
+
+Focus::Lost Focus::Classify(World& world, Resources& res, Node* n) {
+    if (!n->ActiveInHierarchy() || n->PendingDestroyInHierarchy()) return Lost::Gone;
+    auto* b = n->GetComponent<Button>();
+    auto* s = n->GetComponent<Slider>();
+    if (!b && !s) return Lost::Gone;
+    IRect r = CanvasRect(n, &res);
+    if (r.Empty()) return Lost::Gone;
+    int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    if (cx < 0 || cy < 0 || cx >= kCanvasWidth || cy >= kCanvasHeight) return Lost::Gone;
+    // Scrolled out of its view: gone from the player's sight.
+    for (Node* p = n->Parent(); p; p = p->Parent())
+        if (p->GetComponent<RectMask>() && !CanvasRect(p, &res).Contains(cx, cy)) return Lost::Gone;
+    Node* hit = HitTest(world, res, cx, cy);
+    // Shown and reached by a finger, only switched off or not interactable for a moment.
+    if (b ? NearestUp<Button>(hit) == b : NearestUp<Slider>(hit) == s) return Lost::Busy;
+    // Its picture hidden: the control is gone; still shown but not reached: something lies over it.
+    auto* img = n->GetComponent<Image>();
+    if (img && (!img->IsEnabled() || !img->HasSprite())) return Lost::Gone;
+    return Lost::Covered;
+}
 
 bool Focus::Pressable(World& world, Resources& res, Node* n, IRect& r) {
     if (!n->ActiveInHierarchy() || n->PendingDestroyInHierarchy()) return false;
@@ -45,10 +88,12 @@ bool Focus::Pressable(World& world, Resources& res, Node* n, IRect& r) {
     return button ? NearestUp<Button>(hit) == b : NearestUp<Slider>(hit) == s;
 }
 
-std::vector<Node*> Focus::Candidates(World& world, Resources& res) {
+std::vector<Node*> Focus::Candidates(World& world, Resources& res, Node* keep) {
     std::vector<Placed> found;
     world.ForEachNode([&](Node* n) {
         if (IRect r; Pressable(world, res, n, r)) found.push_back({n, r});
+        else if (n == keep)
+            found.push_back({n, CanvasRect(n, &res)});
     });
     // Reading order: rows top to bottom (a control whose centre lies within the first of a row's half height
     // joins it), each row left to right.
@@ -66,21 +111,62 @@ std::vector<Node*> Focus::Candidates(World& world, Resources& res) {
 }
 
 bool Focus::Validate(World& world, Resources& res, std::vector<Node*>& list) {
-    onLayer_ = LayerTarget(rect_);
-    if (onLayer_) return true;
-    list = Candidates(world, res);
+    IRect layer;
+    onLayer_ = LayerTarget(layer);
+    if (onLayer_) {
+        rect_ = layer;
+        return true;
+    }
     if (sceneSerial_ != world.SceneSerial()) {
         sceneSerial_ = world.SceneSerial();
-        node_ = previous_ = nullptr;
+        node_ = opener_ = pressed_ = nullptr;
+        path_.clear(), openerPath_.clear(), pressedPath_.clear();
     }
+    Node* current = Live(world, node_, path_);
+    Lost lost = current ? Classify(world, res, current) : Lost::Gone;
+    list = Candidates(world, res, lost == Lost::Busy ? current : nullptr);
     auto has = [&](const Node* n) { return n && std::find(list.begin(), list.end(), n) != list.end(); };
-    if (!has(node_)) {
-        // A dialog opened over the focus takes it; when it closes the focus goes back where it was.
-        Node* back = has(previous_) ? previous_ : nullptr;
-        if (!back && node_) previous_ = node_;
-        else
-            previous_ = nullptr;
-        node_ = back ? back : (list.empty() ? nullptr : list.front());
+    if (!has(current)) {
+        // The first default control, else the first one (an opened dialog's safe answer).
+        auto fresh = [&]() -> Node* {
+            for (Node* n : list)
+                if (const Button* b = ButtonOf(n); b && b->focusDefault) return n;
+            return list.empty() ? nullptr : list.front();
+        };
+        Node* opener = Live(world, opener_, openerPath_);
+        Node* pressed = Live(world, pressed_, pressedPath_);
+        // The dialog or panel around the control closed: with no control to go back to, a fresh start.
+        const bool closed = current && current->ActiveSelf() && !current->ActiveInHierarchy();
+        if (has(opener)) {
+            // The dialog closed: back to the control that opened it.
+            node_ = opener;
+            opener_ = nullptr;
+        } else if (pressed && pressed != current && Classify(world, res, pressed) == Lost::Covered) {
+            // A dialog opened by a press (the pointer's too) over the ring: that control opened it.
+            if (!opener) opener_ = pressed, openerPath_ = pressedPath_;
+            node_ = fresh();
+        } else if (current && lost == Lost::Covered) {
+            // A dialog opened over the ring (Back opens one without a press).
+            if (!opener) opener_ = current, openerPath_ = path_;
+            node_ = fresh();
+        } else if (node_ && !rect_.Empty() && !closed) {
+            // The control went away: its nearest neighbour takes the ring, one that stays on this screen
+            // when there is any.
+            Node* best = nullptr;
+            bool bestStays = false;
+            int bestDistance = 0;
+            for (Node* n : list) {
+                IRect r = CanvasRect(n, &res);
+                const Button* b = ButtonOf(n);
+                bool stays = !(b && b->leavesScreen);
+                int d = Distance2(r, rect_);
+                if (!best || (stays && !bestStays) || (stays == bestStays && d < bestDistance))
+                    best = n, bestStays = stays, bestDistance = d;
+            }
+            node_ = best;
+        } else {
+            node_ = fresh();
+        }
     }
     rect_ = node_ ? CanvasRect(node_, &res) : IRect{};
     path_ = node_ ? node_->Path() : "";
@@ -120,6 +206,9 @@ void Focus::HandleKey(Input::Key key, World& world, Resources& res) {
     }
     if (press) {
         if (auto* b = node_->GetComponent<Button>()) b->Press();
+        // What the press changed (a cooldown, a control hidden, a dialog opened) moves the ring now, not a
+        // frame later.
+        Validate(world, res, list);
         return;
     }
     if (auto* s = node_->GetComponent<Slider>(); s && (key == Input::Key::Left || key == Input::Key::Right)) {

@@ -1,7 +1,5 @@
 #include "game/history/UndoHistory.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
 #include "engine/core/Input.h"
@@ -25,11 +23,6 @@ bool SameRecord(const std::optional<TCharacter>& a, const std::optional<TCharact
     if (!a) return true;
     return std::memcmp(a->IDP, b->IDP, sizeof a->IDP) == 0 && std::memcmp(a->IDR, b->IDR, sizeof a->IDR) == 0 &&
            a->charSelected == b->charSelected && a->Initiated == b->Initiated;
-}
-
-bool SameText(const std::shared_ptr<const std::string>& a, const std::shared_ptr<const std::string>& b) {
-    if (a == b) return true;
-    return a && b && *a == *b;
 }
 
 void SetShown(Node* n, bool shown) {
@@ -72,61 +65,26 @@ UndoHistory::Snapshot UndoHistory::Take() const {
     for (size_t i = 0; i < 5; ++i)
         if (TCharacter* rec = CharacterInit::Find(static_cast<int>(i))) s.records[i] = *rec;
     s.CC = CharacterInit::CC;
-    if (Archive) ReadArchive(s);
     for (Undoable* u : ScreenParts()) s.screen.emplace_back(u, u->SaveUndoState());
     return s;
-}
-
-void UndoHistory::ReadArchive(Snapshot& s) const {
-    const std::string path = SerilizeElements::ArchivePath();
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        ArchiveSeen now;
-        now.valid = true;
-        now.device = st.st_dev;
-        now.inode = st.st_ino;
-        now.size = static_cast<unsigned long long>(st.st_size);
-        now.mtimeSeconds = st.st_mtim.tv_sec;
-        now.mtimeNanoseconds = st.st_mtim.tv_nsec;
-        if (seen_.valid && seen_.device == now.device && seen_.inode == now.inode && seen_.size == now.size &&
-            seen_.mtimeSeconds == now.mtimeSeconds && seen_.mtimeNanoseconds == now.mtimeNanoseconds) {
-            s.archive = seen_.text;
-            s.archiveKnown = true;
-            return;
-        }
-        if (auto text = storage::ReadFile(path)) {
-            now.text = std::make_shared<const std::string>(std::move(*text));
-            seen_ = std::move(now);
-            s.archive = seen_.text;
-            s.archiveKnown = true;
-            return;
-        }
-    }
-    seen_ = ArchiveSeen{};
-    s.archive = nullptr;
-    s.archiveKnown = !storage::Exists(path);
 }
 
 bool UndoHistory::SameModel(const Snapshot& a, const Snapshot& b) {
     for (size_t i = 0; i < 5; ++i)
         if (!SameRecord(a.records[i], b.records[i])) return false;
-    return a.archiveKnown == b.archiveKnown && SameText(a.archive, b.archive);
+    return true;
 }
 
-bool UndoHistory::Restore(const Snapshot& s) {
+bool UndoHistory::Restore(const Snapshot& s, const std::vector<ArchiveEdit>& archive, bool back) {
     // The archive first: when it cannot be written, nothing else is touched and the step stays.
-    if (Archive && s.archiveKnown) {
-        const std::string path = SerilizeElements::ArchivePath();
-        Snapshot now;
-        ReadArchive(now);
-        if (!SameText(now.archive, s.archive)) {
-            Status r = s.archive ? storage::AtomicWrite(path, *s.archive) : storage::Remove(path);
-            if (!r) {
-                Log::Error("undo: the magazine archive could not be put back: " + r.error().text);
-                if (auto* g = GetServices().gallery; g && !FailedMessage.empty())
-                    g->ShowToast(FailedMessage, GalleryHelper::ToastLength::Short);
-                return false;
-            }
+    if (!archive.empty()) {
+        bool full = false;
+        if (Status r = SerilizeElements::ApplyEdits(archive, back, &full); !r) {
+            Log::Error("undo: the magazine archive could not be put back: " + r.error().text);
+            const std::string& told = full ? FullMessage : FailedMessage;
+            if (auto* g = GetServices().gallery; g && !told.empty())
+                g->ShowToast(told, GalleryHelper::ToastLength::Short);
+            return false;
         }
     }
     for (size_t i = 0; i < 5; ++i) {
@@ -154,10 +112,10 @@ bool UndoHistory::IsOwnButton(const Button& b) const {
 
 void UndoHistory::BeforePress(Button& pressed) {
     if (IsOwnButton(pressed)) {
-        pending_.push_back({Snapshot{}, true});
+        pending_.push_back({Snapshot{}, 0, true});
         return;
     }
-    pending_.push_back({Take(), false});
+    pending_.push_back({Take(), SerilizeElements::JournalMark(), false});
 }
 
 void UndoHistory::AfterPress(Button&) {
@@ -166,16 +124,18 @@ void UndoHistory::AfterPress(Button&) {
     pending_.pop_back();
     if (p.ignored) return;
     Snapshot now = Take();
-    if (SameModel(p.before, now)) return;
+    // Only this copy's own changes: the archive edits made by this press, none by another copy.
+    std::vector<ArchiveEdit> edits = Archive ? SerilizeElements::JournalSince(p.journal) : std::vector<ArchiveEdit>{};
+    if (SameModel(p.before, now) && edits.empty()) return;
     Step step;
-    step.archiveChanged = !SameText(p.before.archive, now.archive) || p.before.archiveKnown != now.archiveKnown;
+    step.archive = std::move(edits);
     step.before = std::move(p.before);
     step.after = std::move(now);
     Push(std::move(step));
 }
 
 void UndoHistory::Push(Step step) {
-    const bool deleted = step.archiveChanged;
+    const bool deleted = !step.archive.empty();
     redo_.clear();
     undo_.push_back(std::move(step));
     while (MaxSteps > 0 && undo_.size() > static_cast<size_t>(MaxSteps)) undo_.pop_front();
@@ -199,7 +159,7 @@ void UndoHistory::Travel(std::deque<Step>& from, std::deque<Step>& to, bool back
     // A press in progress (the Undo or Redo button's own) is not a step of its own.
     for (Pending& p : pending_) p.ignored = true;
     if (from.empty()) return;
-    if (!Restore(back ? from.back().before : from.back().after)) return;
+    if (!Restore(back ? from.back().before : from.back().after, from.back().archive, back)) return;
     to.push_back(std::move(from.back()));
     from.pop_back();
     RefreshButtons();
@@ -232,6 +192,7 @@ void UndoHistory::Describe(TypeBuilder<UndoHistory>& t) {
         .Field("ShelfUndo", &UndoHistory::ShelfUndo)
         .Field("ShelfUndoSeconds", &UndoHistory::ShelfUndoSeconds)
         .Field("FailedMessage", &UndoHistory::FailedMessage)
+        .Field("FullMessage", &UndoHistory::FullMessage)
         .State("undoSteps", [](const UndoHistory& h) { return json(h.UndoCount()); })
         .State("redoSteps", [](const UndoHistory& h) { return json(h.RedoCount()); })
         .Op("Undo", &UndoHistory::Undo)

@@ -2,9 +2,11 @@
 // The undo and redo history of one screen (dress-up, photo, cover, menu), on a node of that screen, so it
 // is forgotten when the screen changes. Every button press that changes the wardrobe records or the
 // magazine archive is one step; a step holds the screen just before and just after the press (the
-// records, the archive's text and what the screen's Undoable components keep: the tab and page the
-// change was made on, the shelf's cover), and taking it back or putting it back restores that state and
-// has the screen draw itself again, so an undo shows the place of the change. The history is bounded: past MaxSteps
+// records and what the screen's Undoable components keep: the tab and page the change was made on, the
+// shelf's cover) and the covers the press put into or took out of the archive. Taking it back or putting
+// it back restores that state, applies the inverse of the archive change (or the change again) to the
+// archive as it is then, so a cover another copy of the game stored meanwhile stays, and has the screen
+// draw itself again, so an undo shows the place of the change. The history is bounded: past MaxSteps
 // the oldest step is forgotten; a new step after undos drops the steps that could be redone.
 // On the menu it also shows the shelf's Undo button for a few seconds after a cover is deleted.
 #include <array>
@@ -18,6 +20,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "game/wardrobe/CharacterInit.h"
+#include "game/wardrobe/SerilizeElements.h"
 
 namespace zel::game {
 
@@ -41,6 +44,8 @@ public:
     float ShelfUndoSeconds = 5.0f;
     // Told to the player when a step cannot be taken back (the archive could not be written).
     std::string FailedMessage = "That could not be undone";
+    // Told when putting covers back would overfill a shelf that another copy of the game filled meanwhile.
+    std::string FullMessage = "Your shelf is full: delete a cover to put this one back";
 
     void Undo();
     void Redo();
@@ -64,29 +69,24 @@ private:
     struct Snapshot {
         std::array<std::optional<TCharacter>, 5> records;
         int CC = 0;
-        // The archive file's text; none when there is no file. `archiveKnown` is false when the file
-        // could not be read: such a file is never replaced or removed by an undo. Snapshots of an archive
-        // that did not change share one text.
-        std::shared_ptr<const std::string> archive;
-        bool archiveKnown = false;
         std::vector<std::pair<const Undoable*, UndoState>> screen;
     };
     struct Step {
         Snapshot before, after;
-        bool archiveChanged = false;
+        // What the press changed in the archive, in order.
+        std::vector<ArchiveEdit> archive;
     };
     struct Pending {
         Snapshot before;
+        uint64_t journal = 0;
         bool ignored = false;
     };
 
     Snapshot Take() const;
-    // The archive as it is on disk: read again only when the file is not the one read last (another
-    // inode, size or modification time), so a press that leaves it alone costs one stat, not a read.
-    void ReadArchive(Snapshot& s) const;
     static bool SameModel(const Snapshot& a, const Snapshot& b);
-    // Puts `s` back and redraws the screen; false (nothing changed) when the archive could not be written.
-    bool Restore(const Snapshot& s);
+    // Applies the step's archive change (back: its inverse), then puts `s` back and redraws the screen;
+    // false (nothing changed) when the archive could not be written.
+    bool Restore(const Snapshot& s, const std::vector<ArchiveEdit>& archive, bool back);
     void Push(Step step);
     // Moves the last step of `from` to `to`, putting back its state before (undo) or after (redo).
     void Travel(std::deque<Step>& from, std::deque<Step>& to, bool back);
@@ -101,13 +101,6 @@ private:
     bool observing_ = false;
     float shelfTimer_ = 0.0f;
     size_t shelfStep_ = 0;
-    struct ArchiveSeen {
-        bool valid = false;
-        unsigned long long device = 0, inode = 0, size = 0;
-        long long mtimeSeconds = 0, mtimeNanoseconds = 0;
-        std::shared_ptr<const std::string> text;
-    };
-    mutable ArchiveSeen seen_;
 };
 
 }  // namespace zel::game

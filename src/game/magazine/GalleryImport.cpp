@@ -31,7 +31,9 @@ bool IsJpegName(const fs::path& p) {
 // The head of a regular file, read without following a link at its last step; false when it is not one.
 bool ReadHead(const fs::path& file, std::vector<unsigned char>& out) {
     out.clear();
-    int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    // O_NONBLOCK and O_NOCTTY: a FIFO or a terminal in the album must neither hold the game nor become
+    // its controlling terminal before fstat turns it away.
+    int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -58,6 +60,14 @@ AlbumScan ScanAlbum(const std::string& album) {
     std::error_code ec;
     const fs::path root = fs::canonical(album, ec);
     if (ec || !fs::is_directory(root, ec)) return scan;
+    // The album lies inside the folder that holds it (the pictures folder, which the player may have
+    // named, a link included): an album that is itself a link out of there is not read.
+    const fs::path holder =
+        fs::canonical(fs::path(album).parent_path().empty() ? "." : fs::path(album).parent_path(), ec);
+    if (ec || root.parent_path() != holder) {
+        Log::Warn("gallery import: the album '" + album + "' leads out of its pictures folder; not read");
+        return scan;
+    }
     std::vector<fs::path> names;
     for (fs::directory_iterator it(root, ec), end; !ec && it != end && names.size() < kMaxPictures; it.increment(ec))
         if (IsJpegName(it->path())) names.push_back(it->path());

@@ -16,7 +16,7 @@ struct AlbumScan {
 // Reads the JPEG pictures (".jpg", ".jpeg") directly inside `album`. Only files in the album are read: a
 // symbolic link is followed only to a regular file in the album itself, folders are not entered, and each
 // picture's head (where the recipe sits) is read, never more than a bounded amount. A missing album scans
-// as empty.
+// as empty, and so does one that is a link leading out of the folder that holds it.
 AlbumScan ScanAlbum(const std::string& album);
 
 }  // namespace zel::game

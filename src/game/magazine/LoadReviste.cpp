@@ -1,6 +1,7 @@
 #include "game/magazine/LoadReviste.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,8 @@ int LoadReviste::DrawnValue(const Serilizer2& record, int index) {
 }
 
 void LoadReviste::Awake() {
+    // What killed writes left in the data folder goes when the menu opens, not only in the cover editor.
+    SerilizeElements::TidyTemporaries();
     S = SerilizeElements::LoadData();
     if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
     if (Next) Next->AddListener([this] { NextItem(); });
@@ -95,12 +98,23 @@ void LoadReviste::SetPanelShown(bool shown) {
     if (Node* p = Panel()) p->SetActive(shown);
 }
 
-std::string LoadReviste::GalleryImportText(int added, int skipped) {
+std::string LoadReviste::GalleryImportText(int added, int already, int unreadable) {
     auto count = [](int n, const char* one, const char* many) {
         return std::to_string(n) + " " + (n == 1 ? one : many);
     };
-    return count(added, "cover", "covers") + " back from the gallery, " + count(skipped, "picture", "pictures") +
-           " skipped";
+    std::string text;
+    auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ". ") + part; };
+    if (added > 0) add(count(added, "cover is", "covers are") + " back on your shelf");
+    if (already > 0)
+        add(count(already, "picture shows", "pictures show") + " a cover already on " +
+            (added > 0 ? "it" : "your shelf"));
+    if (unreadable > 0) add(count(unreadable, "picture", "pictures") + " could not be read");
+    return text.empty() ? "No covers found in the gallery" : text;
+}
+
+std::string LoadReviste::NoRoomText(int noRoom) {
+    if (noRoom <= 0) return "";
+    return std::to_string(noRoom) + (noRoom == 1 ? " cover" : " covers") + " did not fit: delete some to make room";
 }
 
 void LoadReviste::AddFromGallery() {
@@ -129,9 +143,10 @@ void LoadReviste::ImportFrom(const std::string& folder, LoadReviste* shelf) {
     std::vector<Serilizer2> covers;
     covers.reserve(scan.recipes.size());
     for (const CoverRecipe& r : scan.recipes) covers.push_back(Serilizer2{std::vector<int>(r.begin(), r.end())});
-    int added = 0;
+    int added = 0, noRoom = 0, already = 0;
     auto* gallery = GetServices().gallery;
-    if (Status r = SerilizeElements::AddCovers(covers, added); !r) {
+    // Only into free room: the covers on the shelf are the player's, an import never pushes one out.
+    if (Status r = SerilizeElements::AddCovers(covers, added, noRoom, &already); !r) {
         if (gallery) gallery->ShowToast(kGalleryImportFailedText, GalleryHelper::ToastLength::Short);
         return;
     }
@@ -141,7 +156,10 @@ void LoadReviste::ImportFrom(const std::string& folder, LoadReviste* shelf) {
         // An open shelf shows the newest cover, as when it is opened.
         if (Node* p = shelf->Panel(); p && p->ActiveSelf() && added > 0) shelf->Initialize();
     }
-    if (gallery) gallery->ShowToast(GalleryImportText(added, scan.skipped), GalleryHelper::ToastLength::Short);
+    std::string text = GalleryImportText(added, already, scan.skipped);
+    if (const std::string more = NoRoomText(noRoom); !more.empty())
+        text = added + already + scan.skipped == 0 ? more : text + ". " + more;
+    if (gallery) gallery->ShowToast(text, GalleryHelper::ToastLength::Long);
 }
 
 void LoadReviste::SetNavigationShown(bool shown) {
@@ -175,25 +193,41 @@ void LoadReviste::PrevItem() {
 void LoadReviste::DeleteCharacter() {
     const int n = Count();
     if (n == 0 || NrCurent < 0 || NrCurent >= n) return;
-    // A file that has become unreadable since it was read stops the removal here, nothing else changed.
-    if (!SerilizeElements::DeleteElement(NrCurent)) return;
-    if (n < 2) {
-        Status r = storage::Remove(SerilizeElements::ArchivePath());
-        if (!r) Log::Error("shelf: " + r.error().text);
-        if (auto* open = GetComponent<Button>()) open->interactable = false;
+    auto* gallery = GetServices().gallery;
+    auto tell = [gallery](const char* text) {
+        if (gallery) gallery->ShowToast(text, GalleryHelper::ToastLength::Short);
+    };
+    // The cover shown, by its record: another copy of the game may have moved or removed it since.
+    bool deleted = false;
+    if (!SerilizeElements::DeleteCover(static_cast<size_t>(NrCurent), S->Poze[static_cast<size_t>(NrCurent)],
+                                       deleted)) {
+        tell(kDeleteFailedText);
+        return;
+    }
+    if (!deleted) tell(kAlreadyGoneText);
+    ShowArchive(0);
+}
+
+void LoadReviste::ShowArchive(int index) {
+    S = SerilizeElements::LoadData();
+    const int n = Count();
+    if (n == 0) {
+        // The last cover went with the file: the shelf closes and has nothing to open.
+        if (auto* open = GetComponent<Button>()) open->interactable = S.has_value();
         SetPanelShown(false);
         return;
     }
-    S = SerilizeElements::LoadData();
-    if (Count() == 0) return;
-    NrCurent = 0;
-    ShowRevista(S->Poze[0]);
-    if (Count() == 1) SetNavigationShown(false);
+    NrCurent = std::clamp(index, 0, n - 1);
+    ShowRevista(S->Poze[static_cast<size_t>(NrCurent)]);
+    SetNavigationShown(n != 1);
 }
 
 UndoState LoadReviste::SaveUndoState() const {
     Node* p = Panel();
-    return {nlohmann::json{{"shown", NrCurent}, {"open", p && p->ActiveSelf()}}};
+    nlohmann::json state{{"shown", NrCurent}, {"open", p && p->ActiveSelf()}};
+    // The cover itself too: another copy of the game may have moved it by the time the step comes back.
+    if (NrCurent >= 0 && NrCurent < Count()) state["cover"] = S->Poze[static_cast<size_t>(NrCurent)].Vec;
+    return {std::move(state)};
 }
 
 void LoadReviste::RestoreUndoState(const UndoState& saved) {
@@ -206,6 +240,15 @@ void LoadReviste::RestoreUndoState(const UndoState& saved) {
     if (Node* p = Panel()) p->SetActive(shown);
     if (n == 0) return;
     NrCurent = std::clamp(state.value("shown", NrCurent), 0, n - 1);
+    if (auto cover = state.find("cover"); cover != state.end() && cover->is_array()) {
+        // The same cover where it is now: the nearest to its old place when there are copies of it.
+        int best = -1;
+        for (int i = 0; i < n; ++i) {
+            if (nlohmann::json(S->Poze[static_cast<size_t>(i)].Vec) != *cover) continue;
+            if (best < 0 || std::abs(i - NrCurent) < std::abs(best - NrCurent)) best = i;
+        }
+        if (best >= 0) NrCurent = best;
+    }
     ShowRevista(S->Poze[static_cast<size_t>(NrCurent)]);
     SetNavigationShown(n != 1);
 }

@@ -22,6 +22,8 @@ public:
     static constexpr size_t kLayers = 16;
     static constexpr const char* kEmptyShelfText = "Your shelf is empty: store a cover first";
     static constexpr const char* kGalleryImportFailedText = "The covers could not be added to your shelf";
+    static constexpr const char* kDeleteFailedText = "The cover could not be deleted";
+    static constexpr const char* kAlreadyGoneText = "That cover is no longer on your shelf";
 
     Node* Personaj = nullptr;
     std::vector<Image*> Imagini = std::vector<Image*>(kLayers, nullptr);
@@ -40,7 +42,9 @@ public:
     void Initialize();
     void NextItem();
     void PrevItem();
-    // Deletes the shown cover; the last one takes the file with it and closes the shelf.
+    // Deletes the shown cover (that cover, found again in the archive as it is now, not whatever is at its
+    // place); the last one takes the file with it and closes the shelf. The shelf then shows what the
+    // file holds; a delete that cannot be written, or of a cover already gone, says so.
     void DeleteCharacter();
     // Opens and closes the shelf panel (the opening button and the panel's close button).
     void ShowPanel();
@@ -50,7 +54,12 @@ public:
     // The pictures come through the platform's gallery: at once from the album on a desktop, once chosen in
     // a browser's file chooser (the shelf may be gone by then: the covers still go into the archive).
     void AddFromGallery();
-    static std::string GalleryImportText(int added, int skipped);
+    // "2 covers are back on your shelf. 1 picture shows a cover already on it. 1 picture could not be read";
+    // "No covers found in the gallery" when there was nothing to bring back.
+    static std::string GalleryImportText(int added, int already, int unreadable);
+    // Said after the import's text when new covers found no room: "3 covers did not fit: delete some to
+    // make room" (empty for none).
+    static std::string NoRoomText(int noRoom);
 
     // The cover shown and whether the panel is open; after an undo the archive is read again and the
     // shelf shows that cover (a deleted one back at its place), its panel open or closed as it was.
@@ -74,6 +83,9 @@ private:
     static int Count() { return S ? static_cast<int>(S->Poze.size()) : 0; }
     void SetNavigationShown(bool shown);
     void SetPanelShown(bool shown);
+    // Reads the archive again and shows it: the cover at `index` (clamped), or the panel closed when no
+    // cover is left.
+    void ShowArchive(int index);
     // Brings back the covers of the pictures in `folder`; `shelf` (null when its screen has gone) shows them.
     static void ImportFrom(const std::string& folder, LoadReviste* shelf);
 };

@@ -44,6 +44,9 @@ public:
     static void Describe(TypeBuilder<PhotosLoad>& t);
     static void ResetStatics();
 
+    // Full slots of the current girl (0-3), or -1 without records.
+    int FullSlots() const;
+
 private:
     // The pose of the live girl: 1 normal, 2 mirrored.
     static inline int RPozition = 1;
@@ -52,8 +55,6 @@ private:
     static void SetImageEnabled(Node* n, bool on);
     static void Mirror(Node* n);
     void DrawTile(int slot, int cc);
-    // Full slots of the current girl (0-3), or -1 without records.
-    int FullSlots() const;
 };
 
 }  // namespace zel::game

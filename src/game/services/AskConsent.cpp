@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "game/services/Adcontrol.h"
+#include "game/shell/SettingSaved.h"
 
 namespace zel::game {
 
@@ -16,6 +17,7 @@ void AskConsent::Start() {
 
 void AskConsent::Answer(bool personalised) {
     Adcontrol::GiveConsent(personalised);
+    TellIfSettingNotSaved();
     if (Dialog) Dialog->SetActive(false);
 }
 

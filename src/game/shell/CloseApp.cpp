@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/services/Adcontrol.h"
+#include "game/shell/SettingSaved.h"
 #include "game/shell/SoundManager.h"
 
 namespace zel::game {
@@ -66,6 +67,7 @@ void CloseApp::NoF() {
 
 void CloseApp::YesRate() {
     Prefs::Get().SetInt("RateApp", 1);
+    TellIfSettingNotSaved();
     GetNode()->SetActive(false);
     if (OpenButton) OpenButton->SetActive(false);
 }
@@ -77,12 +79,14 @@ void CloseApp::ChangeMusicVolume() {
     SoundManager::MusicVolume = SliderMusic->Value();
     SoundManager::ChangeMusicVolume();
     Prefs::Get().SetFloat("MusicVolume", SoundManager::MusicVolume);
+    TellIfSettingNotSaved();
 }
 
 void CloseApp::ChangeSoundVolume() {
     if (settingUp_ || !SliderSound) return;
     SoundManager::SoundVolume = SliderSound->Value();
     Prefs::Get().SetFloat("SoundVolume", SoundManager::SoundVolume);
+    TellIfSettingNotSaved();
 }
 
 void CloseApp::Describe(TypeBuilder<CloseApp>& t) {

@@ -1,6 +1,7 @@
 #include "game/shell/Message.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Animator.h"
@@ -71,27 +72,76 @@ void Message::Describe(TypeBuilder<Message>& t) {
         .Op("CheckReset", &Message::CheckReset);
 }
 
-void TextBoxes::Start() { StartCoroutine(RunText()); }
+void TextBoxes::Start() {
+    advance1_ = Advance1.empty() ? nullptr : World::Current()->FindAny(Advance1);
+    advance2_ = Advance2.empty() ? nullptr : World::Current()->FindAny(Advance2);
+    Button::AddPressObserver(this);
+    observing_ = true;
+    StartCoroutine(RunText());
+}
+
+void TextBoxes::StopObserving() {
+    if (observing_) Button::RemovePressObserver(this);
+    observing_ = false;
+}
+
+void TextBoxes::OnDestroy() { StopObserving(); }
+
+TextBoxes::~TextBoxes() { StopObserving(); }
+
+void TextBoxes::AfterPress(Button& pressed) {
+    Node* n = pressed.GetNode();
+    Node* parent = n ? n->Parent() : nullptr;
+    if (!parent) return;
+    // What the hints ask for: a category tab (a child of Advance1), then an item (a child of Advance2).
+    if (parent == advance1_) did1_ = true;
+    if (parent == advance2_ && did1_) did2_ = true;
+}
 
 Task TextBoxes::RunText() {
-    co_await WaitForSeconds{Timer};
+    shown_ = 1;
+    co_await NextFrame{};
+    // Already dressed: she knows the way; only the last hint (which points to Next) is of use.
+    Node* skip = SkipWhenShown.empty() ? nullptr : World::Current()->FindAny(SkipWhenShown);
+    if (skip && skip->ActiveSelf()) {
+        if (Text1) Text1->SetActive(false);
+        if (Text3) Text3->SetActive(true);
+        shown_ = 3;
+        StopObserving();
+        co_return;
+    }
+    float shownFor = 0;
+    while (!did1_ || shownFor < Timer) {
+        shownFor += Time::deltaTime;
+        co_await NextFrame{};
+    }
     PlayState(Text1, "TextClose");
     co_await WaitForSeconds{0.8};
     if (Text1) Text1->SetActive(false);
     if (Text2) Text2->SetActive(true);
-    co_await WaitForSeconds{Timer};
+    shown_ = 2;
+    shownFor = 0;
+    while (!did2_ || shownFor < Timer) {
+        shownFor += Time::deltaTime;
+        co_await NextFrame{};
+    }
     PlayState(Text2, "TextClose");
     co_await WaitForSeconds{0.8};
     if (Text2) Text2->SetActive(false);
     if (Text3) Text3->SetActive(true);
-    co_await WaitForSeconds{Timer};
+    shown_ = 3;
+    StopObserving();
 }
 
 void TextBoxes::Describe(TypeBuilder<TextBoxes>& t) {
     t.Field("Text1", &TextBoxes::Text1)
         .Field("Text2", &TextBoxes::Text2)
         .Field("Text3", &TextBoxes::Text3)
-        .Field("Timer", &TextBoxes::Timer);
+        .Field("Timer", &TextBoxes::Timer)
+        .Field("Advance1", &TextBoxes::Advance1)
+        .Field("Advance2", &TextBoxes::Advance2)
+        .Field("SkipWhenShown", &TextBoxes::SkipWhenShown)
+        .State("shown", [](const TextBoxes& b) { return json(b.shown_); });
 }
 
 }  // namespace zel::game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
 #include "game/history/Undoable.h"
 
 namespace zel::game {
@@ -28,21 +29,38 @@ public:
     static void Describe(TypeBuilder<Message>& t);
 };
 
-// Three hint boxes shown one after another, each for Timer seconds then closed with its animation; the
-// third stays. On the dress-up screen (prefabs/DressupShell.json).
-class TextBoxes : public Component {
+// Three hint boxes shown one after another as the player does what they say: the first ("tap a category")
+// closes with its animation once a button under Advance1 (a category tab) is pressed, the second ("tap an
+// item") once one under Advance2 (an item button) is; each stays at least Timer seconds; the third stays.
+// A girl who is already dressed (the SkipWhenShown node, the screen's Next, shows as they start) sees the
+// third at once. On the dress-up screen (prefabs/DressupShell.json).
+class TextBoxes : public Component, public PressObserver {
     ZEL_COMPONENT(TextBoxes)
 public:
     Node* Text1 = nullptr;
     Node* Text2 = nullptr;
     Node* Text3 = nullptr;
     float Timer = 3.0f;
+    // Paths from the scene root, found when the hints start (the hints can sit on a screen without them).
+    std::string Advance1;
+    std::string Advance2;
+    std::string SkipWhenShown;
 
+    ~TextBoxes() override;
     void Start() override;
+    void OnDestroy() override;
+    void BeforePress(Button&) override {}
+    void AfterPress(Button& pressed) override;
     static void Describe(TypeBuilder<TextBoxes>& t);
 
 private:
     Task RunText();
+    void StopObserving();
+    int shown_ = 0;  // the hint on screen, 1-3 (0 before the first frame)
+    bool did1_ = false, did2_ = false;
+    bool observing_ = false;
+    Node* advance1_ = nullptr;
+    Node* advance2_ = nullptr;
 };
 
 }  // namespace zel::game

@@ -3,6 +3,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Accessibility.h"
 #include "game/services/Adcontrol.h"
+#include "game/shell/SettingSaved.h"
 
 namespace zel::game {
 
@@ -25,11 +26,13 @@ void PlayOptions::NextTextSize() {
     for (size_t i = 0; i + 1 < std::size(sizes); ++i)
         if (sizes[i] == Accessibility::TextSize()) next = sizes[i + 1];
     Accessibility::SetTextSize(next);
+    TellIfSettingNotSaved();
     ShowChoices();
 }
 
 void PlayOptions::ToggleReduceMotion() {
     Accessibility::SetReduceMotion(!Accessibility::ReduceMotion());
+    TellIfSettingNotSaved();
     ShowChoices();
 }
 
@@ -37,6 +40,7 @@ void PlayOptions::ToggleAdverts() {
     // Not chosen yet counts as "no": the first press gives personalised adverts.
     auto answer = Adcontrol::ConsentAnswer();
     Adcontrol::GiveConsent(!answer.value_or(false));
+    TellIfSettingNotSaved();
     ShowChoices();
 }
 

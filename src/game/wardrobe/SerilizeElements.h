@@ -2,7 +2,11 @@
 // The magazine archive "Saves.json" in the data folder: adds the current girl's cover (the cover editor's
 // store button), reads the whole archive and removes one cover (the shelf on the menu screen).
 // The file is always replaced atomically (temporary file, sync, rename, folder sync), never emptied first,
-// so a crash or a failed write leaves the old archive or the new one, whole.
+// so a crash or a failed write leaves the old archive or the new one, whole. Every change is one
+// read-modify-write of the file as it is now, under an advisory lock on "Saves.json.lock" beside it, so a
+// second copy of the game on the same data folder never loses a cover this one stored, or the reverse.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +16,15 @@
 #include "game/wardrobe/Serilizer.h"
 
 namespace zel::game {
+
+// One change this copy of the game made to the archive: a cover put in at `index` or taken out from it.
+// Undo and redo apply these (or their inverse) to the archive as it is then, never a whole old text.
+struct ArchiveEdit {
+    enum class Kind { Insert, Erase };
+    Kind kind = Kind::Insert;
+    size_t index = 0;
+    Serilizer2 record;
+};
 
 class SerilizeElements : public Component {
     ZEL_COMPONENT(SerilizeElements)
@@ -44,9 +57,38 @@ public:
     // or ID is not in it; an archive left empty is written as {"Poze":[]}.
     static Status DeleteElement(int ID);
     static std::string ArchivePath();
-    // Appends each of `covers` not already in the archive, as it is (no girl's record is touched), the
-    // oldest dropped when full, in one write; `added` tells how many went in. Nothing new: nothing written.
-    static Status AddCovers(const std::vector<Serilizer2>& covers, int& added);
+    // The lock file beside the archive that every change holds.
+    static std::string LockPath();
+    // An archive file larger than this was not written by the game (16 MiB: well over 100 000 covers):
+    // it is damaged, found from its size alone, without reading it.
+    static constexpr uint64_t kMaxFileBytes = kMaxArchiveBytes;
+
+    // Adds covers not already in the archive (no girl's record is touched) while the shelf has room,
+    // never dropping one that is there: `covers` are oldest first and the newest go in first; they are
+    // appended in their own order. `added` tells how many went in, `noRoom` how many new ones did not fit,
+    // `already` (when given) how many were on the shelf already (also one given twice in the same call).
+    // Nothing new: nothing written.
+    static Status AddCovers(const std::vector<Serilizer2>& covers, int& added, int& noRoom, int* already = nullptr);
+    static Status AddCovers(const std::vector<Serilizer2>& covers, int& added) {
+        int noRoom = 0;
+        return AddCovers(covers, added, noRoom);
+    }
+    // Deletes the cover `record` that the shelf shows at `shown`: the one at that place when it is still
+    // there, else the same cover nearest to it (another copy of the game may have moved it). `deleted` is
+    // false, with nothing written, when the cover is no longer in the archive. An archive left empty is
+    // deleted, file and all.
+    static Status DeleteCover(size_t shown, const Serilizer2& record, bool& deleted);
+    // Applies `edits` (undo: their inverse, last first) to the archive as it is now: a cover taken out is
+    // put back at its place (or the end), one put in is taken out where it is found (and skipped when it
+    // is gone already). Refused, with nothing written, when that would leave more than kMaxCovers covers
+    // where there were fewer; `full` then tells the caller why.
+    static Status ApplyEdits(const std::vector<ArchiveEdit>& edits, bool inverse, bool* full = nullptr);
+    // The changes this copy of the game made, for the undo history: a mark, and the edits since one.
+    static uint64_t JournalMark();
+    static std::vector<ArchiveEdit> JournalSince(uint64_t mark);
+    // Removes what killed writes left behind ("Saves.json.tmp-..."), when no other copy holds the lock.
+    static void TidyTemporaries();
+    static void ResetStatics();
 
     const std::string& Path() const { return DataPath; }
 
@@ -55,10 +97,17 @@ public:
 
 private:
     std::string DataPath;
+    // One read-modify-write under the lock: `base` (or the file when it holds an archive) given to
+    // `change`, which records what it does in `edits`; the file written (or removed when it is left empty
+    // and `removeWhenEmpty`) only when there are edits, and the edits kept for undo once it is.
+    using Change = std::function<Status(Serilizer& archive, std::vector<ArchiveEdit>& edits)>;
+    static Status Modify(const std::string& path, Serilizer& base, const Change& change, bool removeWhenEmpty);
     static Status Write(const std::string& path, const Serilizer& s);
     // What an add starts from: the archive on disk into `base` when it parses; `base` kept when the file is
-    // missing or empty; a damaged or unreadable file kept aside first. Fails only when it cannot be kept.
-    static Status ReadBase(const std::string& path, Serilizer& base);
+    // missing or empty; a damaged or unreadable file moved aside whole first (renamed: never read or
+    // copied). Fails only when it cannot be moved. The caller holds the lock.
+    // `aside` is where it went (empty when nothing was moved), so a change that then fails can put it back.
+    static Status ReadBase(const std::string& path, Serilizer& base, std::string& aside);
     static Status WriteText(const std::string& path, const std::string& text);
 };
 

@@ -1,12 +1,14 @@
 #include "game/wardrobe/Serilizer.h"
 #include "game/wardrobe/SerilizerJson.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -113,8 +115,13 @@ public:
         if (!topIsObject_) return fail("not an archive object");
         if (!pozeSeen_) return fail("key 'Poze' not found");
         if (!pozeError_.empty()) return fail(pozeError_);
+        // Into a vector of exactly the records' number: no spare capacity, and the values are moved, not copied.
         Serilizer out;
-        out.Poze = std::move(records_);
+        out.Poze.reserve(records_.size());
+        while (!records_.empty()) {
+            out.Poze.push_back(std::move(records_.front()));
+            records_.pop_front();
+        }
         return out;
     }
 
@@ -211,7 +218,8 @@ private:
     enum class VecState { Missing, List, NotList };
     std::vector<Role> roles_;
     std::string key_;
-    std::vector<Serilizer2> records_;
+    // A deque grows block by block: no doubling and copying of the whole list while the file is read.
+    std::deque<Serilizer2> records_;
     std::vector<int> values_;
     VecState vecState_ = VecState::Missing;
     bool topIsObject_ = false, pozeSeen_ = false, tooDeep_ = false;
@@ -293,13 +301,19 @@ Result<Serilizer> ParseArchive(const std::string& text) {
     return reader.Finish(parsed);
 }
 
-ArchiveFile ReadArchiveFile(const std::string& path) {
+ArchiveFile ReadArchiveFile(const std::string& path, uint64_t maxBytes) {
     auto failure = [&path](ArchiveRead kind, std::string why) {
         return ArchiveFile(ArchiveError{{std::move(why), path}, kind});
     };
     auto opened = storage::OpenForReading(path);
     if (!opened) return failure(ArchiveRead::Unreadable, opened.error().text);
     const int fd = *opened;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return failure(ArchiveRead::Damaged,
+                       "larger than any archive the game writes (" + std::to_string(st.st_size) + " bytes)");
+    }
     auto source = std::make_unique<FileChars::Source>();
     source->fd = fd;
     auto result = failure(ArchiveRead::Empty, "");

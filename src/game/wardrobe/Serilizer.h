@@ -3,6 +3,7 @@
 // compact JSON: {"Poze":[{"Vec":[21 integers]},...]}, oldest cover first. Their conversions to and from
 // JSON values are in game/wardrobe/SerilizerJson.h.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,14 @@ Result<Serilizer> ParseArchive(const std::string& text);
 // records, not the file's text. A failure tells which of the three it is (never Ok); its context is the
 // file, and an empty file's error has no text.
 enum class ArchiveRead { Ok, Empty, Damaged, Unreadable };
+// Larger than any archive the game writes (16 MiB: a 100 000-cover archive is about 5 MiB).
+inline constexpr uint64_t kMaxArchiveBytes = uint64_t(16) << 20;
 struct ArchiveError : Error {
     ArchiveRead kind = ArchiveRead::Unreadable;
 };
 using ArchiveFile = Result<Serilizer, ArchiveError>;
-ArchiveFile ReadArchiveFile(const std::string& path);
+// A file larger than `maxBytes` is Damaged from its size alone, never read.
+ArchiveFile ReadArchiveFile(const std::string& path, uint64_t maxBytes = kMaxArchiveBytes);
 // Ok, or the kind of the failure.
 inline ArchiveRead KindOf(const ArchiveFile& read) { return read ? ArchiveRead::Ok : read.error().kind; }
 

@@ -15,7 +15,10 @@
 #include "engine/platform/fake/FakeServices.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Storage.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "game/magazine/CoverRecipe.h"
 #include "game/magazine/LoadReviste.h"
@@ -230,7 +233,7 @@ TEST_F(GalleryImportTest, ADeletedCoverComesBackOnceAsItWasWithoutTouchingTheWar
 
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_EQ(ReadText(archive), Archive({kRecord, other}));
-    EXPECT_EQ(Toast(), "2 covers back from the gallery, 0 pictures skipped");
+    EXPECT_EQ(Toast(), "2 covers are back on your shelf. 2 pictures show a cover already on it");
     EXPECT_TRUE(C<Button>("Canvas/Shelf/Open")->interactable);
     EXPECT_EQ(CharacterInit::CC, ccBefore);
     EXPECT_EQ(CharacterInit::Current().IDR[20], idrBefore);
@@ -241,7 +244,7 @@ TEST_F(GalleryImportTest, ADeletedCoverComesBackOnceAsItWasWithoutTouchingTheWar
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_EQ(ReadText(archive), Archive({kRecord, other}));
     EXPECT_EQ(fs::last_write_time(archive), stamp);
-    EXPECT_EQ(Toast(), "0 covers back from the gallery, 0 pictures skipped");
+    EXPECT_EQ(Toast(), "4 pictures show a cover already on your shelf");
 
     // The shelf shows them.
     Tap("Canvas/Shelf/Open");
@@ -262,7 +265,7 @@ TEST_F(GalleryImportTest, DamagedAndForeignPicturesAreSkippedAndCountedAndTheArc
     Menu();
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_EQ(ReadText(archive), before);
-    EXPECT_EQ(Toast(), "0 covers back from the gallery, " + std::to_string(cases.size()) + " pictures skipped");
+    EXPECT_EQ(Toast(), std::to_string(cases.size()) + " pictures could not be read");
     EXPECT_FALSE(fs::exists(archive + ".bad"));
 }
 
@@ -279,16 +282,39 @@ TEST_F(GalleryImportTest, LinksOutOfTheAlbumAreNotFollowed) {
     Menu();
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_EQ(ReadText(archive), Archive({Walls(4)}));
-    EXPECT_EQ(Toast(), "1 cover back from the gallery, 2 pictures skipped");
+    EXPECT_EQ(Toast(),
+              "1 cover is back on your shelf. 1 picture shows a cover already on it. 2 pictures could not be read");
 }
 
-TEST_F(GalleryImportTest, AFullShelfDropsItsOldestForEachCoverBackAndNoAlbumChangesNothing) {
+// The album is read where it lies inside the pictures folder: a link to another folder of the pictures
+// folder is followed, one leading out of it is not.
+TEST_F(GalleryImportTest, AnAlbumThatIsALinkOutOfThePicturesFolderIsNotRead) {
+    const std::string outside = storage::Join(tmp, "elsewhere");
+    fs::remove_all(album);
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, album);
+    Put("a.jpg", Jpeg(RecipeOf(Walls(3))));
+    Menu();
+    Tap("Canvas/Shelf/AddFromGallery");
+    EXPECT_FALSE(fs::exists(archive));
+    EXPECT_EQ(Toast(), "No covers found in the gallery");
+
+    const std::string inside = storage::Join(picturesDir, "Moved");
+    fs::remove(album);
+    fs::create_directories(inside);
+    fs::create_directory_symlink(inside, album);
+    Put("b.jpg", Jpeg(RecipeOf(Walls(4))));
+    Tap("Canvas/Shelf/AddFromGallery");
+    EXPECT_EQ(ReadText(archive), Archive({Walls(4)}));
+}
+
+TEST_F(GalleryImportTest, AFullShelfKeepsEveryCoverItHasAndNoAlbumChangesNothing) {
     // No album at all: nothing written, nothing shown but the count.
     fs::remove_all(album);
     Menu();
     Tap("Canvas/Shelf/AddFromGallery");
     EXPECT_FALSE(fs::exists(archive));
-    EXPECT_EQ(Toast(), "0 covers back from the gallery, 0 pictures skipped");
+    EXPECT_EQ(Toast(), "No covers found in the gallery");
 
     std::vector<CoverRecipe> full;
     for (int i = 0; i < 11; ++i) {
@@ -302,10 +328,44 @@ TEST_F(GalleryImportTest, AFullShelfDropsItsOldestForEachCoverBackAndNoAlbumChan
     Put("b.jpg", Jpeg(RecipeOf(full[3])));  // already on the shelf
     Menu();
     Tap("Canvas/Shelf/AddFromGallery");
-    std::vector<CoverRecipe> want(full.begin() + 1, full.end());
-    want.push_back(Walls(5));
+    // The player's covers stay: the new one finds no room and the toast says so; nothing is written.
+    EXPECT_EQ(ReadText(archive), Archive(full));
+    EXPECT_EQ(Toast(), "1 picture shows a cover already on your shelf. 1 cover did not fit: delete some to make room");
+}
+
+// Five covers on the shelf and twelve new pictures: the five stay, the six newest pictures fill the free
+// room in their own order, and the toast counts the six that did not fit. The shelf shows the file.
+TEST_F(GalleryImportTest, AnImportFillsTheFreeRoomOnlyNewestPicturesFirst) {
+    std::vector<CoverRecipe> mine;
+    for (int i = 0; i < 5; ++i) mine.push_back(Walls(i + 1));
+    WriteText(archive, Archive(mine));
+    std::vector<CoverRecipe> pictures;
+    for (int i = 0; i < 12; ++i) {
+        CoverRecipe c{};
+        c[1] = i + 1;
+        pictures.push_back(c);
+        char name[64];
+        std::snprintf(name, sizeof name, "Zelvorin-24-03-05-02-07-%02d.jpg", i);
+        Put(name, Jpeg(RecipeOf(c)));
+    }
+    Menu();
+    Tap("Canvas/Shelf/AddFromGallery");
+    std::vector<CoverRecipe> want = mine;
+    want.insert(want.end(), pictures.begin() + 6, pictures.end());
     EXPECT_EQ(ReadText(archive), Archive(want));
-    EXPECT_EQ(Toast(), "1 cover back from the gallery, 0 pictures skipped");
+    EXPECT_EQ(Toast(), "6 covers are back on your shelf. 6 covers did not fit: delete some to make room");
+    Tap("Canvas/Shelf/Open");
+    EXPECT_EQ(C<Text>("Canvas/Shelf/Panel/Counter")->GetText(), "11 / 11");
+
+    // The newest is deleted: that makes room for one, and the newest picture not on the shelf is its own.
+    Tap("Canvas/Shelf/Panel/Delete");
+    EXPECT_EQ(SerilizeElements::LoadData()->Poze.size(), 10u);
+    Tap("Canvas/Shelf/Panel/Close");
+    Tap("Canvas/Shelf/AddFromGallery");
+    EXPECT_EQ(Toast(),
+              "1 cover is back on your shelf. 5 pictures show a cover already on it. 6 covers did not fit: "
+              "delete some to make room");
+    EXPECT_EQ(ReadText(archive), Archive(want));
 }
 
 TEST_F(GalleryImportTest, AnArchiveThatCannotBeWrittenLosesNothingAndSaysSo) {
@@ -404,7 +464,7 @@ TEST_F(GalleryPictureTest, TheCoverAloneOnItsBackdropTheSameFromEditorAndShelfWi
     for (int i = 0; i < 3; ++i) Tap("Canvas/BSubtitlu");
     Tap("Canvas/BFiltre");
     Step(2);
-    const IRect editorCover{540 - 90 - 350, 960 - 300 - 455, 700, 910};
+    const IRect editorCover{540 - 90 - 350, 960 - 270 - 455, 700, 910};
     const RgbImage editorScreen = Screen(editorCover);
     Tap("Canvas/Store");
     Step(2);
@@ -418,7 +478,7 @@ TEST_F(GalleryPictureTest, TheCoverAloneOnItsBackdropTheSameFromEditorAndShelfWi
     EXPECT_EQ(N("Canvas/Revista")->LocalScale(), (Vec3{1, 1, 1}));
     Wait(1.6);
     EXPECT_EQ(N("Canvas/Revista")->Size(), (Vec2{700, 910}));
-    EXPECT_EQ(N("Canvas/Revista")->LocalPosition(), (Vec3{-90, 300, 0}));
+    EXPECT_EQ(N("Canvas/Revista")->LocalPosition(), (Vec3{-90, 270, 0}));
     const std::string stored = ReadText(storage::Join(dataDir, "Saves.json"));
 
     // The shelf: the stored cover, saved twice, the second while the first's toast shows.
@@ -499,6 +559,47 @@ TEST_F(GalleryPictureTest, ACaptureOfTheScreenLeavesTheToastOutButTheScreenKeeps
     ASSERT_TRUE(againFile);
     const RgbImage& again = *againFile;
     EXPECT_LT(MeanDifference(again, toast, seen, toast), 0.01);
+}
+
+}  // namespace
+}  // namespace zel::game
+
+namespace zel::game {
+namespace {
+
+// The shelf's Undo, shown for a while after the last cover went (the panel closed with it), stays under
+// the veil when the shelf opens again meanwhile (here on covers brought back from the gallery): dimmed,
+// out of a finger's and the focus ring's reach; it is back once the panel closes.
+TEST_F(GalleryImportTest, TheShelfsUndoLiesUnderTheVeilOfAPanelOpenedWhileItShows) {
+    WriteText(archive, Archive({Walls(1)}));
+    Put("a.jpg", Jpeg(RecipeOf(Walls(2))));
+    Menu();
+    Tap("Canvas/Shelf/Open");
+    Step(2);
+    Tap("Canvas/Shelf/Panel/Delete");
+    Step();
+    ASSERT_FALSE(N("Canvas/Shelf/Panel")->ActiveSelf());
+    ASSERT_TRUE(N("Canvas/Shelf/Undo")->ActiveInHierarchy());
+    Tap("Canvas/Shelf/AddFromGallery");
+    Tap("Canvas/Shelf/Open");
+    Step();
+    ASSERT_TRUE(N("Canvas/Shelf/Panel")->ActiveSelf());
+    ASSERT_TRUE(N("Canvas/Shelf/Undo")->ActiveInHierarchy());
+    IRect r = CanvasRect(N("Canvas/Shelf/Undo"), &engine->GetResources());
+    Node* hit = HitTest(world(), engine->GetResources(), r.x + r.w / 2, r.y + r.h / 2);
+    EXPECT_NE(NearestUp<Button>(hit), C<Button>("Canvas/Shelf/Undo"));
+    auto keys = Focus::Candidates(world(), engine->GetResources());
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), N("Canvas/Shelf/Undo")), 0);
+    // Later in drawing order than the Undo: the veil and the panel.
+    std::vector<std::string> order;
+    world().ForEachNode([&](Node* n) { order.push_back(n->Path()); });
+    auto at = [&](const std::string& p) { return std::find(order.begin(), order.end(), p) - order.begin(); };
+    EXPECT_LT(at("Canvas/Shelf/Undo"), at("Canvas/Shelf/Dim"));
+    EXPECT_LT(at("Canvas/Shelf/Undo"), at("Canvas/Shelf/Panel"));
+    Tap("Canvas/Shelf/Panel/Close");
+    r = CanvasRect(N("Canvas/Shelf/Undo"), &engine->GetResources());
+    hit = HitTest(world(), engine->GetResources(), r.x + r.w / 2, r.y + r.h / 2);
+    EXPECT_EQ(NearestUp<Button>(hit), C<Button>("Canvas/Shelf/Undo"));
 }
 
 }  // namespace

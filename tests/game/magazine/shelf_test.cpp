@@ -4,11 +4,13 @@
 #include <random>
 
 #include "engine/platform/fake/FakeServices.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/magazine/LoadReviste.h"
+#include "game/shell/SettingSaved.h"
 #include "game/wardrobe/SerilizeElements.h"
 #include "support/GameTest.h"
 
@@ -379,6 +381,42 @@ TEST_F(ShelfTest, TheOpenPanelDimsTheMenuTakesItsTapsAndCountsTheCovers) {
     TapAt(play.x + play.w / 2, play.y + play.h - 10);
     Wait(1);
     EXPECT_EQ(world().SceneName(), "Dressup");
+}
+
+// A change the disk refuses (full, read-only) is told to the player and leaves the files as they were:
+// the shelf's delete, and each choice of the settings dialog.
+TEST_F(ShelfTest, ADeleteOrASettingThatCannotBeWrittenSaysSoAndChangesNothingOnDisk) {
+    const std::string before = Archive({Cover(1), Cover(2)});
+    Open(before);
+    const std::string prefs = Prefs::Get().File();
+    const bool prefsBefore = fs::exists(prefs);
+    struct Case {
+        const char* what;
+        std::vector<std::string> taps;
+        std::string toast;
+    };
+    const std::vector<Case> cases = {
+        {"shelf delete", {kPanel + "/Delete"}, LoadReviste::kDeleteFailedText},
+        {"text size",
+         {kPanel + "/Close", "Canvas/MenuShell/SettingsButton", "Canvas/MenuShell/Settings/Panel/TextSize"},
+         kSettingNotSavedText},
+        {"reduced motion", {"Canvas/MenuShell/Settings/Panel/Motion"}, kSettingNotSavedText},
+        {"advert choice", {"Canvas/MenuShell/Settings/Panel/Adverts"}, kSettingNotSavedText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeGalleryInstalled()->toasts.clear();
+        for (size_t i = 0; i + 1 < c.taps.size(); ++i) Tap(c.taps[i]);
+        storage::InjectWriteFault(storage::FailAt::Write);
+        Tap(c.taps.back());
+        storage::InjectWriteFault(storage::FailAt::None);
+        ASSERT_FALSE(FakeGalleryInstalled()->toasts.empty());
+        EXPECT_EQ(FakeGalleryInstalled()->toasts.back(), c.toast);
+        EXPECT_EQ(ReadText(path), before);
+        EXPECT_EQ(fs::exists(prefs), prefsBefore);
+    }
+    // The shelf still shows both covers; with the disk back the same delete goes through.
+    EXPECT_EQ(SerilizeElements::LoadData()->Poze.size(), 2u);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/photoshoot/PhotosLoad.h"
 #include "game/shell/SoundManager.h"
 #include "game/wardrobe/CharacterInit.h"
@@ -278,6 +280,49 @@ TEST_F(PhotosLoadTest, BadSlotNumbersAndMissingRecordsAreReportedNotFatal) {
     C<PhotosLoad>("Canvas/TakePhoto")->DeleteElement(1);
     EXPECT_FALSE(Active("Canvas/Delete1"));
     EXPECT_TRUE(Log::CapturedContains("not filled"));
+}
+
+}  // namespace
+}  // namespace zel::game
+
+namespace zel::game {
+namespace {
+
+// Why Next is hidden: "Take 3 photos to go on" with the roll's count, which follows every photo taken,
+// deleted, taken back with Undo and put back with Redo, and goes once the roll is full.
+TEST_F(PhotosLoadTest, TheHintSaysWhyNextIsHiddenWithACountThatFollowsTheRoll) {
+    Enter();
+    struct Action {
+        const char* what;
+        std::string tap;    // a control tapped, or "" for Ctrl+Z
+        std::string count;  // the count shown, or "" when the hint is gone
+    };
+    const std::vector<Action> road = {
+        {"start", "", "0 of 3"},
+        {"a photo", "Canvas/TakePhoto", "1 of 3"},
+        {"another", "Canvas/TakePhoto", "2 of 3"},
+        {"the third", "Canvas/TakePhoto", ""},
+        {"one deleted", "Canvas/Delete2", "2 of 3"},
+        {"another deleted", "Canvas/Delete1", "1 of 3"},
+        {"undone", "undo", "2 of 3"},
+        {"taken again", "Canvas/TakePhoto", ""},
+    };
+    for (const auto& a : road) {
+        SCOPED_TRACE(a.what);
+        if (a.tap == "undo") {
+            Input::QueueKey(Input::Key::Undo);
+            Step();
+        } else if (!a.tap.empty()) {
+            Tap(a.tap);
+        }
+        Wait(1);
+        EXPECT_EQ(C<Text>("Canvas/RollHint/Box/Label")->GetText(), "Take 3 photos to go on");
+        EXPECT_EQ(N("Canvas/RollHint/Box")->ActiveInHierarchy(), !a.count.empty());
+        if (!a.count.empty()) {
+            EXPECT_EQ(C<Text>("Canvas/RollHint/Box/Count")->GetText(), a.count);
+        }
+        EXPECT_EQ(Shown("Canvas/Next"), a.count.empty());
+    }
 }
 
 }  // namespace

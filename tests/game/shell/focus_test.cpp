@@ -70,7 +70,8 @@ TEST_F(FocusTest, TheRingWalksTheControlsOfEachScreenAndDialogInReadingOrder) {
          Prefixed(shell + "Settings/Panel/", {"Close", "EffectsSlider", "MusicSlider", "More", "Store", "Policy",
                                               "TextSize", "Motion", "Adverts"})},
         {"rate dialog", "Menu", {shell + "RateButton"}, false, Prefixed(shell + "RateDialog/Panel/", {"Yes", "No"})},
-        {"quit dialog", "Menu", {}, true, Prefixed("Canvas/Background/MenuClose/Dialog/Panel/", {"Yes", "No"})},
+        // The quit dialog opens on its safe answer.
+        {"quit dialog", "Menu", {}, true, Prefixed("Canvas/Background/MenuClose/Dialog/Panel/", {"No", "Yes"})},
         {"advert question", "Menu", {}, false, Prefixed(shell + "Consent/Panel/", {"Policy", "Yes", "No"}), true},
     };
     for (const auto& c : cases) {
@@ -185,6 +186,90 @@ TEST_F(FocusTest, APointerHidesTheRingAndAKeyBringsItBackWithoutActing) {
     EXPECT_FALSE(engine->GetFocus().RingRect().Empty());
 }
 
+struct StayCase {
+    const char* scene;
+    std::string control;  // pressed with Enter
+    int presses;
+    std::string after;  // where the ring is after the last press, and stays
+};
+
+TEST_F(FocusTest, APressKeepsTheRingOnItsControlOrItsNearestNeighbourNeverOnOneThatLeavesTheScreen) {
+    std::vector<StayCase> cases = {
+        // An item button switched off for its cooldown keeps the ring.
+        {"Dressup", "Canvas/ItemPanel/StripBox/Strip/Item3", 1, "Canvas/ItemPanel/StripBox/Strip/Item3"},
+        // Store keeps it through its cooldown too.
+        {"Cover", "Canvas/Store", 1, "Canvas/Store"},
+        // The camera goes with the third photo: its nearest neighbour on the roll takes the ring.
+        {"Photo", "Canvas/TakePhoto", 3, "Canvas/Delete1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        Load(c.scene);
+        Step(3);
+        Key(Input::Key::Tab);
+        for (int i = 0; i < 80 && Focused() != c.control; ++i) Key(Input::Key::Tab);
+        ASSERT_EQ(Focused(), c.control);
+        for (int i = 0; i < c.presses; ++i) {
+            Key(Input::Key::Enter);
+            EXPECT_EQ(Focused(), i + 1 < c.presses ? c.control : c.after);
+            Wait(1);
+        }
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Focused(), c.after);
+            Wait(0.5);
+        }
+        // The next Enter stays on this screen.
+        std::string scene = world().SceneName();
+        Key(Input::Key::Enter);
+        Wait(1.5);
+        EXPECT_EQ(world().SceneName(), scene);
+    }
+}
+
+TEST_F(FocusTest, AClosedDialogGivesTheRingBackToTheControlThatOpenedItByKeyOrPointer) {
+    const std::string settings = "Canvas/MenuShell/SettingsButton";
+    for (bool pointer : {false, true}) {
+        SCOPED_TRACE(pointer ? "opened by the pointer" : "opened by Enter");
+        Load("Menu");
+        Step(2);
+        Key(Input::Key::Tab);
+        if (pointer) {
+            Tap(settings);
+        } else {
+            while (Focused() != settings) Key(Input::Key::Tab);
+            Key(Input::Key::Enter);
+        }
+        ASSERT_TRUE(N("Canvas/MenuShell/Settings")->ActiveSelf());
+        Key(Input::Key::Tab);  // after the pointer, this only shows the ring
+        if (!pointer) {
+            EXPECT_EQ(Focused(), "Canvas/MenuShell/Settings/Panel/EffectsSlider");
+        }
+        while (Focused() != "Canvas/MenuShell/Settings/Panel/Close") Key(Input::Key::Tab);
+        Key(Input::Key::Enter);
+        EXPECT_FALSE(N("Canvas/MenuShell/Settings")->ActiveSelf());
+        EXPECT_EQ(Focused(), settings);
+        Step(3);
+        EXPECT_EQ(Focused(), settings);
+    }
+}
+
+TEST_F(FocusTest, EscapeAfterThePointerOpensTheQuitDialogOnNoAndTheFirstEnterPressesIt) {
+    Load("Menu");
+    Step(2);
+    Key(Input::Key::Tab);
+    Tap("Canvas/Next");
+    ASSERT_EQ(Focused(), "");
+    Back();
+    Step();
+    ASSERT_TRUE(N("Canvas/Background/MenuClose/Dialog")->ActiveSelf());
+    EXPECT_EQ(Focused(), "Canvas/Background/MenuClose/Dialog/Panel/No");
+    Key(Input::Key::Enter);
+    EXPECT_FALSE(N("Canvas/Background/MenuClose/Dialog")->ActiveSelf());
+    EXPECT_FALSE(Application::QuitRequested());
+    // The ring goes to what the player pressed last, before the dialog.
+    EXPECT_EQ(Focused(), "Canvas/Next");
+}
+
 SDL_Event PadButton(Uint8 button) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERBUTTONDOWN;
@@ -223,11 +308,11 @@ TEST_F(FocusTest, AGamePadMovesWithDpadAndStickPressesWithAAndGoesBackWithB) {
     int before = CharacterInit::CC;
     feed({PadButton(SDL_CONTROLLER_BUTTON_A)});
     EXPECT_EQ(CharacterInit::CC, (before + 4) % 5);
-    // B is Back: the quit dialog opens, and the ring moves into it.
+    // B is Back: the quit dialog opens, and the ring moves into it, on No.
     feed({PadButton(SDL_CONTROLLER_BUTTON_B)});
     EXPECT_TRUE(N("Canvas/Background/MenuClose/Dialog")->ActiveSelf());
     Step();
-    EXPECT_EQ(Focused(), "Canvas/Background/MenuClose/Dialog/Panel/Yes");
+    EXPECT_EQ(Focused(), "Canvas/Background/MenuClose/Dialog/Panel/No");
     // Other pad events are not keys.
     EXPECT_FALSE(QueueKeyFromSdl(PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 30000)));
 }

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Accessibility.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
@@ -78,6 +79,56 @@ TEST_F(DrawnOptionsTest, EveryTextOfEveryScreenGrowsWithTheTextSizeAndStaysInsid
             }
         }
     }
+}
+
+TEST_F(DrawnOptionsTest, IconButtonsWhoseMeaningIsNotObviousCarryACaptionThatGrowsWithTheTextSize) {
+    struct Case {
+        const char* scene;
+        const char* open;  // a button tapped first, or ""
+        std::string button;
+        std::string caption;
+    };
+    const std::string links = "Canvas/MenuShell/Settings/Panel/";
+    const std::vector<Case> cases = {
+        {"Cover", "", "Canvas/Camera", "Pose"},
+        {"Cover", "", "Canvas/Capture", "Flash"},
+        {"Cover", "", "Canvas/Store", "Keep"},
+        {"Cover", "", "Canvas/Gallery", "Save"},
+        {"Menu", "Canvas/MenuShell/SettingsButton", links + "More", "More games"},
+        {"Menu", "Canvas/MenuShell/SettingsButton", links + "Store", "Store page"},
+        {"Menu", "Canvas/MenuShell/SettingsButton", links + "Policy", "Privacy"},
+        {"Menu", "", "Canvas/Shelf/Open", "My covers"},
+    };
+    for (int size : {100, 150}) {
+        ASSERT_TRUE(Accessibility::SetTextSize(size));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.button + " at " + std::to_string(size));
+            Load(c.scene);
+            Step(3);
+            if (*c.open) Tap(c.open);
+            Step(3);
+            auto* t = C<Text>(c.button + "/Caption");
+            ASSERT_NE(t, nullptr);
+            EXPECT_TRUE(t->GetNode()->ActiveInHierarchy());
+            EXPECT_EQ(t->GetText(), c.caption);
+            // Drawn at the chosen size, never made smaller to fit.
+            EXPECT_EQ(t->drawn.pixelSize, t->fontSize * size / 100);
+            // Under its button, clear of every control.
+            IRect button = CanvasRect(N(c.button), &engine->GetResources());
+            EXPECT_GE(t->drawn.rect.y, button.y + button.h / 2);
+            world().ForEachNode([&](Node* n) {
+                if (!n->ActiveInHierarchy() || !n->GetComponent<Button>()) return;
+                IRect r = CanvasRect(n, &engine->GetResources());
+                const IRect& d = t->drawn.rect;
+                bool apart = d.x + d.w <= r.x || r.x + r.w <= d.x || d.y + d.h <= r.y || r.y + r.h <= d.y;
+                EXPECT_TRUE(apart) << "over " << n->Path();
+            });
+        }
+    }
+    // The store on the cover editor shows a shelf, not the bag of the store-page link.
+    Load("Cover");
+    Step();
+    EXPECT_NE(C<Image>("Canvas/Store")->Sprite(), "Sprites/ui/btn-store");
 }
 
 TEST_F(DrawnOptionsTest, ALongTextIsWrappedInsideItsBoxOnTheCanvasAt150Percent) {

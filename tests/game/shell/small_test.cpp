@@ -46,22 +46,38 @@ TEST_F(SmallTest, BubbleShowsTheCurrentGirlAndPlaysItsAnimation) {
     EXPECT_EQ(C<Animator>("Canvas/DressupShell/Bubble")->Current(), "Text");
 }
 
-TEST_F(SmallTest, HintsFollowEachOtherAfterTimerAndTheClosingPause) {
-    LoadText(kBubbleScene);
+TEST_F(SmallTest, HintsFollowEachOtherOnThePlayersStepsAfterTheirLeastTimeAndTheClosingPause) {
+    // The hints with a category tab and an item button where the dress-up screen has them.
+    LoadText(R"({"nodes": [
+      {"name": "W", "components": [{"type": "CharacterInit"}]},
+      {"name": "Canvas", "position": [540, 960], "size": [1080, 1920], "children": [
+        {"name": "Reset", "size": [160, 160], "components": [{"type": "Button"}]},
+        {"name": "TabView", "position": [-300, 0], "children": [{"name": "Tabs", "children": [
+          {"name": "Tab1", "size": [160, 160], "components": [{"type": "Button"}]}]}]},
+        {"name": "ItemPanel", "position": [300, 0], "children": [{"name": "StripBox", "children": [{"name": "Strip", "children": [
+          {"name": "Item1", "size": [160, 160], "components": [{"type": "Button"}]}]}]}]},
+        {"include": "prefabs/DressupShell.json"}]}]})");
     Step();  // the scene starts here, at 1/24 s
     auto shown = [&](int i) { return N("Canvas/DressupShell/Hints/Hint" + std::to_string(i))->ActiveSelf(); };
     EXPECT_TRUE(shown(1));
     EXPECT_FALSE(shown(2));
-    Wait(3.0);
+    Wait(10.0);
+    EXPECT_TRUE(shown(1)) << "no category chosen yet";
+    Tap("Canvas/TabView/Tabs/Tab1");
     EXPECT_EQ(C<Animator>("Canvas/DressupShell/Hints/Hint1")->Current(), "TextClose");
     Wait(0.7);
     EXPECT_TRUE(shown(1));
-    Wait(0.15);  // 3.8 s after the start
+    Wait(0.15);  // the closing pause of 0.8 s
     EXPECT_FALSE(shown(1));
     EXPECT_TRUE(shown(2));
-    Wait(3.7);
+    // An item at once: the second hint still stays its least time (Timer, 1.5 s), then closes.
+    Tap("Canvas/ItemPanel/StripBox/Strip/Item1");
+    Wait(1.2);
     EXPECT_TRUE(shown(2));
-    Wait(0.15);  // 7.6 s
+    EXPECT_NE(C<Animator>("Canvas/DressupShell/Hints/Hint2")->Current(), "TextClose");
+    Wait(0.4);
+    EXPECT_EQ(C<Animator>("Canvas/DressupShell/Hints/Hint2")->Current(), "TextClose");
+    Wait(0.85);
     EXPECT_FALSE(shown(2));
     EXPECT_TRUE(shown(3));
     Wait(20);

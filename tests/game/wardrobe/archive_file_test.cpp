@@ -79,7 +79,8 @@ protected:
         std::vector<std::string> out;
         for (auto& e : fs::directory_iterator(dataDir)) {
             auto name = e.path().filename().string();
-            if (name != "Saves.json" && name != "Saves.json.bad") out.push_back(name);
+            // The lock file stays by design: every copy of the game must lock the same file.
+            if (name != "Saves.json" && name != "Saves.json.bad" && name != "Saves.json.lock") out.push_back(name);
         }
         return out;
     }
@@ -303,6 +304,73 @@ TEST_F(ArchiveTest, AFifoInPlaceOfTheArchiveIsNotWaitedOnAndAnAddMovesItAside) {
     EXPECT_EQ(ReadText(path), R"({"Poze":[{"Vec":[4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2]}]})");
     ASSERT_EQ(lstat((path + ".bad").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the add moved it aside whole";
+}
+
+// A 1 GiB sparse archive (one record, then zeros), as a damaged disk or another program leaves it: it is
+// damaged from its size alone, the store moves it aside by renaming it (the same file, not a copy) and
+// writes an archive of the one new cover; no file in the data folder takes more than a few blocks.
+TEST_F(ArchiveTest, AHugeSparseArchiveIsRenamedAsideUnreadAndTheStoreGoesOn) {
+    WriteText(path, ArchiveOf(1));
+    ASSERT_EQ(truncate(path.c_str(), off_t(1) << 30), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    EXPECT_FALSE(SerilizeElements::LoadData()) << "the shelf finds no archive in it";
+    EXPECT_EQ(KindOf(ReadArchiveFile(path)), ArchiveRead::Damaged);
+    SetCover(2, {6});
+    ASSERT_TRUE(store()->AddElement());
+    EXPECT_EQ(ReadText(path), R"({"Poze":[{"Vec":[6,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2]}]})");
+    struct stat aside {};
+    ASSERT_EQ(stat((path + ".bad").c_str(), &aside), 0);
+    EXPECT_EQ(aside.st_ino, before.st_ino) << "kept aside by a rename";
+    EXPECT_EQ(aside.st_size, off_t(1) << 30);
+    for (auto& e : fs::directory_iterator(dataDir)) {
+        struct stat st {};
+        ASSERT_EQ(stat(e.path().c_str(), &st), 0);
+        EXPECT_LT(st.st_blocks * 512, 1 << 20) << e.path() << " takes real space";
+    }
+}
+
+// The bound is the file's size: an archive of exactly that many bytes is read, one byte more is damaged
+// without being parsed, whatever it holds.
+TEST_F(ArchiveTest, AnArchiveLargerThanAnyTheGameWritesIsDamagedFromItsSize) {
+    const std::string text = ArchiveOf(3);
+    WriteText(path, text);
+    struct Case {
+        uint64_t limit;
+        ArchiveRead kind;
+    };
+    for (const Case& c : {Case{text.size(), ArchiveRead::Ok}, Case{text.size() - 1, ArchiveRead::Damaged}}) {
+        auto read = ReadArchiveFile(path, c.limit);
+        EXPECT_EQ(KindOf(read), c.kind) << c.limit;
+        if (c.kind == ArchiveRead::Damaged) {
+            EXPECT_NE(read.error().text.find("larger than any archive"), std::string::npos);
+        }
+    }
+    EXPECT_GT(SerilizeElements::kMaxFileBytes, uint64_t(100000) * 64) << "room for 100 000 covers";
+}
+
+// Temporary files of a killed write are removed only by a copy that holds the archive's lock: while
+// another copy holds it (it may be writing that very file) they stay; an add, which takes the lock,
+// removes them, and the lock is let go when its holder closes it.
+TEST_F(ArchiveTest, LeftoverTemporariesGoOnlyWhenNoOtherCopyCanBeWritingThem) {
+    const std::string leftover = path + ".tmp-424242-0";
+    WriteText(leftover, "{\"Poze\":[");
+    {
+        auto held = storage::Lock(SerilizeElements::LockPath());
+        ASSERT_TRUE(held && held->Held());
+        SerilizeElements::TidyTemporaries();
+        EXPECT_TRUE(fs::exists(leftover)) << "another copy holds the lock";
+        auto second = storage::TryLock(SerilizeElements::LockPath());
+        ASSERT_TRUE(second);
+        EXPECT_FALSE(second->Held());
+    }
+    SerilizeElements::TidyTemporaries();
+    EXPECT_FALSE(fs::exists(leftover));
+    WriteText(leftover, "x");
+    SetCover(0, {1});
+    ASSERT_TRUE(store()->AddElement());
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(Leftovers().empty());
 }
 
 // Peak memory of reading a large archive, in a child process so that nothing else of the test counts:

@@ -222,11 +222,30 @@ void draw_hair(cairo_t* cr, const Hair& h) {
     cairo_fill(cr);
     cairo_new_path(cr);
     fig::each_part(cr, [&](Part p) {
-        // arms and torso grown so that sleeves and tops stay in front of the hair too
-        double grow = p == Head ? 0 : (p == ArmL || p == ArmR || p == Torso) ? 14 : 4;
-        cairo_set_line_width(cr, 2 * grow);
-        cairo_stroke_preserve(cr);
+        // Every part by its outline alone, so that no margin stands above the shoulders or along the arms,
+        // where a garment ends with the body (grown every way by 14 px, the wall showed through there as a
+        // white halo). Below the arms the torso is grown sideways, so that the sides of tops and dresses stay
+        // in front of the hair that shows between arm and body.
+        cairo_path_t* path = cairo_copy_path(cr);
+        cairo_set_line_width(cr, 8);
+        if (p != Head) cairo_stroke_preserve(cr);
         cairo_fill(cr);
+        if (p == Torso) {
+            cairo_save(cr);
+            cairo_rectangle(cr, 0, 560, W, 1280 - 560);
+            cairo_clip(cr);
+            for (double dx = -14; dx <= 14; dx += 2) {
+                cairo_save(cr);
+                cairo_translate(cr, dx, 0);
+                cairo_new_path(cr);
+                cairo_append_path(cr, path);
+                cairo_fill(cr);
+                cairo_restore(cr);
+            }
+            cairo_restore(cr);
+        }
+        cairo_path_destroy(path);
+        cairo_new_path(cr);
     });
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_pop_group_to_source(cr);

@@ -193,6 +193,24 @@ void glyph(cairo_t* cr, const std::string& g, Rgb fillc, Rgb linec) {
         heart_path(cr, 0, 0.22, 0.5);
         set(cr, hex(0xFF6F91));
         cairo_fill(cr);
+    } else if (g == "keep") {
+        // A cover going onto a shelf: storing it among your covers (the store-page link keeps the bag).
+        rounded_rect(cr, -0.36, -0.78, 0.72, 0.9, 0.08);
+        fill();
+        rounded_rect(cr, -0.24, -0.64, 0.48, 0.14, 0.04);
+        set(cr, hex(0xFF6F91));
+        cairo_fill(cr);
+        heart_path(cr, 0, -0.2, 0.34);
+        cairo_fill(cr);
+        gline(cr, -0.78, 0.42, 0.78, 0.42);
+        strokes(0.14);
+        gline(cr, -0.56, 0.42, -0.56, 0.74);
+        gline(cr, 0.56, 0.42, 0.56, 0.74);
+        strokes(0.12);
+        cairo_move_to(cr, -0.2, 0.16);
+        cairo_line_to(cr, 0, 0.34);
+        cairo_line_to(cr, 0.2, 0.16);
+        strokes(0.1);
     } else if (g == "trash") {
         // A bin with its lid: deleting, never mistaken for the close cross.
         rounded_rect(cr, -0.7, -0.62, 1.4, 0.2, 0.08);
@@ -503,7 +521,7 @@ void lock_badge(cairo_t* cr, double size, bool locked) {
     cairo_restore(cr);
 }
 
-void wide_button(cairo_t* cr, double w, double h, const std::string& label, Rgb top, Rgb bottom) {
+void wide_button(cairo_t* cr, double w, double h, const std::string& label, Rgb top, Rgb bottom, double gloss = 0.3) {
     rounded_rect(cr, 6, 10, w - 12, h - 14, (h - 14) / 2);
     set(cr, hex(0x5A3A6E), 0.25);
     cairo_fill(cr);
@@ -518,7 +536,7 @@ void wide_button(cairo_t* cr, double w, double h, const std::string& label, Rgb 
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     rounded_rect(cr, 30, 16, w - 60, (h - 28) * 0.35, (h - 28) * 0.17);
-    set(cr, {1, 1, 1}, 0.3);
+    set(cr, {1, 1, 1}, gloss);
     cairo_fill(cr);
     text_centered(cr, label, w / 2, (h - 10) / 2, h * 0.42, w - 60, {1, 1, 1}, true, 3, darken(bottom, 0.35));
 }
@@ -869,10 +887,10 @@ void add_ui(std::vector<Picture>& out) {
     }
 
     const std::string u = "Sprites/ui/";
-    const char* icons[] = {"play",     "next",      "back",     "home",      "settings", "left",    "right",
-                           "up",       "down",      "reset",    "camera",    "flash",    "gallery", "store",
-                           "mirror",   "rate",      "more",     "policy",    "shelf",    "close",   "import",
-                           "music-on", "music-off", "sound-on", "sound-off", "undo",     "redo",    "surprise"};
+    const char* icons[] = {"play",      "next",   "back",   "home",     "settings", "left",     "right",     "up",
+                           "down",      "reset",  "camera", "flash",    "gallery",  "store",    "mirror",    "rate",
+                           "more",      "policy", "shelf",  "close",    "import",   "music-on", "music-off", "sound-on",
+                           "sound-off", "undo",   "redo",   "surprise", "keep"};
     for (const char* ic : icons) {
         std::string g = ic;
         bool off = g == "music-off" || g == "sound-off";
@@ -903,7 +921,9 @@ void add_ui(std::vector<Picture>& out) {
     out.push_back(
         {u + "panel-tall", 900, 1100, [](cairo_t* cr) { panel(cr, 900, 1100, 60, hex(0xFFF6FA), hex(0xFFB3D1)); }});
     out.push_back(
-        {u + "option-bar", 700, 110, [](cairo_t* cr) { wide_button(cr, 700, 110, "", hex(0xFFD6E8), hex(0xF08CB8)); }});
+        // Deep enough under its white label for a contrast of 4.5:1 and more, gloss and all.
+        {u + "option-bar", 700, 110,
+         [](cairo_t* cr) { wide_button(cr, 700, 110, "", hex(0xC2185B), hex(0x9C1050), 0.1); }});
     out.push_back({u + "panel-shelf", 1000, 1500, [](cairo_t* cr) {
                        panel(cr, 1000, 1500, 60, hex(0xFBF4FF), hex(0xC9A7F2));
                        for (int i = 1; i <= 4; ++i) {  // shelves

@@ -71,6 +71,12 @@ void one_shoe(cairo_t* cr, const Shoe& s, bool left) {
             auto half = [&](double y) { return std::max((leg_inner(y) - leg_outer(y)) / 2 + 7, 21.0); };
             auto X = [&](double x) { return side_x(x, left); };
             double ty = top, ay = 1180;
+            // The foot itself, a little grown, in the boot's leather first: where the leg leans inward the
+            // boot's outline passes inside the heel, which showed beside it (tights' dots or bare skin).
+            cairo_new_path(cr);
+            ellipse(cr, c.x, c.y, 26, 31);
+            fill_fabric(cr, s.f, 3);
+            cairo_new_path(cr);
             cairo_move_to(cr, X(mid(ty) - half(ty)), ty);
             if (s.style == 2)
                 cairo_curve_to(cr, X(mid(1060) - half(1060)), 1060, X(mid(ay) - half(ay)), 1110, X(mid(ay) - half(ay)),

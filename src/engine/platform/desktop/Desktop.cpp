@@ -12,10 +12,16 @@
 namespace zel {
 
 namespace {
-// Reaps finished address openers once a frame.
+// What the player reads when a link finds no browser to open it (before, this went only to the log).
+constexpr const char* kLinkFailed = "This link could not be opened: no web browser was found";
+
+// Reaps finished address openers once a frame; one that could not open its address says so in a toast.
 class OpenerReaper : public PlatformLayer {
 public:
-    void Update() override { ReapOpeners(); }
+    void Update() override {
+        if (ReapOpeners() > 0 && GetServices().gallery)
+            GetServices().gallery->ShowToast(kLinkFailed, GalleryHelper::ToastLength::Long);
+    }
     ~OpenerReaper() override { ReapOpeners(); }
 };
 }  // namespace
@@ -55,7 +61,9 @@ void InstallDesktopPlatform(const EngineContext& context) {
     });
     // A window run opens addresses in the browser; a headless run (scripts, CI) only logs them.
     bool window = context.window;
-    Application::SetUrlOpener([window](const std::string& address) {
+    // The program that opens addresses ("url_opener", xdg-open unless the settings name another).
+    std::string opener = Application::Setting("url_opener", "xdg-open");
+    Application::SetUrlOpener([window, opener](const std::string& address) {
         std::string why;
         if (!CheckWebAddress(address, &why)) {
             Log::Error("not opening the address: " + why);
@@ -65,7 +73,8 @@ void InstallDesktopPlatform(const EngineContext& context) {
             Log::Info("headless: would open " + address);
             return;
         }
-        SpawnOpener("xdg-open", address);
+        if (!SpawnOpener(opener, address) && GetServices().gallery)
+            GetServices().gallery->ShowToast(kLinkFailed, GalleryHelper::ToastLength::Long);
     });
 }
 

@@ -30,6 +30,7 @@ DesktopAds::Config DesktopAds::Config::FromSettings(const nlohmann::json& ads) {
     num("init_delay", c.initDelay);
     num("load_delay", c.loadDelay);
     num("banner_refresh", c.bannerRefresh);
+    num("interstitial_cap", c.interstitialCap);
     flag("banner_fill", c.bannerFill);
     flag("interstitial_fill", c.interstitialFill);
     if (ads.contains("fail_first") && ads["fail_first"].is_number_integer())
@@ -133,8 +134,15 @@ void DesktopAds::ShowInterstitial(const std::string& adUnitId) {
                                                  AdInfo{adUnitId, "Simulated", 0});
         return;
     }
+    if (lastShown_ >= 0 && clock_ - lastShown_ < config_.interstitialCap - 1e-9) {
+        Log::Info("ads: full-screen advert skipped (frequency cap)");
+        Interstitial.OnAdDisplayFailedEvent.Fire(adUnitId, AdErrorInfo{-2, "frequency capped"},
+                                                 AdInfo{adUnitId, "Simulated", 0});
+        return;
+    }
     interstitials_[adUnitId] = State::None;
     showing_ = adUnitId;
+    lastShown_ = clock_;
     Interstitial.OnAdDisplayedEvent.Fire(adUnitId, AdInfo{adUnitId, "Simulated", 0.01});
 }
 

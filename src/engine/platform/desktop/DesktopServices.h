@@ -18,7 +18,10 @@ namespace zel {
 
 // The simulated ad network. Its settings (the "ads" object of the settings file): init_delay, load_delay
 // (seconds of game time), banner_fill and interstitial_fill (whether requests fill), fail_first (the
-// first N interstitial loads fail), banner_refresh (seconds between banner reloads while shown).
+// first N interstitial loads fail), banner_refresh (seconds between banner reloads while shown),
+// interstitial_cap (the frequency cap real networks have: no full-screen advert within this many seconds
+// of the last one shown; a show asked for sooner fails as "frequency capped" and the advert stays loaded
+// for later; 0 lifts the cap).
 class DesktopAds : public AdService {
 public:
     struct Config {
@@ -28,6 +31,7 @@ public:
         bool interstitialFill = true;
         int failFirst = 0;
         double bannerRefresh = 30.0;
+        double interstitialCap = 90.0;
         static Config FromSettings(const nlohmann::json& ads);
     };
     explicit DesktopAds(Config c) : config_(c) {}
@@ -76,6 +80,7 @@ private:
     double clock_ = 0;
     bool initialized_ = false, initializing_ = false;
     int interstitialLoads_ = 0;
+    double lastShown_ = -1;  // when the last full-screen advert was shown (network clock), -1 before any
     std::map<std::string, BannerSlot> banners_;
     std::map<std::string, State> interstitials_;
     std::string showing_;
@@ -129,7 +134,8 @@ public:
     // The toast on screen now ("" when none).
     std::string CurrentToast() const override { return toasts_.Current(); }
     static constexpr const char* kSaveFailedToast = "The picture could not be saved";
-    static IRect ToastRect() { return {140, kCanvasHeight - 420, 800, 120}; }
+    // Above the menu's Play button and the banner, with room for three lines.
+    static IRect ToastRect() { return {90, kCanvasHeight - 620, 900, 170}; }
     // Test hook: saves behave as on a file system without hard links (link() refused with EPERM), and
     // without an exclusive rename either.
     enum class Naming { Native, NoHardLinks, NoHardLinksNoExclusiveRename };

@@ -119,11 +119,18 @@ private:
     bool MakeWindow(int width, int height) {
         // A window sized in pixels is neither resizable by the player nor scaled for the display: its
         // surface then has as many pixels as the screen shows (a browser gives a high-density window a
-        // surface of its size in points).
-        const Uint32 flags =
-            sizing_ == WindowSizing::Pixels ? 0u : Uint32(SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // surface of its size in points). It follows the page's canvas, whatever its size; a window of our
+        // own is never smaller than the game stays readable at.
+        const bool pixels = sizing_ == WindowSizing::Pixels;
+        const Uint32 flags = pixels ? 0u : Uint32(SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!pixels) {
+            width = std::max(width, canvas::kMinWindowWidth);
+            height = std::max(height, canvas::kMinWindowHeight);
+        }
         window_ = SDL_CreateWindow("Zelvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!window_) Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        else if (!pixels)
+            SDL_SetWindowMinimumSize(window_, canvas::kMinWindowWidth, canvas::kMinWindowHeight);
         return window_ != nullptr;
     }
 

@@ -9,6 +9,10 @@
 
 namespace zel::canvas {
 
+// The smallest window the game is shown in (a quarter of the canvas each way): below it the text is too
+// small to read, so the window refuses to be made or dragged smaller.
+constexpr int kMinWindowWidth = 270, kMinWindowHeight = 480;
+
 // The largest 9:16 rectangle centred in a w x h area (the rest are black bars).
 IRect Letterbox(int w, int h);
 

@@ -1,0 +1,14 @@
+#include "game/shell/SettingSaved.h"
+
+#include "engine/platform/Gallery.h"
+#include "engine/platform/Services.h"
+#include "engine/storage/Prefs.h"
+
+namespace zel::game {
+
+void TellIfSettingNotSaved() {
+    if (Prefs::Get().LastWrite()) return;
+    if (auto* g = GetServices().gallery) g->ShowToast(kSettingNotSavedText, GalleryHelper::ToastLength::Short);
+}
+
+}  // namespace zel::game
