@@ -666,6 +666,9 @@ def main():
             die("the game folder has only %s" % ", ".join(game))
 
         icons, icon_note = icon_files(icon_dir)
+        # The manifest and the service worker name the icons: a site without them cannot be installed.
+        if not icons:
+            die(icon_note.replace(": the site has no icons", "") + " (the native build's app_icon target draws it)")
         site.update(icons)
 
         # the page shell; index.html names its script and style with their hashes, so caches are safe
