@@ -44,6 +44,25 @@
     });
   });
 
+  // The browser's audio context is made now, while the page still waits for the game's code and pack,
+  // rather than when the game opens its sound (a phone spends tens of milliseconds making one, then
+  // before the first frame). SDL takes the one it finds at Module.SDL2.audioContext as its own; it would
+  // have made the same one (the browser's default rate) and resumed it on the first touch or key, which
+  // is done here for it, as it does that only for a context of its own making.
+  (function () {
+    var sdl = Module['SDL2'] || (Module['SDL2'] = {});
+    if (sdl.audioContext) return;
+    var Context = typeof AudioContext !== 'undefined' ? AudioContext :
+        (typeof webkitAudioContext !== 'undefined' ? webkitAudioContext : null);
+    if (!Context) return;
+    try {
+      sdl.audioContext = new Context();
+    } catch (e) {
+      return;
+    }
+    autoResumeAudioContext(sdl.audioContext);
+  })();
+
   // A phone switching apps hides the page: the storage is brought up to date and the sound stops, until the
   // page is shown again.
   document.addEventListener('visibilitychange', function () {
