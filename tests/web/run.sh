@@ -99,7 +99,7 @@ jobs=${ZEL_WEB_TEST_JOBS:-$(( $(nproc) / 2 ))}
 [ "$jobs" -ge 1 ] || jobs=1
 [ "$jobs" -le 4 ] || jobs=4
 set +e
-node --test --test-concurrency="$jobs" --test-reporter=spec "${files[@]}"
+node --test --test-concurrency="$jobs" "${files[@]}"
 status=$?
 set -e
 exit $status
