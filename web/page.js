@@ -11,7 +11,6 @@
   const barBox = document.getElementById("bar");
   const statusLine = document.getElementById("status");
   const fullscreenButton = document.getElementById("fullscreen");
-  const picker = document.getElementById("picker");
 
   const ASSET_ROOT = "/assets";
   const LOCK_NAME = "zelvorin-game";
@@ -145,93 +144,6 @@
     document.addEventListener("fullscreenchange", QueueFit);
     document.addEventListener("webkitfullscreenchange", QueueFit);
   }
-
-  // --- the gallery glue the game calls ----------------------------------------------------------------------
-  // Hands a picture to the phone's share sheet where it takes files, else downloads it.
-  window.zelShareOrDownload = async function (bytes, filename, mime) {
-    const name = String(filename || "picture").replace(/[\\/:*?"<>|\u0000-\u001f]/g, "_");
-    const type = String(mime || "application/octet-stream");
-    const blob = new Blob([bytes], { type: type });
-    let file = null;
-    try {
-      file = new File([blob], name, { type: type });
-    } catch (e) {
-      file = null;
-    }
-    if (file && navigator.share && navigator.canShare) {
-      let shareable = false;
-      try {
-        shareable = navigator.canShare({ files: [file] });
-      } catch (e) {
-        shareable = false;
-      }
-      if (shareable) {
-        try {
-          await navigator.share({ files: [file] });
-          return "shared";
-        } catch (e) {
-          if (e && e.name === "AbortError") return "cancelled";
-          // NotAllowedError (the tap is too long ago) and the like: a download still keeps the picture
-        }
-      }
-    }
-    const url = URL.createObjectURL(blob);
-    const a = document.createElement("a");
-    a.href = url;
-    a.download = name;
-    a.rel = "noopener";
-    a.style.display = "none";
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function () {
-      URL.revokeObjectURL(url);
-    }, 60000);
-    return "downloaded";
-  };
-
-  // Opens the file picker; resolves with the chosen files' names and bytes ([] when cancelled).
-  window.zelPickFiles = function (accept, multiple) {
-    return new Promise(function (resolve) {
-      let done = false;
-      const finish = async function (files) {
-        if (done) return;
-        done = true;
-        picker.removeEventListener("change", onChange);
-        picker.removeEventListener("cancel", onCancel);
-        window.removeEventListener("focus", onFocus);
-        const out = [];
-        for (const f of files) {
-          try {
-            out.push({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) });
-          } catch (e) {
-            console.warn("zelvorin: could not read " + f.name, e);
-          }
-        }
-        picker.value = "";
-        resolve(out);
-      };
-      const onChange = function () {
-        finish(Array.from(picker.files || []));
-      };
-      const onCancel = function () {
-        finish([]);
-      };
-      // browsers without the cancel event: the window gets the focus back when the picker closes
-      const onFocus = function () {
-        setTimeout(function () {
-          if (!done && !(picker.files && picker.files.length)) finish([]);
-        }, 1000);
-      };
-      picker.accept = accept || "";
-      picker.multiple = !!multiple;
-      picker.value = "";
-      picker.addEventListener("change", onChange);
-      picker.addEventListener("cancel", onCancel);
-      window.addEventListener("focus", onFocus);
-      picker.click();
-    });
-  };
 
   // --- downloads --------------------------------------------------------------------------------------------
   let cacheName = null;

@@ -338,14 +338,16 @@ Result<std::vector<uint8_t>> DesktopGallery::CheckAndEncode(const RgbImage& imag
     return bytes;
 }
 
+GalleryHelper::SaveResult DesktopGallery::RefuseSave(const std::string& why) {
+    Log::Error("picture not saved: " + why);
+    ShowToast(kSaveFailedToast, ToastLength::Short);
+    return SaveResult{false, "", why};
+}
+
 GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
                                                                const std::string& album, Format format,
                                                                const std::string& comment) {
-    auto refuse = [&](const std::string& why) {
-        Log::Error("picture not saved: " + why);
-        ShowToast(kSaveFailedToast, ToastLength::Short);
-        return SaveResult{false, "", why};
-    };
+    auto refuse = [&](const std::string& why) { return RefuseSave(why); };
     auto bytes = CheckAndEncode(image, title, album, format, comment);
     if (!bytes) return refuse(bytes.error().text);
     std::string dir = storage::Join(storage::PicturesDir(), album);

@@ -149,6 +149,10 @@ public:
                                                        const std::string& album, Format format,
                                                        const std::string& comment);
 
+protected:
+    // A save refused: logged with why, the player told by a toast.
+    SaveResult RefuseSave(const std::string& why);
+
 private:
     ToastQueue toasts_;
 };

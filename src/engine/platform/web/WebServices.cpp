@@ -50,19 +50,10 @@ WebState& S() {
 
 // ---- gallery and toasts ----
 
-GalleryHelper::SaveResult WebGallery::SaveImageToGallery(const RgbImage& image, const std::string& title,
-                                                         const std::string& album, Format format) {
-    return SaveImageWithComment(image, title, album, format, "");
-}
-
 GalleryHelper::SaveResult WebGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
                                                            const std::string& album, Format format,
                                                            const std::string& comment) {
-    auto refuse = [&](const std::string& why) {
-        Log::Error("picture not saved: " + why);
-        ShowToast(kSaveFailedToast, ToastLength::Short);
-        return SaveResult{false, "", why};
-    };
+    auto refuse = [&](const std::string& why) { return RefuseSave(why); };
     auto bytes = CheckAndEncode(image, title, album, format, comment);
     if (!bytes) return refuse(bytes.error().text);
     const std::string name = title + (format == Format::JPEG ? ".jpg" : ".png");
