@@ -121,13 +121,15 @@ def store_then_delete_and_undo():
                           "signal-file FLAGS/b-undone"])
     c.start("A", "Cover", ["frames 2", "tap Canvas/BTitlu", "wait-for-file FLAGS/b-shows", "tap Canvas/Store",
                            'expect @ toast "Stored! Your shelf was full, so the oldest cover made room"',
-                           "signal-file FLAGS/a-stored", "wait-for-file FLAGS/b-undone", "tap Canvas/Undo",
+                           "signal-file FLAGS/a-stored", "wait-for-file FLAGS/checked-undo", "tap Canvas/Undo",
                            "signal-file FLAGS/a-undone"])
     if c.await_flag("b-deleted"):
         c.expect(mine[1:10] + [new], "after B deleted the cover it showed")
         c.signal("checked")
     if c.await_flag("b-undone"):
         c.expect(mine[1:] + [new], "after B's undo")
+        # A's own undo waits for this look at the file: it would take its store back under the check.
+        c.signal("checked-undo")
     if c.await_flag("a-undone"):
         c.expect(mine, "after A's undo of its store")
     c.finish()
