@@ -6,6 +6,11 @@ game="$1"; script="$2"; out="$3"
 rm -rf "$out"; mkdir -p "$out/home" "$out/data" "$out/pictures" "$out/shots"
 export HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_DATA_HOME="$out/home/.local/share"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# English whatever the machine's language; a script about the system's language sets it in NAME.env.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LC_MESSAGES
+env_file="${script%.zs}.env"
+if [ -f "$env_file" ]; then set -a; . "$env_file"; set +a; fi
 extra=()
 args_file="${script%.zs}.args"
 if [ -f "$args_file" ]; then read -r -a extra < "$args_file"; fi

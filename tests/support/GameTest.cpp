@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -46,6 +47,8 @@ void GameTest::StartEngine() {
     app::RegisterSample(reg);
     reg.ResetAllStatics();
     GetServices().Clear();
+    // English, whatever the machine's language: the fake platform tells the game no system language.
+    Language::Reset();
 
     (void)Application::LoadSettings(std::string(ZEL_ASSET_ROOT) + "/config/settings.json");
     // Tests that are not about the advert consent have it answered in advance; those that are set "ask".

@@ -5,7 +5,7 @@
             [--asset-log-from build/release/zelvorin] [--icons DIR] [--cache DIR] [--jobs N]
 
 The site holds the page shell (web/), the game (zelvorin.js and zelvorin.wasm, when built), the page icons
-and three asset packs: `start` (fonts, scenes, config and the files the Start screen opens, in place before
+and three asset packs: `start` (fonts, scenes, config, the texts (po/) and the files the Start screen opens, in place before
 main), `menu` (what the Menu screen opens, fetched while the splash shows) and `rest` (everything else, fetched
 after it). Each pack is one `<name>.<hash>.data` blob plus a `<name>.<hash>.json` index; packs.json names them
 (and index.html carries a copy, with preload links for what the first frame waits for). Pictures are
@@ -640,7 +640,7 @@ def main():
         # `menu`: what the menu opens, fetched while the splash shows; `rest`: all the rest
         start_names = web_names(lists["Start"])
         for rel in files:
-            if rel.startswith(("fonts/", "scenes/", "config/")):
+            if rel.startswith(("fonts/", "scenes/", "config/", "po/")):
                 start_names.add(rel)
         menu_names = web_names(lists["Menu"]) - start_names
         groups = (("start", {k: files[k] for k in files if k in start_names}),
