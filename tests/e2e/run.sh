@@ -19,4 +19,6 @@ case " ${extra[*]:-} " in *" --ads-consent "*) ;; *) extra+=(--ads-consent perso
 cd "$out/shots"
 "$game" --headless --seed 7 --data-dir "$out/data" --pictures-dir "$out/pictures" --script "$script" "${extra[@]}"
 check="${script%.zs}.check.sh"
+# A check may run the game again (a restart on the same folders).
+export ZEL_GAME="$game"
 if [ -f "$check" ]; then bash "$check" "$out/data" "$out/pictures" "$out/shots"; fi
