@@ -86,6 +86,11 @@ void GameTest::Restart() {
     StartEngine();
 }
 
+void GameTest::Relaunch() {
+    StopEngine();
+    StartEngine();
+}
+
 void GameTest::TearDown() {
     StopEngine();
     std::error_code ec;
