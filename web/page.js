@@ -4,6 +4,21 @@
 // global Module this file builds before it loads that script.
 "use strict";
 
+// The page speaks the browser's language where the game does (the game reads navigator.language itself):
+// the page's lang and its manifest (pack.py writes one per language and lists them in #zel-manifests).
+(function () {
+  const listed = document.getElementById("zel-manifests");
+  const manifests = listed ? JSON.parse(listed.textContent) : {};
+  const tag = String(navigator.language || "en");
+  const base = tag.split("-")[0].toLowerCase();
+  const lang = base === "pt" ? "pt-BR" : base;
+  const link = document.querySelector('link[rel="manifest"]');
+  if (manifests[lang]) {
+    document.documentElement.lang = lang;
+    if (link) link.href = manifests[lang];
+  }
+})();
+
 (function () {
   const canvas = document.getElementById("canvas");
   const loading = document.getElementById("loading");

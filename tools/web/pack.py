@@ -674,6 +674,16 @@ def main():
         # the page shell; index.html names its script and style with their hashes, so caches are safe
         for fname in ("page.js", "page.css", "manifest.webmanifest"):
             site[fname] = read(os.path.join(WEB_DIR, fname))
+        # the manifest in each of the game's languages; page.js links the one of the page's language
+        manifests = {}
+        for code, fields in sorted(json.loads(read(os.path.join(WEB_DIR, "manifest.l10n.json"))).items()):
+            if code.startswith("_"):
+                continue
+            translated = json.loads(site["manifest.webmanifest"])
+            translated.update(fields)
+            fname = "manifest.%s.webmanifest" % code
+            site[fname] = (json.dumps(translated, ensure_ascii=False, indent=2) + "\n").encode()
+            manifests[fields["lang"]] = "%s?v=%s" % (fname, short_hash(site[fname]))
         html = read(os.path.join(WEB_DIR, "index.html")).decode()
         for fname in ("page.js", "page.css", "manifest.webmanifest"):
             html = html.replace('"%s"' % fname, '"%s?v=%s"' % (fname, short_hash(site[fname])))
@@ -703,10 +713,13 @@ def main():
             head.append('<link rel="preload" href="%s" as="script" fetchpriority="high">' % game["zelvorin.js"]["url"])
         inline = json.dumps(packs_json, sort_keys=True, separators=(",", ":")).replace("</", "<\\/")
         head.append('<script id="zel-packs" type="application/json">%s</script>' % inline)
+        head.append('<script id="zel-manifests" type="application/json">%s</script>' %
+                    json.dumps(manifests, sort_keys=True, separators=(",", ":")))
         site["index.html"] = html.replace(PRELOAD_MARK, "\n  ".join(head)).encode()
 
         precache = ["./", "index.html", "page.js?v=" + short_hash(site["page.js"]),
                     "page.css?v=" + short_hash(site["page.css"]), manifest_url, "packs.json", "favicon.ico"]
+        precache += sorted(manifests.values())
         precache += sorted(k for k in icons if k.startswith("icons/"))
         for name in ("start", "menu", "rest"):
             precache += [packs[name]["index"], packs[name]["data"]]
