@@ -133,8 +133,11 @@ std::shared_ptr<const OwnedSurface> TextCache::Fit(const std::string& text, int&
                                                    uint8_t r, uint8_t g, uint8_t b, int w, int h, int align) {
     auto surface = Get(text, pixelSize, bold, r, g, b, w, align);
     if (w <= 0 || h <= 0) return surface;
+    // A text on one line was not wrapped, so no word of it was broken: its words need no measuring.
     auto fits = [&] {
-        return surface->surface->w <= w && surface->surface->h <= h && WidestWord(text, pixelSize, bold) <= w;
+        if (surface->surface->w > w || surface->surface->h > h) return false;
+        TTF_Font* font = Font(pixelSize, bold);
+        return (font && surface->surface->h <= TTF_FontLineSkip(font)) || WidestWord(text, pixelSize, bold) <= w;
     };
     while (surface && pixelSize > floor && !fits()) {
         pixelSize = std::max(floor, std::min(pixelSize - 1, int(std::lround(float(pixelSize) * 0.92f))));
