@@ -1,4 +1,4 @@
-// The page speaks the browser's language where the game does: its lang and the manifest it links (the game's
+// The page speaks the browser's language where the game does: its lang, its own words and the manifest it links (the game's
 // own texts follow navigator.language inside the game). A language the game lacks keeps the English ones.
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -15,10 +15,10 @@ after(async () => {
 });
 
 const cases = [
-  { locale: 'de-DE', lang: 'de', description: /Modespiel/ },
-  { locale: 'pt-BR', lang: 'pt-BR', description: /jogo de moda/ },
-  { locale: 'fr-CA', lang: 'fr', description: /jeu de mode/ },
-  { locale: 'ja-JP', lang: 'en', description: /fashion dress-up game/ },
+  { locale: 'de-DE', lang: 'de', description: /Modespiel/, button: 'Vollbild' },
+  { locale: 'pt-BR', lang: 'pt-BR', description: /jogo de moda/, button: 'Tela cheia' },
+  { locale: 'fr-CA', lang: 'fr', description: /jeu de mode/, button: 'Plein écran' },
+  { locale: 'ja-JP', lang: 'en', description: /fashion dress-up game/, button: 'Full screen' },
 ];
 
 for (const c of cases) {
@@ -27,11 +27,14 @@ for (const c of cases) {
     try {
       const page = await firstPage(phone.context);
       await page.goto(server.url);
-      const [lang, href] = await page.evaluate(() => [
+      const [lang, href, button] = await page.evaluate(() => [
         document.documentElement.lang,
         document.querySelector('link[rel="manifest"]')?.href,
+        document.getElementById('fullscreen').title,
       ]);
       assert.equal(lang, c.lang);
+      // The page's own words too (its loading and error lines use the same table).
+      assert.equal(button, c.button);
       const manifest = JSON.parse(await (await fetch(href)).text());
       assert.equal(manifest.lang, c.lang);
       assert.match(manifest.description, c.description);
