@@ -23,6 +23,11 @@ void GameTest::SetUp() {
     // A window test opens a real one on the display its environment names.
     if (video != EngineOptions::Video::Window) setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // English whatever the machine's language, also for the game a test runs (RunGame); tests of the
+    // system's language set these themselves.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "C.UTF-8", 1);
     char pattern[] = "/tmp/zeltest-XXXXXX";
     tmp = mkdtemp(pattern);
     dataDir = tmp + "/data";
