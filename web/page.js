@@ -4,6 +4,87 @@
 // global Module this file builds before it loads that script.
 "use strict";
 
+// The page speaks the browser's language where the game does (the game reads navigator.language itself):
+// the page's lang and its manifest (pack.py writes one per language and lists them in #zel-manifests).
+(function () {
+  const listed = document.getElementById("zel-manifests");
+  const manifests = listed ? JSON.parse(listed.textContent) : {};
+  const tag = String(navigator.language || "en");
+  const base = tag.split("-")[0].toLowerCase();
+  const lang = base === "pt" ? "pt-BR" : base;
+  const link = document.querySelector('link[rel="manifest"]');
+  if (manifests[lang]) {
+    document.documentElement.lang = lang;
+    if (link) link.href = manifests[lang];
+  }
+})();
+
+// What the page itself says before the game runs, in the page's language (English otherwise).
+const PAGE_TEXTS = {
+    "Loading…": {
+      "ro": "Se încarcă…",
+      "fr": "Chargement…",
+      "es": "Cargando…",
+      "de": "Wird geladen…",
+      "pt-BR": "Carregando…"
+    },
+    "Loading… {pct} %": {
+      "ro": "Se încarcă… {pct} %",
+      "fr": "Chargement… {pct} %",
+      "es": "Cargando… {pct} %",
+      "de": "Wird geladen… {pct} %",
+      "pt-BR": "Carregando… {pct} %"
+    },
+    "Starting…": {
+      "ro": "Pornește…",
+      "fr": "Démarrage…",
+      "es": "Empezando…",
+      "de": "Startet…",
+      "pt-BR": "Iniciando…"
+    },
+    "Zelvorin could not load. Check the connection and reload the page.": {
+      "ro": "Zelvorin nu s-a putut încărca. Verifică conexiunea și reîncarcă pagina.",
+      "fr": "Zelvorin n'a pas pu se charger. Vérifie la connexion et recharge la page.",
+      "es": "Zelvorin no se pudo cargar. Revisa la conexión y recarga la página.",
+      "de": "Zelvorin konnte nicht geladen werden. Prüfe die Verbindung und lade die Seite neu.",
+      "pt-BR": "Não deu para carregar o Zelvorin. Confira a conexão e recarregue a página."
+    },
+    "Zelvorin could not start on this browser.": {
+      "ro": "Zelvorin nu poate porni în acest browser.",
+      "fr": "Zelvorin ne peut pas démarrer dans ce navigateur.",
+      "es": "Zelvorin no puede empezar en este navegador.",
+      "de": "Zelvorin kann in diesem Browser nicht starten.",
+      "pt-BR": "O Zelvorin não consegue iniciar neste navegador."
+    },
+    "Zelvorin is open in another tab. Close it there to play here.": {
+      "ro": "Zelvorin e deschis în altă filă. Închide-l acolo ca să te joci aici.",
+      "fr": "Zelvorin est ouvert dans un autre onglet. Ferme-le là-bas pour jouer ici.",
+      "es": "Zelvorin está abierto en otra pestaña. Ciérralo allí para jugar aquí.",
+      "de": "Zelvorin ist in einem anderen Tab offen. Schließe es dort, um hier zu spielen.",
+      "pt-BR": "O Zelvorin está aberto em outra aba. Feche lá para jogar aqui."
+    },
+    "Zelvorin stopped: {what}. Reload the page to play again.": {
+      "ro": "Zelvorin s-a oprit: {what}. Reîncarcă pagina ca să te joci din nou.",
+      "fr": "Zelvorin s'est arrêté : {what}. Recharge la page pour rejouer.",
+      "es": "Zelvorin se detuvo: {what}. Recarga la página para volver a jugar.",
+      "de": "Zelvorin wurde beendet: {what}. Lade die Seite neu, um weiterzuspielen.",
+      "pt-BR": "O Zelvorin parou: {what}. Recarregue a página para jogar de novo."
+    },
+    "Full screen": {
+      "ro": "Ecran complet",
+      "fr": "Plein écran",
+      "es": "Pantalla completa",
+      "de": "Vollbild",
+      "pt-BR": "Tela cheia"
+    }
+  };
+function T(text, args) {
+  const lang = document.documentElement.lang;
+  let out = (PAGE_TEXTS[text] && PAGE_TEXTS[text][lang]) || text;
+  for (const [name, value] of Object.entries(args || {})) out = out.replace("{" + name + "}", value);
+  return out;
+}
+
 (function () {
   const canvas = document.getElementById("canvas");
   const loading = document.getElementById("loading");
@@ -11,6 +92,9 @@
   const barBox = document.getElementById("bar");
   const statusLine = document.getElementById("status");
   const fullscreenButton = document.getElementById("fullscreen");
+  fullscreenButton.title = T("Full screen");
+  fullscreenButton.setAttribute("aria-label", T("Full screen"));
+  statusLine.textContent = T("Loading…");
 
   const ASSET_ROOT = "/assets";
   const LOCK_NAME = "zelvorin-game";
@@ -38,7 +122,7 @@
       console.warn(text);
     },
     onAbort: function (what) {
-      Fail("Zelvorin stopped: " + what + ". Reload the page to play again.");
+      Fail(T("Zelvorin stopped: {what}. Reload the page to play again.", { what: what }));
     },
     // no setStatus: with one, the runtime puts two timer turns between the last download and main
   };
@@ -52,7 +136,7 @@
     const pct = Math.max(0, Math.min(100, Math.floor(fraction * 100)));
     bar.style.width = pct + "%";
     barBox.setAttribute("aria-valuenow", String(pct));
-    if (page.phase === "loading") SetStatus("Loading… " + pct + " %");
+    if (page.phase === "loading") SetStatus(T("Loading… {pct} %", { pct: pct }));
   }
 
   function Fail(message, error) {
@@ -325,7 +409,7 @@
   async function StartGame() {
     page.phase = "loading";
     loading.classList.remove("waiting", "failed");
-    SetStatus("Loading…");
+    SetStatus(T("Loading…"));
     SetProgress(0);
     Mark("zel-start");
 
@@ -333,7 +417,7 @@
     try {
       packs = await PacksList();
     } catch (e) {
-      Fail("Zelvorin could not load. Check the connection and reload the page.", e);
+      Fail(T("Zelvorin could not load. Check the connection and reload the page."), e);
       return;
     }
     cacheName = CACHE_PREFIX + packs.version;
@@ -396,10 +480,10 @@
     Promise.all(firstDownloads).then(function () {
       if (page.phase === "loading") {
         page.phase = "starting";
-        SetStatus("Starting…");
+        SetStatus(T("Starting…"));
       }
     }, function (e) {
-      Fail("Zelvorin could not load. Check the connection and reload the page.", e);
+      Fail(T("Zelvorin could not load. Check the connection and reload the page."), e);
     });
     // the wasm's bytes are in (it may still be compiling) and the start pack is: the menu's turn
     Promise.all([wasmModule, startPack]).then(GetMenu, function () {});
@@ -417,7 +501,7 @@
           receive(instance, module);
         });
       }).catch(function (e) {
-        Fail("Zelvorin could not start on this browser.", e);
+        Fail(T("Zelvorin could not start on this browser."), e);
       });
       return {};
     };
@@ -435,7 +519,7 @@
         menuWritten = !startsOnSplash;
         remove("zel-boot-pack");
       }).catch(function (e) {
-        Fail("Zelvorin could not load. Check the connection and reload the page.", e);
+        Fail(T("Zelvorin could not load. Check the connection and reload the page."), e);
       });
     });
 
@@ -459,7 +543,7 @@
     try {
       await LoadScript(packs.game.js);
     } catch (e) {
-      Fail("Zelvorin could not load. Check the connection and reload the page.", e);
+      Fail(T("Zelvorin could not load. Check the connection and reload the page."), e);
     }
   }
 
@@ -539,7 +623,7 @@
       }
       page.phase = "waiting-lock";
       loading.classList.add("waiting");
-      SetStatus("Zelvorin is open in another tab. Close it there to play here.");
+      SetStatus(T("Zelvorin is open in another tab. Close it there to play here."));
       navigator.locks.request(LOCK_NAME, function () {
         StartGame();
         return forever;

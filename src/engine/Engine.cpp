@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -50,6 +51,7 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
     }
     storage::SetPicturesDir(options_.picturesDir.empty() ? storage::DefaultPicturesDir() : options_.picturesDir);
     Prefs::Open(storage::Join(storage::DataDir(), "prefs.json"));
+    Language::LoadCatalogues(storage::Join(options_.assetRoot, "po"));
     Accessibility::Load();
     // The control the keys act on, for driver scripts (`expect @ focus Canvas/Play`); null when none.
     AddDumpSection("focus", [] {

@@ -9,8 +9,10 @@ expect Canvas/MenuShell/Settings/Panel/TextSize/Label Text.text "Text size: 150 
 wait 0.5
 tap Canvas/MenuShell/Settings/Panel/Motion
 expect Canvas/MenuShell/Settings/Panel/Motion/Label Text.text "Reduce motion: on"
-# The ring comes with the first key; Tab walks on to the text size row.
+# The ring comes with the first key, on the dialog's first control; Shift+Tab walks back round the rows at the
+# bottom (language, adverts, motion) to the text size row.
 key tab
+key shift+tab
 key shift+tab
 key shift+tab
 key shift+tab

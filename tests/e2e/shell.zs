@@ -21,10 +21,10 @@ frames 1
 expect Canvas/MenuShell/Settings active true
 screenshot shell-settings.png
 expect Canvas/MenuShell/Settings/Panel/MusicSlider Slider.value 1
-tap-at 365 1030
+tap-at 365 890
 expect @statics SoundManager.MusicVolume 0.25
 expect SoundManager AudioSource.volume 0.25
-tap-at 715 870
+tap-at 715 730
 expect @statics SoundManager.SoundVolume 0.75
 tap Canvas/MenuShell/Settings/Panel/Close
 expect Canvas/MenuShell/Settings active false

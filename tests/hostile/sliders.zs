@@ -2,8 +2,8 @@
 frames 2
 tap Canvas/MenuShell/SettingsButton
 frames 1
-tap-at 365 1030
+tap-at 365 890
 expect @statics SoundManager.MusicVolume 0.25
-tap-at 715 870
+tap-at 715 730
 expect @statics SoundManager.SoundVolume 0.75
 quit

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,11 @@ void GameTest::SetUp() {
     // A window test opens a real one on the display its environment names.
     if (video != EngineOptions::Video::Window) setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // English whatever the machine's language, also for the game a test runs (RunGame); tests of the
+    // system's language set these themselves.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "C.UTF-8", 1);
     char pattern[] = "/tmp/zeltest-XXXXXX";
     tmp = mkdtemp(pattern);
     dataDir = tmp + "/data";
@@ -46,6 +52,8 @@ void GameTest::StartEngine() {
     app::RegisterSample(reg);
     reg.ResetAllStatics();
     GetServices().Clear();
+    // English, whatever the machine's language: the fake platform tells the game no system language.
+    Language::Reset();
 
     (void)Application::LoadSettings(std::string(ZEL_ASSET_ROOT) + "/config/settings.json");
     // Tests that are not about the advert consent have it answered in advance; those that are set "ask".
@@ -80,6 +88,11 @@ void GameTest::Restart() {
     std::filesystem::remove_all(picturesDir, ec);
     std::filesystem::create_directories(dataDir);
     std::filesystem::create_directories(picturesDir);
+    StartEngine();
+}
+
+void GameTest::Relaunch() {
+    StopEngine();
     StartEngine();
 }
 

@@ -32,6 +32,8 @@ protected:
     void Back();
     // A fresh engine with the fixture's options as they are now, over emptied data and pictures folders.
     void Restart();
+    // The game quit and started again over the same folders: what it stored is read back.
+    void Relaunch();
     // Runs the real game binary headless on a script over this test's data folder (the advert question
     // answered in advance unless told "ask"); its output goes to tmp/out.txt. Returns the shell's status.
     int RunGame(const std::string& script, const std::string& adsConsent = "personalised");

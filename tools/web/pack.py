@@ -5,7 +5,7 @@
             [--asset-log-from build/release/zelvorin] [--icons DIR] [--cache DIR] [--jobs N]
 
 The site holds the page shell (web/), the game (zelvorin.js and zelvorin.wasm, when built), the page icons
-and three asset packs: `start` (fonts, scenes, config and the files the Start screen opens, in place before
+and three asset packs: `start` (fonts, scenes, config, the texts (po/) and the files the Start screen opens, in place before
 main), `menu` (what the Menu screen opens, fetched while the splash shows) and `rest` (everything else, fetched
 after it). Each pack is one `<name>.<hash>.data` blob plus a `<name>.<hash>.json` index; packs.json names them
 (and index.html carries a copy, with preload links for what the first frame waits for). Pictures are
@@ -640,7 +640,7 @@ def main():
         # `menu`: what the menu opens, fetched while the splash shows; `rest`: all the rest
         start_names = web_names(lists["Start"])
         for rel in files:
-            if rel.startswith(("fonts/", "scenes/", "config/")):
+            if rel.startswith(("fonts/", "scenes/", "config/", "po/")):
                 start_names.add(rel)
         menu_names = web_names(lists["Menu"]) - start_names
         groups = (("start", {k: files[k] for k in files if k in start_names}),
@@ -674,6 +674,16 @@ def main():
         # the page shell; index.html names its script and style with their hashes, so caches are safe
         for fname in ("page.js", "page.css", "manifest.webmanifest"):
             site[fname] = read(os.path.join(WEB_DIR, fname))
+        # the manifest in each of the game's languages; page.js links the one of the page's language
+        manifests = {}
+        for code, fields in sorted(json.loads(read(os.path.join(WEB_DIR, "manifest.l10n.json"))).items()):
+            if code.startswith("_"):
+                continue
+            translated = json.loads(site["manifest.webmanifest"])
+            translated.update(fields)
+            fname = "manifest.%s.webmanifest" % code
+            site[fname] = (json.dumps(translated, ensure_ascii=False, indent=2) + "\n").encode()
+            manifests[fields["lang"]] = "%s?v=%s" % (fname, short_hash(site[fname]))
         html = read(os.path.join(WEB_DIR, "index.html")).decode()
         for fname in ("page.js", "page.css", "manifest.webmanifest"):
             html = html.replace('"%s"' % fname, '"%s?v=%s"' % (fname, short_hash(site[fname])))
@@ -703,10 +713,13 @@ def main():
             head.append('<link rel="preload" href="%s" as="script" fetchpriority="high">' % game["zelvorin.js"]["url"])
         inline = json.dumps(packs_json, sort_keys=True, separators=(",", ":")).replace("</", "<\\/")
         head.append('<script id="zel-packs" type="application/json">%s</script>' % inline)
+        head.append('<script id="zel-manifests" type="application/json">%s</script>' %
+                    json.dumps(manifests, sort_keys=True, separators=(",", ":")))
         site["index.html"] = html.replace(PRELOAD_MARK, "\n  ".join(head)).encode()
 
         precache = ["./", "index.html", "page.js?v=" + short_hash(site["page.js"]),
                     "page.css?v=" + short_hash(site["page.css"]), manifest_url, "packs.json", "favicon.ico"]
+        precache += sorted(manifests.values())
         precache += sorted(k for k in icons if k.startswith("icons/"))
         for name in ("start", "menu", "rest"):
             precache += [packs[name]["index"], packs[name]["data"]]

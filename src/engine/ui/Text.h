@@ -1,6 +1,10 @@
 #pragma once
-// A text element, drawn with the game's font into its node's rectangle.
+// A text element, drawn with the game's font into its node's rectangle. It holds a message (an English
+// text of the catalogue, with its count and placeholders) and shows it in the language shown, anew when
+// the language changes (engine/core/Catalogue.h).
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Types.h"
 #include "engine/scene/Registry.h"
@@ -11,8 +15,22 @@ class Text : public Component {
     ZEL_COMPONENT(Text)
 public:
     enum class Align { Left = 0, Center = 1, Right = 2 };
-    const std::string& GetText() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    // What the player reads: the message in the language shown.
+    const std::string& GetText() const;
+    // An English text of the catalogue (or one that needs none, such as "3 / 11"), shown translated.
+    void SetText(std::string t);
+    // A text with placeholders and, when `plural` is set, a count: {"{count} of {total}", "", -1,
+    // {{"count", "1"}, {"total", "3"}}}.
+    struct Message {
+        std::string id;
+        std::string plural;
+        long count = 0;
+        std::vector<std::pair<std::string, std::string>> args;
+        // The message as it reads in the language shown.
+        std::string Shown() const;
+    };
+    void SetMessage(Message m);
+    const Message& GetMessage() const { return message_; }
     int fontSize = 48;
     bool bold = false;
     Align align = Align::Center;
@@ -26,7 +44,10 @@ public:
     static void Describe(TypeBuilder<Text>& t);
 
 private:
-    std::string text_;
+    Message message_;
+    // The message as last shown, and the language generation it was shown in.
+    mutable std::string shown_;
+    mutable unsigned shownIn_ = 0;
 };
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -83,7 +84,7 @@ bool UndoHistory::Restore(const Snapshot& s, const std::vector<ArchiveEdit>& arc
             Log::Error("undo: the magazine archive could not be put back: " + r.error().text);
             const std::string& told = full ? FullMessage : FailedMessage;
             if (auto* g = GetServices().gallery; g && !told.empty())
-                g->ShowToast(told, GalleryHelper::ToastLength::Short);
+                g->ShowToast(Tr(told), GalleryHelper::ToastLength::Short);
             return false;
         }
     }

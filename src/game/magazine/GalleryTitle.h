@@ -16,7 +16,6 @@ struct LocalClock {
 
 inline constexpr const char* kGalleryAlbum = "Zelvorin";
 inline constexpr const char* kGalleryTitlePrefix = "Zelvorin-";
-inline constexpr const char* kGallerySavedSuffix = " saved to gallery";
 
 // "yy-MM-dd-hh-mm-ss" of `t`; hour 0 and 12 are both "12".
 std::string FormatGalleryTime(const std::tm& t);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
@@ -83,7 +84,7 @@ void LoadReviste::ShowPanel() {
     // Without a cover there is nothing to open (an archive with an empty list included); the tap is
     // answered all the same, so the player knows where her covers will go.
     if (Count() == 0) {
-        if (auto* g = GetServices().gallery) g->ShowToast(kEmptyShelfText, GalleryHelper::ToastLength::Short);
+        if (auto* g = GetServices().gallery) g->ShowToast(Tr(kEmptyShelfText), GalleryHelper::ToastLength::Short);
         return;
     }
     if (Node* p = Panel()) BringContentToFront(p);
@@ -99,22 +100,28 @@ void LoadReviste::SetPanelShown(bool shown) {
 }
 
 std::string LoadReviste::GalleryImportText(int added, int already, int unreadable) {
+    // Each part a whole sentence with its count, so each language finds its own plural forms.
     auto count = [](int n, const char* one, const char* many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
+        return Format(TrN(one, many, n), {{"count", std::to_string(n)}});
     };
     std::string text;
     auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ". ") + part; };
-    if (added > 0) add(count(added, "cover is", "covers are") + " back on your shelf");
+    if (added > 0) add(count(added, "{count} cover is back on your shelf", "{count} covers are back on your shelf"));
     if (already > 0)
-        add(count(already, "picture shows", "pictures show") + " a cover already on " +
-            (added > 0 ? "it" : "your shelf"));
-    if (unreadable > 0) add(count(unreadable, "picture", "pictures") + " could not be read");
-    return text.empty() ? "No covers found in the gallery" : text;
+        add(added > 0 ? count(already, "{count} picture shows a cover already on it",
+                              "{count} pictures show a cover already on it")
+                      : count(already, "{count} picture shows a cover already on your shelf",
+                              "{count} pictures show a cover already on your shelf"));
+    if (unreadable > 0)
+        add(count(unreadable, "{count} picture could not be read", "{count} pictures could not be read"));
+    return text.empty() ? Tr("No covers found in the gallery") : text;
 }
 
 std::string LoadReviste::NoRoomText(int noRoom) {
     if (noRoom <= 0) return "";
-    return std::to_string(noRoom) + (noRoom == 1 ? " cover" : " covers") + " did not fit: delete some to make room";
+    return Format(TrN("{count} cover did not fit: delete some to make room",
+                      "{count} covers did not fit: delete some to make room", noRoom),
+                  {{"count", std::to_string(noRoom)}});
 }
 
 void LoadReviste::AddFromGallery() {
@@ -147,7 +154,7 @@ void LoadReviste::ImportFrom(const std::string& folder, LoadReviste* shelf) {
     auto* gallery = GetServices().gallery;
     // Only into free room: the covers on the shelf are the player's, an import never pushes one out.
     if (Status r = SerilizeElements::AddCovers(covers, added, noRoom, &already); !r) {
-        if (gallery) gallery->ShowToast(kGalleryImportFailedText, GalleryHelper::ToastLength::Short);
+        if (gallery) gallery->ShowToast(Tr(kGalleryImportFailedText), GalleryHelper::ToastLength::Short);
         return;
     }
     S = SerilizeElements::LoadData();
@@ -195,7 +202,7 @@ void LoadReviste::DeleteCharacter() {
     if (n == 0 || NrCurent < 0 || NrCurent >= n) return;
     auto* gallery = GetServices().gallery;
     auto tell = [gallery](const char* text) {
-        if (gallery) gallery->ShowToast(text, GalleryHelper::ToastLength::Short);
+        if (gallery) gallery->ShowToast(Tr(text), GalleryHelper::ToastLength::Short);
     };
     // The cover shown, by its record: another copy of the game may have moved or removed it since.
     bool deleted = false;

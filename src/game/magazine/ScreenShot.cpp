@@ -1,5 +1,6 @@
 #include "game/magazine/ScreenShot.h"
 
+#include "engine/core/Catalogue.h"
 #include "engine/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -111,14 +112,16 @@ Task ScreenShot::TakeScreenshot(int width, int height, bool coverOnly) {
         Log::Error("picture '" + title + "' not saved: there is no gallery on this platform");
     } else if (!captured) {
         Log::Error("picture '" + title + "' not saved to the gallery: the screen could not be read");
-        gallery->ShowToast(title + " could not be saved to gallery", GalleryHelper::ToastLength::Short);
+        gallery->ShowToast(Format(Tr("{title} could not be saved to gallery"), {{"title", title}}),
+                           GalleryHelper::ToastLength::Short);
     } else {
         auto result = gallery->SaveImageWithComment(picture, title, kGalleryAlbum, GalleryHelper::Format::JPEG, recipe);
         if (result.ok) {
             ++saved_;
             lastTitle_ = title;
             lastFile_ = result.file;
-            gallery->ShowToast(title + kGallerySavedSuffix, GalleryHelper::ToastLength::Short);
+            gallery->ShowToast(Format(Tr("{title} saved to gallery"), {{"title", title}}),
+                               GalleryHelper::ToastLength::Short);
         } else {
             Log::Error("picture '" + title + "' not saved to the gallery: " + result.error);
         }

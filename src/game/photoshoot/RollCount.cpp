@@ -18,7 +18,9 @@ void RollCount::Show() {
     if (full == shown_) return;
     shown_ = full;
     int taken = full < 0 ? 0 : full;
-    if (Count) Count->SetText(std::to_string(taken) + " of " + std::to_string(kRoll));
+    if (Count)
+        Count->SetMessage(
+            {"{count} of {total}", "", 0, {{"count", std::to_string(taken)}, {"total", std::to_string(kRoll)}}});
     if (Box) Box->SetActive(taken < kRoll);
 }
 

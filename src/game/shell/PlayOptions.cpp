@@ -1,6 +1,7 @@
 #include "game/shell/PlayOptions.h"
 
 #include "engine/scene/TypeBuilder.h"
+#include "engine/core/Catalogue.h"
 #include "engine/ui/Accessibility.h"
 #include "game/services/Adcontrol.h"
 #include "game/shell/SettingSaved.h"
@@ -10,14 +11,26 @@ namespace zel::game {
 void PlayOptions::Start() { ShowChoices(); }
 
 void PlayOptions::ShowChoices() {
-    if (TextSizeLabel) TextSizeLabel->SetText("Text size: " + std::to_string(Accessibility::TextSize()) + " %");
-    if (MotionLabel)
-        MotionLabel->SetText(std::string("Reduce motion: ") + (Accessibility::ReduceMotion() ? "on" : "off"));
+    // Whole sentences, not pieces: each language words "on" and "off" its own way.
+    if (TextSizeLabel)
+        TextSizeLabel->SetMessage(
+            {"Text size: {size} %", "", 0, {{"size", std::to_string(Accessibility::TextSize())}}});
+    if (MotionLabel) MotionLabel->SetText(Accessibility::ReduceMotion() ? "Reduce motion: on" : "Reduce motion: off");
     if (AdvertsLabel) {
         auto answer = Adcontrol::ConsentAnswer();
-        AdvertsLabel->SetText(std::string("Personalised adverts: ") +
-                              (!answer ? "not chosen" : (*answer ? "yes" : "no")));
+        AdvertsLabel->SetText(!answer ? "Personalised adverts: not chosen"
+                                      : (*answer ? "Personalised adverts: yes" : "Personalised adverts: no"));
     }
+    // Each language by its own name, so a player who cannot read the one shown still finds theirs.
+    if (LanguageLabel)
+        LanguageLabel->SetMessage(
+            {"Language: {language}", "", 0, {{"language", std::string(Language::Name(Language::Current()))}}});
+}
+
+void PlayOptions::NextLanguage() {
+    Accessibility::SetLanguage(Language::After(Language::Current()));
+    TellIfSettingNotSaved();
+    ShowChoices();
 }
 
 void PlayOptions::NextTextSize() {
@@ -48,9 +61,11 @@ void PlayOptions::Describe(TypeBuilder<PlayOptions>& t) {
     t.Field("TextSizeLabel", &PlayOptions::TextSizeLabel)
         .Field("MotionLabel", &PlayOptions::MotionLabel)
         .Field("AdvertsLabel", &PlayOptions::AdvertsLabel)
+        .Field("LanguageLabel", &PlayOptions::LanguageLabel)
         .Op("NextTextSize", &PlayOptions::NextTextSize)
         .Op("ToggleReduceMotion", &PlayOptions::ToggleReduceMotion)
-        .Op("ToggleAdverts", &PlayOptions::ToggleAdverts);
+        .Op("ToggleAdverts", &PlayOptions::ToggleAdverts)
+        .Op("NextLanguage", &PlayOptions::NextLanguage);
 }
 
 }  // namespace zel::game

@@ -1,7 +1,7 @@
 #pragma once
-// The settings dialog's rows beyond the volumes: text size (100, 125, 150 %), reduce motion and
-// personalised adverts. Each button changes its choice, stores it at once and shows it on its label.
-// On the menu's settings dialog (prefabs/MenuShell.json).
+// The settings dialog's rows beyond the volumes: text size (100, 125, 150 %), reduce motion,
+// personalised adverts and the language (the six in turn, each by its own name). Each button changes its choice, stores
+// it at once and shows it on its label. On the menu's settings dialog (prefabs/MenuShell.json).
 #include "engine/scene/Registry.h"
 #include "engine/ui/Text.h"
 
@@ -13,10 +13,12 @@ public:
     Text* TextSizeLabel = nullptr;
     Text* MotionLabel = nullptr;
     Text* AdvertsLabel = nullptr;
+    Text* LanguageLabel = nullptr;
 
     void NextTextSize();
     void ToggleReduceMotion();
     void ToggleAdverts();
+    void NextLanguage();
 
     void Start() override;
     static void Describe(TypeBuilder<PlayOptions>& t);

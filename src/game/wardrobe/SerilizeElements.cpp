@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Services.h"
@@ -16,7 +17,7 @@ namespace {
 
 void Toast(const std::string& text) {
     if (text.empty()) return;
-    if (auto* g = GetServices().gallery) g->ShowToast(text, GalleryHelper::ToastLength::Short);
+    if (auto* g = GetServices().gallery) g->ShowToast(Tr(text), GalleryHelper::ToastLength::Short);
 }
 
 // What this copy changed, oldest first, for the undo history; `gJournalBase` counts the edits forgotten

@@ -130,10 +130,10 @@ protected:
 TEST_F(Monkey, TapsInAnyOrderNeverBreakTheGame) {
     std::set<std::string> visited;
     // Long runs: with undo on every screen the roll of three photos that opens the cover screen is
-    // taken back as often as it is made. Seeds 12 and 27 are shorter runs that get there with the menu and
-    // the settings' option rows as they are now.
+    // taken back as often as it is made. Seeds 12, 27, 29 and 47 are shorter runs that get there with the
+    // menu and the settings' option rows as they are now (the language row among them).
     for (unsigned seed : {1u, 2u, 3u}) Wander(seed, 6000, visited);
-    for (unsigned seed : {12u, 27u}) Wander(seed, 2000, visited);
+    for (unsigned seed : {12u, 27u, 29u, 47u}) Wander(seed, 2000, visited);
     // And again over damaged files.
     for (unsigned seed : {4u, 5u}) Wander(seed, 1200, visited, true);
     // The wandering reached every screen, not only the menu.

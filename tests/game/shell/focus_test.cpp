@@ -68,7 +68,7 @@ TEST_F(FocusTest, TheRingWalksTheControlsOfEachScreenAndDialogInReadingOrder) {
          {shell + "SettingsButton"},
          false,
          Prefixed(shell + "Settings/Panel/", {"Close", "EffectsSlider", "MusicSlider", "More", "Store", "Policy",
-                                              "TextSize", "Motion", "Adverts"})},
+                                              "TextSize", "Motion", "Adverts", "Language"})},
         {"rate dialog", "Menu", {shell + "RateButton"}, false, Prefixed(shell + "RateDialog/Panel/", {"Yes", "No"})},
         // The quit dialog opens on its safe answer.
         {"quit dialog", "Menu", {}, true, Prefixed("Canvas/Background/MenuClose/Dialog/Panel/", {"No", "Yes"})},

@@ -14,8 +14,8 @@ TEST_F(RestartTest, VolumesSetInTheSettingsDialogAreThereOnTheNextRun) {
     ASSERT_EQ(RunGame("wait 2.2\n"
                       "tap Canvas/MenuShell/SettingsButton\n"
                       "frames 1\n"
-                      "tap-at 365 1030\n"
-                      "tap-at 715 870\n"
+                      "tap-at 365 890\n"
+                      "tap-at 715 730\n"
                       "expect @statics SoundManager.MusicVolume 0.25\n"),
               0)
         << test::ReadText(tmp + "/out.txt");

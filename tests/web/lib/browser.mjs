@@ -50,6 +50,8 @@ export async function launchPhone({ extraArgs = [], contextOptions = {} } = {}) 
     headless: true,
     args: [...chromiumFlags, ...extraArgs],
     ...phone,
+    // The page's language picks the game's: the tests read English texts, whatever the machine's.
+    locale: 'en-US',
     ...contextOptions,
   });
   context.setDefaultTimeout(30_000);

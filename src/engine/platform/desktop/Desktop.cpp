@@ -1,8 +1,11 @@
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Dump.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/UrlOpener.h"
@@ -20,13 +23,18 @@ class OpenerReaper : public PlatformLayer {
 public:
     void Update() override {
         if (ReapOpeners() > 0 && GetServices().gallery)
-            GetServices().gallery->ShowToast(kLinkFailed, GalleryHelper::ToastLength::Long);
+            GetServices().gallery->ShowToast(Tr(kLinkFailed), GalleryHelper::ToastLength::Long);
     }
     ~OpenerReaper() override { ReapOpeners(); }
 };
 }  // namespace
 
 void InstallDesktopPlatform(const EngineContext& context) {
+    // The system's language as POSIX orders it: the first of LC_ALL, LC_MESSAGES and LANG that is set.
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(name); v && *v && locale.empty()) locale = v;
+    Language::SetSystem(locale);
     auto& s = GetServices();
     auto ads = std::make_shared<DesktopAds>(
         DesktopAds::Config::FromSettings(Application::Settings().value("ads", nlohmann::json::object())));
@@ -74,7 +82,7 @@ void InstallDesktopPlatform(const EngineContext& context) {
             return;
         }
         if (!SpawnOpener(opener, address) && GetServices().gallery)
-            GetServices().gallery->ShowToast(kLinkFailed, GalleryHelper::ToastLength::Long);
+            GetServices().gallery->ShowToast(Tr(kLinkFailed), GalleryHelper::ToastLength::Long);
     });
 }
 

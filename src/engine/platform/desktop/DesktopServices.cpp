@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
@@ -340,7 +341,7 @@ Result<std::vector<uint8_t>> DesktopGallery::CheckAndEncode(const RgbImage& imag
 
 GalleryHelper::SaveResult DesktopGallery::RefuseSave(const std::string& why) {
     Log::Error("picture not saved: " + why);
-    ShowToast(kSaveFailedToast, ToastLength::Short);
+    ShowToast(Tr(kSaveFailedToast), ToastLength::Short);
     return SaveResult{false, "", why};
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Desktop.h"
@@ -23,6 +24,7 @@ extern "C" {
 void zel_web_sync_schedule();
 int zel_web_sync_pending();
 double zel_web_pack_progress();
+void zel_web_language(char* buffer, int size);
 void zel_web_open_url(const char* address);
 int zel_web_hand_picture(const uint8_t* data, size_t size, const char* name, const char* mime);
 void zel_web_pick_pictures(const char* folder, int serial, int maxFiles, int maxBytes);
@@ -151,7 +153,8 @@ void PackGateLayer::OnGui(Gui& gui) {
     // Over the game as a toast is: seen on screen, never in a capture.
     gui.SetOverlay(true);
     gui.DrawRect(r, Color{0, 0, 0, 0.6f});
-    gui.DrawText({r.x + 30, r.y + 20, r.w - 60, r.h - 40}, "Loading\u2026 " + std::to_string(percent) + " %", 44,
+    gui.DrawText({r.x + 30, r.y + 20, r.w - 60, r.h - 40},
+                 Format(Tr("Loading\u2026 {percent} %"), {{"percent", std::to_string(percent)}}), 44,
                  Color{1, 1, 1, 1});
     gui.SetOverlay(false);
 }
@@ -161,6 +164,10 @@ void PackGateLayer::OnGui(Gui& gui) {
 void InstallWebPlatform(const EngineContext& context, World& world, Renderer& renderer) {
     // The desktop's adverts, push, permissions and bridge serve the page as they are.
     InstallDesktopPlatform(context);
+    // The page's language, not the (absent) environment's.
+    char language[64] = {};
+    zel_web_language(language, int(sizeof language));
+    Language::SetSystem(language);
     auto& services = GetServices();
     auto gallery = std::make_shared<WebGallery>();
     for (auto& layer : services.layers)

@@ -94,6 +94,12 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The browser's language ("de-DE"), for the game's texts while the player has chosen none.
+  zel_web_language: function (buffer, size) {
+    var tag = (typeof navigator !== "undefined" && navigator.language) || "";
+    stringToUTF8(String(tag), buffer, size);
+  },
+
   zel_web_pack_progress: function () {
     var p = Number(Module.zelPackProgress);
     if (!isFinite(p)) return 0;

@@ -111,6 +111,16 @@ public:
     // align: 0 left, 1 centre, 2 right. Null when the text is empty or no font could be opened.
     std::shared_ptr<const OwnedSurface> Get(const std::string& text, int pixelSize, bool bold, uint8_t r, uint8_t g,
                                             uint8_t b, int wrapWidth, int align);
+    // The text wrapped to a box of w x h pixels, at the largest size from `pixelSize` down to `floor` at which
+    // it fits: no longer than the box and no word wider than it (a word the wrap would have to break). At the
+    // floor it is drawn even when it does not fit. `pixelSize` returns the size drawn. A box of no size
+    // takes the text at its size, on one line.
+    std::shared_ptr<const OwnedSurface> Fit(const std::string& text, int& pixelSize, int floor, bool bold, uint8_t r,
+                                            uint8_t g, uint8_t b, int w, int h, int align);
+    // The width of the widest word of `text` at that size (0 when no font could be opened).
+    int WidestWord(const std::string& text, int pixelSize, bool bold);
+    // The smallest size a text drawn at `ownSize` may be made to fit a language's longer words.
+    static int FloorSize(int ownSize);
     void Clear();
 
 private:
@@ -127,6 +137,8 @@ private:
         std::list<std::string>::iterator pos;
     };
     std::unordered_map<std::string, Entry> entries_;
+    // WidestWord's answers: a text is fitted every frame it is shown, its words measured once.
+    std::unordered_map<std::string, int> widest_;
 };
 
 class CanvasRenderer : public Renderer {

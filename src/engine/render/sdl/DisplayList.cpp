@@ -339,21 +339,13 @@ Text::Drawn CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, b
     item.overlay = overlay_;
     item.a = ToByte(color.a);
     if (item.a == 0) return {};
-    // The player's text size; a text that then no longer fits its box is made smaller again, never below its
-    // own size (at 100 % every text is drawn exactly as laid out).
+    // The player's text size; a text that then no longer fits its box is made smaller again, down to a floor
+    // below its own size (an English text fits at its own size; a longer language's may need less).
     const int ownSize = pixelSize;
     if (Accessibility::TextSize() != 100) pixelSize = Round(float(pixelSize) * Accessibility::TextScale());
     // The colour is part of the rendered text (a tint would take the blitter's slow path); alpha stays a tint.
-    auto render = [&] {
-        return text_.Get(text, pixelSize, bold, ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                         box.w > 0 ? box.w : 0, align);
-    };
-    auto surface = render();
-    while (surface && pixelSize > ownSize && !box.Empty() &&
-           (surface->surface->w > box.w || surface->surface->h > box.h)) {
-        pixelSize = std::max(ownSize, std::min(pixelSize - 1, Round(float(pixelSize) * 0.92f)));
-        surface = render();
-    }
+    auto surface = text_.Fit(text, pixelSize, TextCache::FloorSize(ownSize), bold, ToByte(color.r), ToByte(color.g),
+                             ToByte(color.b), box.w > 0 ? box.w : 0, box.Empty() ? 0 : box.h, align);
     if (!surface) return {};
     int sw = surface->surface->w, sh = surface->surface->h;
     int x = align == 0 ? box.x : (align == 2 ? box.x + box.w - sw : box.x + (box.w - sw) / 2);

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/AssetLog.h"
 #include "engine/core/Log.h"
 #include "engine/render/sdl/Canvas.h"
@@ -29,6 +32,7 @@ TextCache::~TextCache() {
 
 void TextCache::Clear() {
     entries_.clear();
+    widest_.clear();
     lru_.clear();
     bytes_ = 0;
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
@@ -100,6 +104,46 @@ std::shared_ptr<const OwnedSurface> TextCache::Get(const std::string& text, int 
     entries_[key] = Entry{owned, lru_.begin()};
     bytes_ += bytes;
     return owned;
+}
+
+int TextCache::FloorSize(int ownSize) { return std::min(ownSize, std::max(16, (ownSize * 2 + 2) / 3)); }
+
+int TextCache::WidestWord(const std::string& text, int pixelSize, bool bold) {
+    std::string key = std::to_string(pixelSize) + (bold ? "b|" : "r|") + text;
+    if (auto it = widest_.find(key); it != widest_.end()) return it->second;
+    TTF_Font* font = ttf_ ? Font(pixelSize, bold) : nullptr;
+    if (!font) return 0;
+    if (widest_.size() > 4096) widest_.clear();
+    int widest = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        }
+        start = end + 1;
+    }
+    widest_[key] = widest;
+    return widest;
+}
+
+std::shared_ptr<const OwnedSurface> TextCache::Fit(const std::string& text, int& pixelSize, int floor, bool bold,
+                                                   uint8_t r, uint8_t g, uint8_t b, int w, int h, int align) {
+    auto surface = Get(text, pixelSize, bold, r, g, b, w, align);
+    if (w <= 0 || h <= 0) return surface;
+    // A text on one line was not wrapped, so no word of it was broken: its words need no measuring.
+    auto fits = [&] {
+        if (surface->surface->w > w || surface->surface->h > h) return false;
+        TTF_Font* font = Font(pixelSize, bold);
+        return (font && surface->surface->h <= TTF_FontLineSkip(font)) || WidestWord(text, pixelSize, bold) <= w;
+    };
+    while (surface && pixelSize > floor && !fits()) {
+        pixelSize = std::max(floor, std::min(pixelSize - 1, int(std::lround(float(pixelSize) * 0.92f))));
+        surface = Get(text, pixelSize, bold, r, g, b, w, align);
+    }
+    return surface;
 }
 
 }  // namespace zel::canvas
