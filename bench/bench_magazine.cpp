@@ -2,7 +2,8 @@
 // atomic file write of the same text; a capture of the cover screen plus the gallery's JPEG encoding of
 // the 1080x1920 frame, against the capture alone (target: under 41 ms, one frame at 24 fps); the gallery
 // picture of the cover alone with its recipe inside, against the same picture without it (target: the
-// recipe adds under 5 %); bringing back the covers of a full album of 11 pictures, against one archive add.
+// recipe adds under 5 %); bringing back the covers of a full album of 11 pictures, against one archive add;
+// the bytes the album scan reads from 1000 pictures, against the album's own size (target: at most 2 %).
 #include <benchmark/benchmark.h>
 
 #include "BenchEngine.h"
@@ -232,5 +233,40 @@ void BM_ImportFullAlbum(benchmark::State& state) {
     state.counters["added"] = added;
 }
 BENCHMARK(BM_ImportFullAlbum)->Unit(benchmark::kMicrosecond);
+
+// The bytes "Add from gallery" reads from an album of 1000 cover pictures, against the album's size (the
+// baseline: every picture read whole). Each picture is a full-size cover with detail in it, as a saved
+// cover has.
+void BM_AlbumScanBytesOf1000(benchmark::State& state) {
+    const std::string dir = "/tmp/zel-bench-album-1000";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    RgbImage img{kCanvasWidth, kCanvasHeight, std::vector<uint8_t>(size_t(kCanvasWidth) * kCanvasHeight * 3)};
+    uint32_t noise = 12345;
+    for (size_t i = 0; i < img.pixels.size(); ++i) {
+        noise = noise * 1103515245u + 12345u;
+        img.pixels[i] = uint8_t(((i / 3) % kCanvasWidth) / 5 + ((noise >> 16) & 63));
+    }
+    game::CoverRecipe r{};
+    r[1] = 3;
+    const std::vector<uint8_t> jpeg = EncodeJpeg(img, 92, game::CoverRecipeText(r)).value_or(std::vector<uint8_t>{});
+    const std::string_view bytes(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
+    double albumBytes = 0;
+    for (int k = 0; k < 1000; ++k) {
+        storage::AtomicWrite(dir + "/Zelvorin-" + std::to_string(10000 + k) + ".jpg", bytes);
+        albumBytes += double(jpeg.size());
+    }
+    game::AlbumScan scan;
+    for (auto _ : state) {
+        scan = game::ScanAlbum(dir);
+        benchmark::DoNotOptimize(scan.recipes.data());
+    }
+    state.counters["recipes"] = double(scan.recipes.size());
+    state.counters["album_MiB"] = albumBytes / (1 << 20);
+    state.counters["read_MiB"] = double(scan.bytesRead) / (1 << 20);
+    state.counters["x_album"] = double(scan.bytesRead) / albumBytes;  // target: at most 0.02
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AlbumScanBytesOf1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
