@@ -8,6 +8,8 @@
 
 #include "BenchEngine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,9 +18,11 @@
 
 #include "app/SampleDemo.h"
 #include "engine/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
 #include "game/GameRegistry.h"
@@ -268,5 +272,48 @@ void BM_AlbumScanBytesOf1000(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AlbumScanBytesOf1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+namespace {
+
+// The cover editor's overlays (frames, titles, subtitles, filters: 1000x1300 pictures drawn at 700x910),
+// each tapped to for the first time: the frame that shows it, against the frame that shows one already seen
+// (the baseline: the same tap with the picture in the cache). Target: a first sight under 3 ms.
+void BM_CoverOverlayFirstSight(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto engine = bench::MakeHeadlessEngine("/tmp/zel-bench-overlays");
+    if (!engine) {
+        state.SkipWithError("no engine");
+        return;
+    }
+    const float dt = 1.0f / 24.0f;
+    std::vector<double> first, seen;
+    for (auto _ : state) {
+        // First with nothing decoded, then the same taps on the screen opened again (all four in the cache).
+        engine->GetResources().ClearCache();
+        for (auto* into : {&first, &seen}) {
+            engine->GetWorld().LoadSceneImmediate("Cover");
+            for (int i = 0; i < 30; ++i) engine->Step(dt);
+            for (const char* button : {"Canvas/BCoperta", "Canvas/BTitlu", "Canvas/BSubtitlu", "Canvas/BFiltre"}) {
+                Node* n = engine->GetWorld().FindAny(button);
+                IRect r = CanvasRect(n, &engine->GetResources());
+                Input::QueueTap(r.x + r.w / 2, r.y + r.h / 2);
+                auto a = Clock::now();
+                engine->Step(dt);
+                into->push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+                for (int i = 0; i < 8; ++i) engine->Step(dt);
+            }
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["first_sight_ms"] = median(first);  // target: under 3
+    state.counters["seen_ms"] = median(seen);
+}
+BENCHMARK(BM_CoverOverlayFirstSight)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
