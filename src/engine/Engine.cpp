@@ -84,8 +84,8 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
     Screen::windowHeight = options_.windowHeight;
     if (options_.video == EngineOptions::Video::Window) {
         renderer_->WindowSize(Screen::windowWidth, Screen::windowHeight);
-        // Game pads: SDL's bundled mappings; connected pads arrive as device-added events.
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warn(std::string("no game pads: ") + SDL_GetError());
+        // Game pads start after the first frame is on screen (StartGamePads), not before it.
+        padsPending_ = true;
     }
 }
 
@@ -236,6 +236,7 @@ void Engine::Step(float dt) {
         Screen::windowWidth = w;
         Screen::windowHeight = h;
     }
+    if (padsPending_ && presentedOnce_) StartGamePads();
     world_->BeginFrame();
     DispatchInput();
     for (auto& l : GetServices().layers) l->Update();
@@ -263,7 +264,15 @@ void Engine::Step(float dt) {
     world_->RunEndOfFrame();
     world_->FlushDestroyed();
     if (presenting_) renderer_->Present();
+    presentedOnce_ = presentedOnce_ || presenting_;
     world_->EndFrame();
+}
+
+void Engine::StartGamePads() {
+    padsPending_ = false;
+    // SDL's bundled mappings and the device scan take a while; connected pads arrive as device-added
+    // events, a frame later than they would have.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warn(std::string("no game pads: ") + SDL_GetError());
 }
 
 void Engine::SetPresenting(bool on) {

@@ -105,6 +105,10 @@ private:
     struct Drag;
     std::unique_ptr<Drag> drag_;
     bool presenting_ = true;
+    // A window's game pads, started once its first frame has been presented.
+    bool padsPending_ = false;
+    bool presentedOnce_ = false;
+    void StartGamePads();
 };
 
 }  // namespace zel

@@ -164,11 +164,13 @@ private:
     // Display list building (DisplayList.cpp).
     void Build(World& world, const Gui& gui);
     void AddNode(Node* node, float parentAlpha);
-    void AddImage(Node* node, float alpha);
-    void AddSlider(Node* node, float alpha);
-    void AddScrollbar(Node* node, float alpha);
-    void AddText(Node* node, float alpha);
-    void AddParticles(Node* node, float alpha);
+    // A node's components that draw, found in one pass over its list (the first of each type).
+    struct Parts;
+    void AddImage(Node* node, const Parts& parts, float alpha);
+    void AddSlider(Node* node, const Parts& parts, float alpha);
+    void AddScrollbar(Node* node, const Parts& parts, float alpha);
+    void AddText(Node* node, const Parts& parts, float alpha);
+    void AddParticles(Node* node, const Parts& parts, float alpha);
     void AddGui(const Gui& gui);
     // A sprite stretched into `full` (its whole picture, transparent borders included), cut to `crop`.
     // `owner` identifies the thing drawing it, so a size that changes every frame is not resampled each time.

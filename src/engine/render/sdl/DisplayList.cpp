@@ -49,6 +49,23 @@ constexpr int64_t kMaxScaledArea = int64_t(kCanvasWidth) * kCanvasHeight * 3;
 
 }  // namespace
 
+struct CanvasRenderer::Parts {
+    Image* image = nullptr;
+    Button* button = nullptr;
+    RectMask* mask = nullptr;
+    Slider* slider = nullptr;
+    Scrollbar* scrollbar = nullptr;
+    Text* text = nullptr;
+    ParticleEffect* particles = nullptr;
+};
+
+namespace {
+template <class T>
+void Take(T*& slot, Component* c, const void* token) {
+    if (!slot && token == T::StaticTypeToken()) slot = static_cast<T*>(c);
+}
+}  // namespace
+
 void CanvasRenderer::Build(World& world, const Gui& gui) {
     items_.clear();
     ++frame_;
@@ -95,11 +112,22 @@ void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
     // A mask cuts its own drawing and everything below it to its rectangle.
     const IRect outerClip = clip_;
     const float outerShade = shade_;
+    Parts parts;
+    for (auto& c : node->Components()) {
+        const void* token = ComponentTypeToken(c.get());
+        Take(parts.image, c.get(), token);
+        Take(parts.button, c.get(), token);
+        Take(parts.mask, c.get(), token);
+        Take(parts.slider, c.get(), token);
+        Take(parts.scrollbar, c.get(), token);
+        Take(parts.text, c.get(), token);
+        Take(parts.particles, c.get(), token);
+    }
     if (held_) {
-        Button* button = node->GetComponent<Button>();
+        Button* button = parts.button;
         if (button && button == held_ && button->AcceptsPress()) shade_ = kPressedShade;
     }
-    if (node->GetComponent<RectMask>()) {
+    if (parts.mask) {
         clip_ = Intersect(clip_, CanvasRect(node, &res_));
         if (clip_.Empty()) {
             clip_ = outerClip;
@@ -107,18 +135,18 @@ void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
             return;
         }
     }
-    AddImage(node, alpha);
-    AddSlider(node, alpha);
-    AddScrollbar(node, alpha);
-    AddText(node, alpha);
-    AddParticles(node, alpha);
+    AddImage(node, parts, alpha);
+    AddSlider(node, parts, alpha);
+    AddScrollbar(node, parts, alpha);
+    AddText(node, parts, alpha);
+    AddParticles(node, parts, alpha);
     for (auto& child : node->Children()) AddNode(child.get(), alpha);
     clip_ = outerClip;
     shade_ = outerShade;
 }
 
-void CanvasRenderer::AddImage(Node* node, float alpha) {
-    Image* img = node->GetComponent<Image>();
+void CanvasRenderer::AddImage(Node* node, const Parts& parts, float alpha) {
+    Image* img = parts.image;
     if (!img || !img->IsEnabled() || img->Sprite().empty()) return;
     auto data = Resolve(img, img->Sprite());
     if (!data || !data->Drawable()) return;
@@ -135,7 +163,7 @@ void CanvasRenderer::AddImage(Node* node, float alpha) {
     c.r *= shade_;
     c.g *= shade_;
     c.b *= shade_;
-    if (Button* button = node->GetComponent<Button>(); button && !button->interactable) {
+    if (Button* button = parts.button; button && !button->interactable) {
         // A button that cannot be pressed is shown greyed, as the player expects.
         c.r *= 0.55f;
         c.g *= 0.55f;
@@ -145,8 +173,8 @@ void CanvasRenderer::AddImage(Node* node, float alpha) {
     AddSprite(img->Sprite(), data, r, node->WorldScale().x < 0, c, kCanvasRect, img);
 }
 
-void CanvasRenderer::AddSlider(Node* node, float alpha) {
-    Slider* slider = node->GetComponent<Slider>();
+void CanvasRenderer::AddSlider(Node* node, const Parts& parts, float alpha) {
+    Slider* slider = parts.slider;
     if (!slider) return;
     IRect r = CanvasRect(node, &res_);
     if (r.Empty()) return;
@@ -177,8 +205,8 @@ void CanvasRenderer::AddSlider(Node* node, float alpha) {
     }
 }
 
-void CanvasRenderer::AddScrollbar(Node* node, float alpha) {
-    Scrollbar* bar = node->GetComponent<Scrollbar>();
+void CanvasRenderer::AddScrollbar(Node* node, const Parts& parts, float alpha) {
+    Scrollbar* bar = parts.scrollbar;
     if (!bar) return;
     IRect r = CanvasRect(node, &res_);
     if (r.Empty()) return;
@@ -205,8 +233,8 @@ void CanvasRenderer::AddScrollbar(Node* node, float alpha) {
         AddFill(box, {kScrollHandleColor.r, kScrollHandleColor.g, kScrollHandleColor.b, kScrollHandleColor.a * alpha});
 }
 
-void CanvasRenderer::AddText(Node* node, float alpha) {
-    Text* text = node->GetComponent<Text>();
+void CanvasRenderer::AddText(Node* node, const Parts& parts, float alpha) {
+    Text* text = parts.text;
     if (!text) return;
     text->drawn = {};
     if (!text->IsEnabled() || text->GetText().empty()) return;
@@ -224,8 +252,8 @@ void CanvasRenderer::AddText(Node* node, float alpha) {
     text->drawn = AddTextBox(text->GetText(), px, text->bold, c, box, int(text->align));
 }
 
-void CanvasRenderer::AddParticles(Node* node, float alpha) {
-    ParticleEffect* fx = node->GetComponent<ParticleEffect>();
+void CanvasRenderer::AddParticles(Node* node, const Parts& parts, float alpha) {
+    ParticleEffect* fx = parts.particles;
     if (!fx || !fx->IsEnabled() || fx->Particles().empty()) return;
     Vec3 p = node->WorldPosition();
     float scale = std::fabs(node->WorldScale().x);
