@@ -1,7 +1,9 @@
 #pragma once
 // The real game, headless (software canvas, recorded sound) or in a window, for benchmarks that drive
 // its screens.
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,20 @@
 #include "game/GameRegistry.h"
 
 namespace zel::bench {
+
+// A line of this process's /proc/self/status in KiB ("VmHWM:" the peak resident memory since the program
+// started, "VmRSS:" the resident memory now); 0 when it cannot be read.
+inline long StatusKiB(const char* key) {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kib = 0;
+    const size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, n) == 0) kib = std::strtol(line + n, nullptr, 10);
+    std::fclose(f);
+    return kib;
+}
 
 // The SDL video driver follows opt.video; null when the engine cannot start (no window could be opened).
 inline std::unique_ptr<Engine> MakeEngine(EngineOptions opt, const std::string& dataDir) {

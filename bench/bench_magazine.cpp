@@ -2,11 +2,14 @@
 // atomic file write of the same text; a capture of the cover screen plus the gallery's JPEG encoding of
 // the 1080x1920 frame, against the capture alone (target: under 41 ms, one frame at 24 fps); the gallery
 // picture of the cover alone with its recipe inside, against the same picture without it (target: the
-// recipe adds under 5 %); bringing back the covers of a full album of 11 pictures, against one archive add.
+// recipe adds under 5 %); bringing back the covers of a full album of 11 pictures, against one archive add;
+// the bytes the album scan reads from 1000 pictures, against the album's own size (target: at most 2 %).
 #include <benchmark/benchmark.h>
 
 #include "BenchEngine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,9 +18,11 @@
 
 #include "app/SampleDemo.h"
 #include "engine/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
 #include "game/GameRegistry.h"
@@ -232,5 +237,83 @@ void BM_ImportFullAlbum(benchmark::State& state) {
     state.counters["added"] = added;
 }
 BENCHMARK(BM_ImportFullAlbum)->Unit(benchmark::kMicrosecond);
+
+// The bytes "Add from gallery" reads from an album of 1000 cover pictures, against the album's size (the
+// baseline: every picture read whole). Each picture is a full-size cover with detail in it, as a saved
+// cover has.
+void BM_AlbumScanBytesOf1000(benchmark::State& state) {
+    const std::string dir = "/tmp/zel-bench-album-1000";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    RgbImage img{kCanvasWidth, kCanvasHeight, std::vector<uint8_t>(size_t(kCanvasWidth) * kCanvasHeight * 3)};
+    uint32_t noise = 12345;
+    for (size_t i = 0; i < img.pixels.size(); ++i) {
+        noise = noise * 1103515245u + 12345u;
+        img.pixels[i] = uint8_t(((i / 3) % kCanvasWidth) / 5 + ((noise >> 16) & 63));
+    }
+    game::CoverRecipe r{};
+    r[1] = 3;
+    const std::vector<uint8_t> jpeg = EncodeJpeg(img, 92, game::CoverRecipeText(r)).value_or(std::vector<uint8_t>{});
+    const std::string_view bytes(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
+    double albumBytes = 0;
+    for (int k = 0; k < 1000; ++k) {
+        storage::AtomicWrite(dir + "/Zelvorin-" + std::to_string(10000 + k) + ".jpg", bytes);
+        albumBytes += double(jpeg.size());
+    }
+    game::AlbumScan scan;
+    for (auto _ : state) {
+        scan = game::ScanAlbum(dir);
+        benchmark::DoNotOptimize(scan.recipes.data());
+    }
+    state.counters["recipes"] = double(scan.recipes.size());
+    state.counters["album_MiB"] = albumBytes / (1 << 20);
+    state.counters["read_MiB"] = double(scan.bytesRead) / (1 << 20);
+    state.counters["x_album"] = double(scan.bytesRead) / albumBytes;  // target: at most 0.02
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AlbumScanBytesOf1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+namespace {
+
+// The cover editor's overlays (frames, titles, subtitles, filters: 1000x1300 pictures drawn at 700x910),
+// each tapped to for the first time: the frame that shows it, against the frame that shows one already seen
+// (the baseline: the same tap with the picture in the cache). Target: a first sight under 3 ms.
+void BM_CoverOverlayFirstSight(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto engine = bench::MakeHeadlessEngine("/tmp/zel-bench-overlays");
+    if (!engine) {
+        state.SkipWithError("no engine");
+        return;
+    }
+    const float dt = 1.0f / 24.0f;
+    std::vector<double> first, seen;
+    for (auto _ : state) {
+        // First with nothing decoded, then the same taps on the screen opened again (all four in the cache).
+        engine->GetResources().ClearCache();
+        for (auto* into : {&first, &seen}) {
+            engine->GetWorld().LoadSceneImmediate("Cover");
+            for (int i = 0; i < 30; ++i) engine->Step(dt);
+            for (const char* button : {"Canvas/BCoperta", "Canvas/BTitlu", "Canvas/BSubtitlu", "Canvas/BFiltre"}) {
+                Node* n = engine->GetWorld().FindAny(button);
+                IRect r = CanvasRect(n, &engine->GetResources());
+                Input::QueueTap(r.x + r.w / 2, r.y + r.h / 2);
+                auto a = Clock::now();
+                engine->Step(dt);
+                into->push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+                for (int i = 0; i < 8; ++i) engine->Step(dt);
+            }
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["first_sight_ms"] = median(first);  // target: under 3
+    state.counters["seen_ms"] = median(seen);
+}
+BENCHMARK(BM_CoverOverlayFirstSight)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

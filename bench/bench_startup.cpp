@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "app/SampleDemo.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -31,16 +32,7 @@ namespace zel::bench {
 namespace {
 // This process's peak resident memory since it started this program, in KiB. (The peak that wait4 reports
 // for a child starts from its parent's: Linux carries the memory of the process before exec into it.)
-long PeakKiB() {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0;
-    char line[256];
-    long kib = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::strtol(line + 6, nullptr, 10);
-    std::fclose(f);
-    return kib;
-}
+long PeakKiB() { return StatusKiB("VmHWM:"); }
 }  // namespace
 
 // One start, in this process: prints the seconds from making the engine to the first frame shown, and the

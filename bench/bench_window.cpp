@@ -2,7 +2,11 @@
 // 2160x3840, see docs/ENGINE.md), through the window surface and through the GL renderer, each against a
 // baseline measured in the same run:
 // - a frame whose only change is the girl's blink, against a full present of the window at that size;
-// - tapping item buttons, the cost of a changed frame in a 2160x3840 window against a 540x960 one.
+// - tapping item buttons, the cost of a changed frame in a 2160x3840 window against a 540x960 one;
+// - the still dress-up screen in a 1080x1920 window run by the window loop itself (Engine::RunWindow,
+//   every pass it makes: events, the frame, the present and the sleep): the CPU of a pass that drew
+//   nothing (target: at most 20 us) against a pass that drew the blink. bench/idle_window.sh sets the
+//   whole game's idle CPU beside another build's in one run.
 // Times are the wall clock of a frame (the X server's copy included: presenting waits for it) and the
 // process's CPU time.
 #include <SDL.h>
@@ -206,5 +210,35 @@ BENCHMARK(BM_Window_TapItemLargeAgainstSmall)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(12);
+
+// The window loop on the still dress-up screen (the girl blinks on her own): the thread CPU of each pass.
+void BM_Window_IdleLoopPass(benchmark::State& state) {
+    WindowScreen s;
+    if (!Open(state, s, 1080, 1920, zel::WindowPath::Surface)) return;
+    zel::Node* girl = s.engine->GetWorld().FindAny("Canvas/Girl");
+    if (auto* blink = girl->GetComponent<zel::game::CharacterBlink>()) blink->SetEnabled(true);
+    std::vector<double> still, drawn;
+    double cpu = 0;
+    size_t passes = 0;
+    for (auto _ : state) {
+        std::vector<zel::Engine::LoopPass> log;
+        s.engine->RunWindow(48, &log);
+        for (const auto& p : log) {
+            (p.drew ? drawn : still).push_back(p.cpuMicros);
+            cpu += p.cpuMicros;
+        }
+        passes += log.size();
+    }
+    const auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["still_pass_us"] = median(still);  // target: at most 20
+    state.counters["drawn_pass_us"] = median(drawn);
+    state.counters["still_passes"] = double(still.size());
+    state.counters["cpu_ms_per_s"] = passes ? cpu / double(passes) * 24.0 / 1e3 : 0;
+}
+BENCHMARK(BM_Window_IdleLoopPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

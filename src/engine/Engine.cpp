@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "engine/core/Catalogue.h"
@@ -85,8 +86,8 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
     Screen::windowHeight = options_.windowHeight;
     if (options_.video == EngineOptions::Video::Window) {
         renderer_->WindowSize(Screen::windowWidth, Screen::windowHeight);
-        // Game pads: SDL's bundled mappings; connected pads arrive as device-added events.
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warn(std::string("no game pads: ") + SDL_GetError());
+        // Game pads start after the first frame is on screen (StartGamePads), not before it.
+        padsPending_ = true;
     }
 }
 
@@ -237,6 +238,7 @@ void Engine::Step(float dt) {
         Screen::windowWidth = w;
         Screen::windowHeight = h;
     }
+    if (padsPending_ && presentedOnce_) StartGamePads();
     world_->BeginFrame();
     DispatchInput();
     for (auto& l : GetServices().layers) l->Update();
@@ -246,12 +248,17 @@ void Engine::Step(float dt) {
     world_->RunTasks();
     focus_.Update(*world_, *resources_);
     gui_.Clear();
-    std::vector<Component*> guiList;
-    world_->ForEachNode([&](Node* n) {
-        if (!n->ActiveInHierarchy() || n->PendingDestroyInHierarchy()) return;
-        for (auto& c : n->Components())
-            if (c->Started() && c->IsEnabled()) guiList.push_back(c.get());
-    });
+    // The components with an interface pass of their own, listed again only after a change of activity.
+    if (guiSerial_ != Activity::serial) {
+        guiList_.clear();
+        world_->ForEachNode([&](Node* n) {
+            if (!n->ActiveInHierarchy() || n->PendingDestroyInHierarchy()) return;
+            for (auto& c : n->Components())
+                if (c->Started() && c->IsEnabled() && !c->SkipsGui()) guiList_.push_back(c.get());
+        });
+        guiSerial_ = Activity::serial;
+    }
+    const std::vector<Component*> guiList = guiList_;
     for (Component* c : guiList) c->OnGui(gui_);
     for (auto& l : GetServices().layers) l->OnGui(gui_);
     focus_.OnGui(gui_);
@@ -259,7 +266,15 @@ void Engine::Step(float dt) {
     world_->RunEndOfFrame();
     world_->FlushDestroyed();
     if (presenting_) renderer_->Present();
+    presentedOnce_ = presentedOnce_ || presenting_;
     world_->EndFrame();
+}
+
+void Engine::StartGamePads() {
+    padsPending_ = false;
+    // SDL's bundled mappings and the device scan take a while; connected pads arrive as device-added
+    // events, a frame later than they would have.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warn(std::string("no game pads: ") + SDL_GetError());
 }
 
 void Engine::SetPresenting(bool on) {
@@ -270,7 +285,13 @@ void Engine::SetPresenting(bool on) {
 bool Engine::PumpWindowEvents() {
     bool running = true;
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
+    while (SDL_PollEvent(&ev)) running = HandleWindowEvent(ev) && running;
+    return running;
+}
+
+bool Engine::HandleWindowEvent(const SDL_Event& ev) {
+    bool running = true;
+    {
         int cx, cy;
         switch (ev.type) {
             case SDL_QUIT: running = false; break;
@@ -308,21 +329,54 @@ bool Engine::PumpWindowEvents() {
     return running;
 }
 
-void Engine::RunWindow() {
+bool Engine::WaitForWindow(std::chrono::steady_clock::time_point deadline) {
+    using Clock = std::chrono::steady_clock;
+    bool running = true;
+    for (;;) {
+        const auto left = deadline - Clock::now();
+        // Whole milliseconds, rounded up: waking early would only mean waiting again.
+        const int ms = int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+        if (ms <= 0) break;
+        SDL_Event ev;
+        // The wait sleeps on the display connection itself, so an input wakes it at once.
+        if (!SDL_WaitEventTimeout(&ev, ms)) break;
+        running = HandleWindowEvent(ev) && running;
+    }
+    // A wait that failed outright must not turn the loop into a spin.
+    std::this_thread::sleep_until(deadline);
+    return running;
+}
+
+namespace {
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+}  // namespace
+
+void Engine::RunWindow(int frames, std::vector<LoopPass>* passes) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    bool running = true;
-    while (running && !Application::QuitRequested()) {
-        running = PumpWindowEvents();
-        if (!running) break;
+    bool running = PumpWindowEvents();
+    double cpu = passes ? ThreadCpuMicros() : 0;
+    for (int frame = 0; running && !Application::QuitRequested() && frame != frames; ++frame) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        const int64_t drawnBefore = renderer_->Stats().framesDrawn;
         Step(std::clamp(dt, 0.0f, 0.1f));
-        // Pace the loop to the target frame rate.
+        const bool drew = renderer_->Stats().framesDrawn != drawnBefore;
+        // Sleep until the next frame is due; the events that come meanwhile are taken in as they come,
+        // so the next frame starts with them and nothing has to be polled for.
         int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
         auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        std::this_thread::sleep_until(next);
+        running = WaitForWindow(next);
+        if (passes) {
+            const double at = ThreadCpuMicros();
+            passes->push_back(LoopPass{at - cpu, drew});
+            cpu = at;
+        }
     }
 }
 

@@ -2,9 +2,11 @@
 // The engine: owns the world and the services, and runs one frame in a fixed order:
 // input -> pending scene load -> Start -> Update -> tasks and delayed calls -> draw, then OnGui ->
 // end-of-frame tasks -> destroyed nodes -> present.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Gui.h"
@@ -14,6 +16,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
+
+union SDL_Event;
 
 namespace zel {
 
@@ -59,8 +63,22 @@ public:
     // Takes the window's keyboard, game-pad and mouse events into the input queue; false once the window is
     // closed. The window loop calls it every frame, and so does a script run in a window.
     bool PumpWindowEvents();
-    // The window loop: paced by Time::targetFrameRate until quit or the window closes.
-    void RunWindow();
+    // Takes one window event into the input queue (as PumpWindowEvents does); false when it closes the
+    // window.
+    bool HandleWindowEvent(const SDL_Event& event);
+    // Sleeps in the window's event wait until `deadline` (a steady-clock time), taking input as it comes;
+    // false once the window is closed.
+    bool WaitForWindow(std::chrono::steady_clock::time_point deadline);
+    // What one pass of the window loop cost: the thread's CPU time from the start of one frame to the
+    // start of the next (events, the frame, the present and the wait), and whether it drew anything.
+    struct LoopPass {
+        double cpuMicros = 0;
+        bool drew = false;
+    };
+    // The window loop: one frame per 1/Time::targetFrameRate seconds, sleeping in between until the next
+    // frame is due (an input wakes it, to be taken in at once), until quit or the window closes. With
+    // `frames` >= 0 it stops after that many frames; `passes` (when given) receives each pass's cost.
+    void RunWindow(int frames = -1, std::vector<LoopPass>* passes = nullptr);
     // While off, frames are drawn on the canvas but not shown in the window (a benchmark times the drawing
     // alone); on by default. Turning it back on shows the whole canvas again.
     void SetPresenting(bool on);
@@ -80,10 +98,17 @@ private:
     NullAudio* nullAudio_ = nullptr;
     EngineContext context_;
     Gui gui_;
+    // The interface pass's components and the Activity::serial they were listed at.
+    std::vector<Component*> guiList_;
+    int64_t guiSerial_ = 0;
     Focus focus_;
     struct Drag;
     std::unique_ptr<Drag> drag_;
     bool presenting_ = true;
+    // A window's game pads, started once its first frame has been presented.
+    bool padsPending_ = false;
+    bool presentedOnce_ = false;
+    void StartGamePads();
 };
 
 }  // namespace zel

@@ -118,6 +118,37 @@ TEST_F(ResourcesTest, CacheStaysWithinItsBudget) {
     EXPECT_EQ(small.CachedBytes(), 0u);
 }
 
+// What another cache charges counts in the budget, and a picture held outside the cache (on screen) is
+// never let go for room: only the unheld ones go, least recently used first.
+TEST_F(ResourcesTest, HeldPicturesStayAndChargedBytesCountInTheBudget) {
+    const size_t one = 64 * 64 * 4 + 512;
+    Resources small(root, 3 * one);
+    for (int i = 0; i < 6; ++i)
+        WritePicture(root, PictureName(i), 64, 64, [i](int, int) { return Solid(uint8_t(i * 30), 0, 0); });
+    auto held = small.Sprite("p0");
+    ASSERT_NE(held, nullptr);
+    const SpriteData* heldAt = held.get();
+    for (int i = 1; i < 6; ++i) ASSERT_NE(small.Sprite(PictureName(i)), nullptr);
+    EXPECT_EQ(small.Sprite("p0").get(), heldAt) << "the held picture was kept, though least recently used";
+    EXPECT_LE(small.CachedBytes(), 3 * one);
+
+    // Another cache's bytes: the unheld pictures make room for them, the held one stays.
+    std::vector<size_t> asked;
+    small.SetTrimmer([&](size_t incoming) { asked.push_back(incoming); });
+    small.Charge(std::ptrdiff_t(2 * one));
+    small.Trim();
+    EXPECT_EQ(small.CachedBytes(), held->bytes + 2 * one) << "the held picture and the charged bytes";
+    EXPECT_EQ(small.Sprite("p0").get(), heldAt);
+    EXPECT_TRUE(asked.empty()) << "the pictures alone made room";
+    // Nothing more to let go: the other cache is asked.
+    small.Trim(one);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], one);
+    small.SetTrimmer(nullptr);
+    small.Charge(-std::ptrdiff_t(2 * one));
+    EXPECT_EQ(small.CachedBytes(), held->bytes);
+}
+
 TEST(NullAudioTest, RecordsWhatWouldPlay) {
     NullAudio audio;
     audio.PlayMusic("music/a.ogg", 0.8f, true);

@@ -173,16 +173,27 @@ std::shared_ptr<const SpriteData> Resources::Sprite(const std::string& path) {
     sizes_[path] = {data->width, data->height};
     // A picture larger than the whole budget is handed out but not kept.
     if (data->bytes > budget_) return data;
-    while (bytes_ + data->bytes > budget_ && !lru_.empty()) {
-        auto victim = cache_.find(lru_.back());
-        bytes_ -= victim->second.data->bytes;
-        cache_.erase(victim);
-        lru_.pop_back();
-    }
+    Trim(data->bytes);
     lru_.push_front(path);
     cache_[path] = Entry{data, lru_.begin()};
     bytes_ += data->bytes;
     return data;
+}
+
+void Resources::Trim(size_t incoming) {
+    if (trimming_) return;
+    trimming_ = true;
+    // From the least recently used end, passing over pictures held elsewhere (on screen).
+    for (auto it = lru_.end(); OverBudget(incoming) && it != lru_.begin();) {
+        --it;
+        auto victim = cache_.find(*it);
+        if (victim->second.data.use_count() > 1) continue;
+        bytes_ -= victim->second.data->bytes;
+        cache_.erase(victim);
+        it = lru_.erase(it);
+    }
+    if (OverBudget(incoming) && trimmer_) trimmer_(incoming);
+    trimming_ = false;
 }
 
 bool Resources::SpriteSize(const std::string& path, int& w, int& h) {

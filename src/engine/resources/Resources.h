@@ -2,7 +2,11 @@
 // Resources by the game's path strings ("Sprites/decorat/pereti/pereti3"): a path maps to a file under the
 // asset root with the extension added. Decoded pictures are cached by path within a byte budget, converted
 // to 32-bit RGBA once, trimmed to their opaque bounds. A path that names no file gives nothing, silently.
+// The budget also covers what other caches built from the pictures charge to it (the renderer's scaled
+// copies); the least recently used picture goes first, and a picture still held outside the cache (on
+// screen: the display list holds it) is never let go.
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -21,12 +25,17 @@ struct SpriteData {
     IRect opaque;                    // opaque bounds within the full picture (top-left origin)
     SDL_Surface* surface = nullptr;  // opaque.w x opaque.h, ARGB8888 with alpha blending; null if fully clear
     size_t bytes = 0;
+    // A stand-in with the picture's shape and no pixels, for a picture that is on screen only as a scaled
+    // copy (the renderer's): its full-size decode need not stay.
+    bool scaledOnly = false;
+    bool Drawable() const { return surface != nullptr || scaledOnly; }
     ~SpriteData();
 };
 
 class Resources {
 public:
-    explicit Resources(std::string assetRoot, size_t budgetBytes = 256u << 20);
+    static constexpr size_t kDefaultBudget = 24u << 20;
+    explicit Resources(std::string assetRoot, size_t budgetBytes = kDefaultBudget);
     const std::string& Root() const { return root_; }
 
     // The decoded picture, or null when the path names no picture (or it cannot be decoded).
@@ -38,7 +47,17 @@ public:
     // The file a picture path maps to (whether or not it exists).
     std::string PictureFile(const std::string& path) const;
 
-    size_t CachedBytes() const { return bytes_; }
+    // Decoded pictures plus what other caches charged.
+    size_t CachedBytes() const { return bytes_ + charged_; }
+    size_t Budget() const { return budget_; }
+    // Another cache's bytes counted in the budget (negative when it lets them go).
+    void Charge(std::ptrdiff_t bytes) { charged_ = size_t(std::ptrdiff_t(charged_) + bytes); }
+    bool OverBudget(size_t incoming = 0) const { return bytes_ + charged_ + incoming > budget_; }
+    // Lets decoded pictures go, least recently used first and none held outside the cache, until `incoming`
+    // more bytes fit; then asks the other cache (SetTrimmer) to do the same with its own.
+    void Trim(size_t incoming = 0);
+    // The other cache's way to let its unused entries go until `incoming` more bytes fit; empty to stop.
+    void SetTrimmer(std::function<void(size_t incoming)> trim) { trimmer_ = std::move(trim); }
     void ClearCache();
     // Forgets which paths named no picture, keeping what is decoded: files that have arrived since (a
     // browser's pack fetched after the first screens) are looked for again.
@@ -48,6 +67,9 @@ private:
     std::string root_;
     size_t budget_;
     size_t bytes_ = 0;
+    size_t charged_ = 0;
+    std::function<void(size_t)> trimmer_;
+    bool trimming_ = false;
     std::list<std::string> lru_;
     struct Entry {
         std::shared_ptr<const SpriteData> data;

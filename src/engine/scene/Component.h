@@ -26,15 +26,20 @@ public:
     // Switched on or off (a switched-off component gets no per-frame step; for an image: not drawn;
     // for a button: ignores presses).
     bool IsEnabled() const { return enabled_; }
-    void SetEnabled(bool on) { enabled_ = on; }
+    void SetEnabled(bool on) {
+        if (enabled_ != on) Activity::Changed();
+        enabled_ = on;
+    }
 
     // Lifecycle, run by the world: Awake when the scene is built (file order), Start once on the first
     // frame the node is active in the hierarchy, Update every frame while active, OnGui in the interface
     // pass, OnDestroy when the node is destroyed.
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void OnGui(Gui&) {}
+    // The base forms do nothing and note that they were reached: a class without a step of its own is then
+    // left out of every later frame's passes (a still frame walks only what can change).
+    virtual void Update() { noUpdate_ = true; }
+    virtual void OnGui(Gui&) { noGui_ = true; }
     virtual void OnDestroy() {}
 
     // Observable state beyond the described fields, for the dump.
@@ -50,6 +55,8 @@ public:
     // comparison rather than a run-time cast.
     virtual const void* TypeToken() const { return nullptr; }
     bool Started() const { return started_; }
+    // Whether the interface pass can skip this component (its class draws nothing there).
+    bool SkipsGui() const { return noGui_; }
 
 private:
     friend class Node;
@@ -60,6 +67,8 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool awoken_ = false;
+    bool noUpdate_ = false;
+    bool noGui_ = false;
 };
 
 }  // namespace zel

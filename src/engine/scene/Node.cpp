@@ -20,6 +20,7 @@ bool Node::ActiveInHierarchy() const {
 void Node::SetActive(bool on) {
     if (active_ == on) return;
     active_ = on;
+    Activity::Changed();
     if (!on) {
         if (World* w = GetWorld()) w->StopTasksBelow(this);
     }
@@ -33,6 +34,7 @@ Node* Node::Child(int index) const {
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
     child->world_ = nullptr;
+    Activity::Changed();
     children_.push_back(std::move(child));
     return children_.back().get();
 }
@@ -42,6 +44,7 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
     if (it == children_.end()) return nullptr;
     auto out = std::move(*it);
     children_.erase(it);
+    Activity::Changed();
     out->parent_ = nullptr;
     return out;
 }
@@ -109,6 +112,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> c) {
     c->node_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    Activity::Changed();
     if (World* w = GetWorld()) w->AdoptComponent(raw);
     return raw;
 }
@@ -116,6 +120,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> c) {
 void Node::Destroy() {
     if (pendingDestroy_) return;
     pendingDestroy_ = true;
+    Activity::Changed();
     if (World* w = GetWorld()) {
         w->StopTasksBelow(this);
         w->toDestroy_.push_back(this);

@@ -13,6 +13,15 @@ class World;
 // The concrete class of a component (see Component::TypeToken).
 const void* ComponentTypeToken(const Component* c);
 
+// Counts the changes that can change which components take part in a frame's passes: a node switched on
+// or off, added, moved or marked for destruction, a component added, switched on or off, or started. The
+// passes that walk the whole tree for that keep their lists while it stands still (a still frame walks
+// nothing it does not need).
+struct Activity {
+    static inline int64_t serial = 1;
+    static void Changed() { ++serial; }
+};
+
 class Node {
 public:
     explicit Node(std::string name);

@@ -144,6 +144,7 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> roots, const std::st
             DestroyNow(r.get());
     }
     roots_ = std::move(keep);
+    Activity::Changed();
     CleanupTasks();
     std::vector<Node*> fresh;
     for (auto& r : roots) {
@@ -164,6 +165,7 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> roots, const std::st
         if (!c->type_) c->type_ = registry_.FindByType(typeid(*c));
         unstarted_.push_back(c);
     }
+    Activity::Changed();
     for (Component* c : created) {
         if (c->awoken_) continue;
         c->awoken_ = true;
@@ -174,6 +176,7 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> roots, const std::st
 void World::AdoptComponent(Component* c) {
     if (!c->type_) c->type_ = registry_.FindByType(typeid(*c));
     unstarted_.push_back(c);
+    Activity::Changed();
     c->awoken_ = true;
     c->Awake();
 }
@@ -188,6 +191,7 @@ Node* World::CreateRoot(const std::string& name) {
     auto n = std::make_unique<Node>(name);
     n->world_ = this;
     roots_.push_back(std::move(n));
+    Activity::Changed();
     return roots_.back().get();
 }
 
@@ -255,6 +259,9 @@ void World::RunStarts() {
     else
         ++phase_;
     frameBegun_ = false;
+    // Nothing switched on, added or started since the last pass found nothing to start: nothing can start.
+    if (startsSerial_ == Activity::serial) return;
+    const int64_t serial = Activity::serial;
     auto list = unstarted_;
     for (Component* c : list) {
         if (c->started_) continue;
@@ -262,19 +269,28 @@ void World::RunStarts() {
         if (!n || n->PendingDestroyInHierarchy() || !n->ActiveInHierarchy() || !c->enabled_) continue;
         c->started_ = true;
         unstarted_.erase(std::find(unstarted_.begin(), unstarted_.end(), c));
+        Activity::Changed();
         c->Start();
     }
+    // Only a pass that started nothing and saw nothing change vouches for the next frame.
+    if (serial == Activity::serial) startsSerial_ = serial;
 }
 
 void World::RunUpdates() {
-    std::vector<Component*> list;
-    std::function<void(Node*)> walk = [&](Node* n) {
-        if (!n->ActiveSelf() || n->PendingDestroy()) return;
-        for (auto& c : n->components_)
-            if (c->started_ && c->enabled_) list.push_back(c.get());
-        for (auto& ch : n->children_) walk(ch.get());
-    };
-    for (auto& r : roots_) walk(r.get());
+    // The components with a step of their own, in tree order, listed again only after a change of
+    // activity (a copy: a step may change the tree under the loop).
+    if (updatesSerial_ != Activity::serial) {
+        updates_.clear();
+        std::function<void(Node*)> walk = [&](Node* n) {
+            if (!n->ActiveSelf() || n->PendingDestroy()) return;
+            for (auto& c : n->components_)
+                if (c->started_ && c->enabled_ && !c->noUpdate_) updates_.push_back(c.get());
+            for (auto& ch : n->children_) walk(ch.get());
+        };
+        for (auto& r : roots_) walk(r.get());
+        updatesSerial_ = Activity::serial;
+    }
+    const std::vector<Component*> list = updates_;
     for (Component* c : list) {
         Node* n = c->node_;
         if (!c->enabled_ || n->PendingDestroyInHierarchy() || !n->ActiveInHierarchy()) continue;
@@ -412,6 +428,7 @@ void World::FlushDestroyed() {
             if (it != roots_.end()) roots_.erase(it);
         }
     }
+    Activity::Changed();
 }
 
 void World::EndFrame() {

@@ -118,6 +118,10 @@ private:
     std::function<bool(const std::string&)> loadGate_;
     std::string lastLoadError_;
     std::vector<Component*> unstarted_;
+    // Activity::serial when RunStarts last found nothing to start, and when the update list was made.
+    int64_t startsSerial_ = 0;
+    int64_t updatesSerial_ = 0;
+    std::vector<Component*> updates_;
     std::vector<Node*> toDestroy_;
     struct TaskEntry {
         Component* owner;

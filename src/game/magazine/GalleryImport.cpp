@@ -17,8 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Our recipe sits right after the picture's header; nothing past this is needed to find it.
-constexpr size_t kMaxHeadBytes = 1u << 20;
+// Our recipe sits right after the picture's header, before its first scan; nothing past that is read, and
+// never more than this much of a file (a picture whose header runs longer has no recipe of ours).
+constexpr size_t kMaxHeadBytes = 64u << 10;
+// The first read of a picture: our own pictures' whole header fits in it.
+constexpr size_t kFirstReadBytes = 4u << 10;
 // An album with more pictures than this is read only this far.
 constexpr size_t kMaxPictures = 4096;
 
@@ -28,8 +31,32 @@ bool IsJpegName(const fs::path& p) {
     return ext == ".jpg" || ext == ".jpeg";
 }
 
-// The head of a regular file, read without following a link at its last step; false when it is not one.
-bool ReadHead(const fs::path& file, std::vector<unsigned char>& out) {
+// Whether `head` (a file's first bytes) already holds every segment before the picture's first scan:
+// walking the JPEG segment lengths reaches a start-of-scan or end marker, or something that is no JPEG.
+// Reading stops there, so the image data is never read.
+bool HeadComplete(const std::vector<unsigned char>& head) {
+    constexpr unsigned char kMarker = 0xFF, kSos = 0xDA, kEoi = 0xD9;
+    if (head.size() < 2) return false;
+    if (head[0] != kMarker) return true;
+    size_t at = 2;
+    while (at < head.size()) {
+        if (head[at] != kMarker) return true;
+        while (at < head.size() && head[at] == kMarker) ++at;
+        if (at >= head.size()) return false;
+        const unsigned char marker = head[at++];
+        if (marker == kSos || marker == kEoi) return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (at + 2 > head.size()) return false;
+        const size_t length = (size_t(head[at]) << 8) | head[at + 1];
+        if (length < 2) return true;
+        at += length;
+    }
+    return false;
+}
+
+// The head of a regular file up to its first scan (at most kMaxHeadBytes), read without following a link
+// at its last step; false when it is not one. `bytesRead` grows by what was read.
+bool ReadHead(const fs::path& file, std::vector<unsigned char>& out, size_t& bytesRead) {
     out.clear();
     // O_NONBLOCK and O_NOCTTY: a FIFO or a terminal in the album must neither hold the game nor become
     // its controlling terminal before fstat turns it away.
@@ -40,16 +67,23 @@ bool ReadHead(const fs::path& file, std::vector<unsigned char>& out) {
         close(fd);
         return false;
     }
-    out.resize(std::min<size_t>(kMaxHeadBytes, size_t(st.st_size)));
-    size_t got = 0;
-    while (got < out.size()) {
-        ssize_t n = read(fd, out.data() + got, out.size() - got);
+    const size_t limit = std::min<size_t>(kMaxHeadBytes, size_t(st.st_size));
+    size_t got = 0, want = std::min(kFirstReadBytes, limit);
+    out.resize(limit);
+    while (got < limit) {
+        ssize_t n = read(fd, out.data() + got, want - got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += size_t(n);
+        if (got < want) continue;
+        out.resize(got);
+        if (HeadComplete(out)) break;
+        out.resize(limit);
+        want = std::min(limit, want * 2);
     }
     close(fd);
     out.resize(got);
+    bytesRead += got;
     return true;
 }
 
@@ -91,7 +125,7 @@ AlbumScan ScanAlbum(const std::string& album) {
         }
         RecipeError why = RecipeError::None;
         std::optional<CoverRecipe> recipe;
-        if (ReadHead(file, head)) recipe = ReadCoverRecipe(head, &why);
+        if (ReadHead(file, head, scan.bytesRead)) recipe = ReadCoverRecipe(head, &why);
         if (!recipe) {
             Log::Info("gallery import: '" + name.filename().string() +
                       "' skipped: " + (why == RecipeError::None ? "not a readable file" : RecipeErrorText(why)));

@@ -11,11 +11,12 @@ struct AlbumScan {
     std::vector<CoverRecipe> recipes;  // the whole, in-range recipes found, in file-name order
     int pictures = 0;                  // JPEG files looked at
     int skipped = 0;                   // of those, the ones that gave no recipe
+    size_t bytesRead = 0;              // bytes read from the pictures (their heads up to the first scan)
 };
 
 // Reads the JPEG pictures (".jpg", ".jpeg") directly inside `album`. Only files in the album are read: a
 // symbolic link is followed only to a regular file in the album itself, folders are not entered, and each
-// picture's head (where the recipe sits) is read, never more than a bounded amount. A missing album scans
+// picture's head (where the recipe sits) is read up to its first scan, never more than 64 KiB. A missing album scans
 // as empty, and so does one that is a link leading out of the folder that holds it.
 AlbumScan ScanAlbum(const std::string& album);
 

@@ -21,6 +21,7 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "game/magazine/CoverRecipe.h"
+#include "game/magazine/GalleryImport.h"
 #include "game/magazine/LoadReviste.h"
 #include "game/magazine/ScreenShot.h"
 #include "game/wardrobe/CharacterInit.h"
@@ -250,6 +251,54 @@ TEST_F(GalleryImportTest, ADeletedCoverComesBackOnceAsItWasWithoutTouchingTheWar
     Tap("Canvas/Shelf/Open");
     EXPECT_TRUE(N("Canvas/Shelf/Panel")->ActiveSelf());
     EXPECT_EQ(C<Image>("Canvas/Shelf/Panel/Cover/Title")->Sprite(), "Sprites/revista/titluri/titlu8");
+}
+
+// The scan reads a picture only up to its first scan, never its image data and never more than 64 KiB,
+// wherever the recipe lies in the header.
+TEST_F(GalleryImportTest, TheScanReadsEachPictureOnlyUpToItsFirstScan) {
+    // A full-size cover with detail, so its image data is nearly all of its bytes.
+    RgbImage big{1080, 1920, std::vector<uint8_t>(size_t(1080) * 1920 * 3)};
+    for (size_t i = 0; i < big.pixels.size(); ++i) big.pixels[i] = uint8_t((i * 2654435761u) >> 24);
+    auto cover = EncodeJpeg(big, 92, RecipeOf(kRecord));
+    ASSERT_TRUE(cover);
+    const Bytes coverBytes(cover->begin(), cover->end());
+    const auto firstScan = [](const Bytes& b) {
+        for (size_t i = 2; i + 1 < b.size(); ++i)
+            if (b[i] == 0xFF && b[i + 1] == 0xDA) return i;
+        return b.size();
+    };
+    // A recipe behind a foreign header segment of `pad` bytes.
+    const auto behind = [](size_t pad) {
+        Bytes b = WithComment(RecipeOf(kRecord));
+        Bytes seg = {0xFF, 0xE1, static_cast<unsigned char>((pad + 2) >> 8), static_cast<unsigned char>((pad + 2) & 0xFF)};
+        seg.resize(seg.size() + pad, 'x');
+        b.insert(b.begin() + 2, seg.begin(), seg.end());
+        return b;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool found;
+        size_t mostRead;
+    };
+    const std::vector<Case> cases = {
+        {"our cover", coverBytes, true, firstScan(coverBytes) + 4096},
+        {"a recipe behind 40 KiB of header", behind(40000), true, 64u << 10},
+        {"a recipe behind 65000 bytes and a second segment", [&] {
+             Bytes b = behind(65000);
+             Bytes more = behind(1000);
+             b.insert(b.begin() + 2, more.begin() + 2, more.begin() + 2 + 1004);
+             return b;
+         }(), false, 64u << 10},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(album);
+        fs::create_directories(album);
+        Put("picture.jpg", c.bytes);
+        const AlbumScan scan = ScanAlbum(album);
+        EXPECT_EQ(scan.recipes.size(), c.found ? 1u : 0u) << c.name;
+        EXPECT_LE(scan.bytesRead, c.mostRead) << c.name;
+    }
 }
 
 TEST_F(GalleryImportTest, DamagedAndForeignPicturesAreSkippedAndCountedAndTheArchiveIsUnchanged) {

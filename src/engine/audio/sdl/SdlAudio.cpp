@@ -12,6 +12,11 @@ namespace zel {
 namespace {
 
 constexpr int kChannels = 16;
+// The rate of every sound in our pack: the device runs at it, so music streams without a resampler in
+// the audio thread (at 44100 the thread spent more on resampling than on mixing). 1024 frames at this rate
+// are the same 46 ms of latency as 2048 at 44100.
+constexpr int kRate = 22050;
+constexpr int kBufferFrames = 1024;
 
 int MixerVolume(float v) {
     if (v < 0) v = 0;
@@ -40,7 +45,7 @@ public:
         }
         // Ogg support is optional: without it the .wav files still play.
         if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Debug(std::string("no ogg decoder: ") + Mix_GetError());
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
             Log::Warn(std::string("cannot open the audio device: ") + Mix_GetError());
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -74,15 +74,23 @@ bool ReadSurface(const SDL_Surface* surface, IRect rect, RgbImage& out);
 // Good-quality resampled (and mirrored) copies of sprites, cached by (path, size, mirror) within a budget.
 class ScaledSprites {
 public:
-    explicit ScaledSprites(size_t budgetBytes) : budget_(budgetBytes) {}
+    // The copies' bytes count in the resources' budget too; unused copies go when it runs over.
+    ScaledSprites(Resources& res, size_t budgetBytes);
+    ~ScaledSprites();
+    ScaledSprites(const ScaledSprites&) = delete;
+    ScaledSprites& operator=(const ScaledSprites&) = delete;
     // The opaque part of `data` drawn at full size w x h; `offset` is where it sits inside that w x h box.
     std::shared_ptr<const OwnedSurface> Find(const std::string& path, int w, int h, bool flip, IRect& offset);
     std::shared_ptr<const OwnedSurface> Make(const std::string& path, const SpriteData& data, int w, int h, bool flip,
                                              IRect& offset);
     size_t Bytes() const { return bytes_; }
     void Clear();
+    // Lets unused copies go, least recently used first (none a display list still holds), while the
+    // resources' budget cannot take `incoming` more bytes or this cache is over its own.
+    void Trim(size_t incoming);
 
 private:
+    Resources& res_;
     struct Entry {
         std::shared_ptr<const OwnedSurface> surface;
         IRect offset;
@@ -168,11 +176,13 @@ private:
     // Display list building (DisplayList.cpp).
     void Build(World& world, const Gui& gui);
     void AddNode(Node* node, float parentAlpha);
-    void AddImage(Node* node, float alpha);
-    void AddSlider(Node* node, float alpha);
-    void AddScrollbar(Node* node, float alpha);
-    void AddText(Node* node, float alpha);
-    void AddParticles(Node* node, float alpha);
+    // A node's components that draw, found in one pass over its list (the first of each type).
+    struct Parts;
+    void AddImage(Node* node, const Parts& parts, float alpha);
+    void AddSlider(Node* node, const Parts& parts, float alpha);
+    void AddScrollbar(Node* node, const Parts& parts, float alpha);
+    void AddText(Node* node, const Parts& parts, float alpha);
+    void AddParticles(Node* node, const Parts& parts, float alpha);
     void AddGui(const Gui& gui);
     // A sprite stretched into `full` (its whole picture, transparent borders included), cut to `crop`.
     // `owner` identifies the thing drawing it, so a size that changes every frame is not resampled each time.
@@ -204,15 +214,32 @@ private:
     const void* held_ = nullptr;
     bool overlay_ = false;    // the interface items being listed are platform overlays
     bool offscreen_ = false;  // listing a picture of one node (CaptureNode): no size histories
-    struct SizeTrack {
+    // What the renderer remembers of each thing it draws (an image, a slider's part, an interface item),
+    // so a frame that draws it as before looks nothing up by path and builds no cache key.
+    struct Memo {
+        // The size drawn at on frame `frame`; `animating` while it changed (no scaled copy then).
         int w = 0, h = 0;
-        int64_t frame = 0;
+        int64_t frame = -1;  // none yet (frames count from 1)
         bool animating = false;
+        int64_t used = 0;  // the last frame that listed it
+        // The picture its path named when last resolved.
+        std::string path;
+        std::shared_ptr<const SpriteData> data;
+        // Its shape alone, once it is drawn only through a scaled copy (data is then let go).
+        std::shared_ptr<const SpriteData> stub;
+        // The scaled copy last drawn for it, of which picture, size and mirroring.
+        const SpriteData* copyOf = nullptr;
+        int copyW = 0, copyH = 0;
+        bool copyFlip = false;
+        IRect offset;
+        std::shared_ptr<const OwnedSurface> copy;
     };
+    // The decoded picture `path` names, for `owner` (null owner: looked up every time).
+    std::shared_ptr<const SpriteData> Resolve(const void* owner, const std::string& path);
     // A second build within one game frame (a whole redraw asked for at once) draws as the first did.
     bool rebuild_ = false;
     double lastBuildTime_ = -1;
-    std::unordered_map<const void*, SizeTrack> sizeTrack_;
+    std::unordered_map<const void*, Memo> memo_;
 };
 
 }  // namespace canvas

@@ -49,6 +49,23 @@ constexpr int64_t kMaxScaledArea = int64_t(kCanvasWidth) * kCanvasHeight * 3;
 
 }  // namespace
 
+struct CanvasRenderer::Parts {
+    Image* image = nullptr;
+    Button* button = nullptr;
+    RectMask* mask = nullptr;
+    Slider* slider = nullptr;
+    Scrollbar* scrollbar = nullptr;
+    Text* text = nullptr;
+    ParticleEffect* particles = nullptr;
+};
+
+namespace {
+template <class T>
+void Take(T*& slot, Component* c, const void* token) {
+    if (!slot && token == T::StaticTypeToken()) slot = static_cast<T*>(c);
+}
+}  // namespace
+
 void CanvasRenderer::Build(World& world, const Gui& gui) {
     items_.clear();
     ++frame_;
@@ -63,8 +80,27 @@ void CanvasRenderer::Build(World& world, const Gui& gui) {
     for (Node* root : world.Roots()) AddNode(root, 1.0f);
     clip_ = kCanvasRect;
     AddGui(gui);
-    // Forget size histories of things no longer drawn (destroyed nodes, finished items).
-    if ((frame_ & 255) == 0) std::erase_if(sizeTrack_, [this](const auto& kv) { return kv.second.frame < frame_ - 2; });
+    // Forget what was remembered of things no longer drawn (destroyed nodes, finished items), so the
+    // pictures only they held can leave the cache.
+    if ((frame_ % 24) == 0) std::erase_if(memo_, [this](const auto& kv) { return kv.second.used < frame_ - 2; });
+}
+
+std::shared_ptr<const SpriteData> CanvasRenderer::Resolve(const void* owner, const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (!owner || offscreen_) return res_.Sprite(path);
+    Memo& m = memo_[owner];
+    m.used = frame_;
+    // The same path as last time: the same picture, still held here (a path that named none is asked again,
+    // since its file may have arrived since).
+    if (m.path == path) {
+        if (m.data) return m.data;
+        if (m.stub) return m.stub;
+    }
+    m.data = res_.Sprite(path);
+    m.stub.reset();
+    m.copy.reset();
+    m.path = path;
+    return m.data;
 }
 
 void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
@@ -76,11 +112,22 @@ void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
     // A mask cuts its own drawing and everything below it to its rectangle.
     const IRect outerClip = clip_;
     const float outerShade = shade_;
+    Parts parts;
+    for (auto& c : node->Components()) {
+        const void* token = ComponentTypeToken(c.get());
+        Take(parts.image, c.get(), token);
+        Take(parts.button, c.get(), token);
+        Take(parts.mask, c.get(), token);
+        Take(parts.slider, c.get(), token);
+        Take(parts.scrollbar, c.get(), token);
+        Take(parts.text, c.get(), token);
+        Take(parts.particles, c.get(), token);
+    }
     if (held_) {
-        Button* button = node->GetComponent<Button>();
+        Button* button = parts.button;
         if (button && button == held_ && button->AcceptsPress()) shade_ = kPressedShade;
     }
-    if (node->GetComponent<RectMask>()) {
+    if (parts.mask) {
         clip_ = Intersect(clip_, CanvasRect(node, &res_));
         if (clip_.Empty()) {
             clip_ = outerClip;
@@ -88,21 +135,21 @@ void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
             return;
         }
     }
-    AddImage(node, alpha);
-    AddSlider(node, alpha);
-    AddScrollbar(node, alpha);
-    AddText(node, alpha);
-    AddParticles(node, alpha);
+    AddImage(node, parts, alpha);
+    AddSlider(node, parts, alpha);
+    AddScrollbar(node, parts, alpha);
+    AddText(node, parts, alpha);
+    AddParticles(node, parts, alpha);
     for (auto& child : node->Children()) AddNode(child.get(), alpha);
     clip_ = outerClip;
     shade_ = outerShade;
 }
 
-void CanvasRenderer::AddImage(Node* node, float alpha) {
-    Image* img = node->GetComponent<Image>();
+void CanvasRenderer::AddImage(Node* node, const Parts& parts, float alpha) {
+    Image* img = parts.image;
     if (!img || !img->IsEnabled() || img->Sprite().empty()) return;
-    auto data = res_.Sprite(img->Sprite());
-    if (!data || !data->surface) return;
+    auto data = Resolve(img, img->Sprite());
+    if (!data || !data->Drawable()) return;
     IRect r = CanvasRect(node, &res_);
     if (r.Empty()) return;
     if (img->preserveAspect) {
@@ -116,7 +163,7 @@ void CanvasRenderer::AddImage(Node* node, float alpha) {
     c.r *= shade_;
     c.g *= shade_;
     c.b *= shade_;
-    if (Button* button = node->GetComponent<Button>(); button && !button->interactable) {
+    if (Button* button = parts.button; button && !button->interactable) {
         // A button that cannot be pressed is shown greyed, as the player expects.
         c.r *= 0.55f;
         c.g *= 0.55f;
@@ -126,8 +173,8 @@ void CanvasRenderer::AddImage(Node* node, float alpha) {
     AddSprite(img->Sprite(), data, r, node->WorldScale().x < 0, c, kCanvasRect, img);
 }
 
-void CanvasRenderer::AddSlider(Node* node, float alpha) {
-    Slider* slider = node->GetComponent<Slider>();
+void CanvasRenderer::AddSlider(Node* node, const Parts& parts, float alpha) {
+    Slider* slider = parts.slider;
     if (!slider) return;
     IRect r = CanvasRect(node, &res_);
     if (r.Empty()) return;
@@ -135,21 +182,21 @@ void CanvasRenderer::AddSlider(Node* node, float alpha) {
     int fillW = Round(float(r.w) * t);
     IRect fillPart{r.x, r.y, fillW, r.h};
     // The filled part shows the left of the full-size fill picture, so moving the value needs no rescale.
-    auto fill = res_.Sprite(slider->fillSprite);
-    if (fill && fill->surface) {
+    auto fill = Resolve(&slider->fillSprite, slider->fillSprite);
+    if (fill && fill->Drawable()) {
         if (fillW > 0) AddSprite(slider->fillSprite, fill, r, false, {1, 1, 1, alpha}, fillPart, &slider->fillSprite);
     } else if (fillW > 0) {
         AddFill(fillPart, {kFillColor.r, kFillColor.g, kFillColor.b, kFillColor.a * alpha});
     }
     int hx = r.x + fillW, hy = r.y + r.h / 2;
-    auto handle = res_.Sprite(slider->handleSprite);
-    if (handle && handle->surface) {
+    auto handle = Resolve(&slider->handleSprite, slider->handleSprite);
+    if (handle && handle->Drawable()) {
         Vec3 s = node->WorldScale();
         int w = std::max(1, Round(float(handle->width) * std::fabs(s.x)));
         int h = std::max(1, Round(float(handle->height) * std::fabs(s.y)));
         AddSprite(slider->handleSprite, handle, {hx - w / 2, hy - h / 2, w, h}, false, {1, 1, 1, alpha}, kCanvasRect,
                   &slider->handleSprite);
-    } else if (slider->handleSprite.empty() && fill && fill->surface) {
+    } else if (slider->handleSprite.empty() && fill && fill->Drawable()) {
         // A fill picture with no handle is a progress bar: nothing to grab.
     } else {
         int side = r.h + r.h / 2;
@@ -158,15 +205,15 @@ void CanvasRenderer::AddSlider(Node* node, float alpha) {
     }
 }
 
-void CanvasRenderer::AddScrollbar(Node* node, float alpha) {
-    Scrollbar* bar = node->GetComponent<Scrollbar>();
+void CanvasRenderer::AddScrollbar(Node* node, const Parts& parts, float alpha) {
+    Scrollbar* bar = parts.scrollbar;
     if (!bar) return;
     IRect r = CanvasRect(node, &res_);
     if (r.Empty()) return;
     float t = Clamp01(bar->Value());
-    auto handle = res_.Sprite(bar->handleSprite);
+    auto handle = Resolve(&bar->handleSprite, bar->handleSprite);
     int w, h;
-    if (handle && handle->surface) {
+    if (handle && handle->Drawable()) {
         Vec3 s = node->WorldScale();
         w = std::max(1, Round(float(handle->width) * std::fabs(s.x)));
         h = std::max(1, Round(float(handle->height) * std::fabs(s.y)));
@@ -180,14 +227,14 @@ void CanvasRenderer::AddScrollbar(Node* node, float alpha) {
     // As the pointer sets it: a vertical bar's value runs from 0 at the bottom to 1 at the top.
     IRect box = bar->vertical ? IRect{r.x + (r.w - w) / 2, r.y + Round(float(r.h - h) * (1.0f - t)), w, h}
                               : IRect{r.x + Round(float(r.w - w) * t), r.y + (r.h - h) / 2, w, h};
-    if (handle && handle->surface)
+    if (handle && handle->Drawable())
         AddSprite(bar->handleSprite, handle, box, false, {1, 1, 1, alpha}, kCanvasRect, &bar->handleSprite);
     else
         AddFill(box, {kScrollHandleColor.r, kScrollHandleColor.g, kScrollHandleColor.b, kScrollHandleColor.a * alpha});
 }
 
-void CanvasRenderer::AddText(Node* node, float alpha) {
-    Text* text = node->GetComponent<Text>();
+void CanvasRenderer::AddText(Node* node, const Parts& parts, float alpha) {
+    Text* text = parts.text;
     if (!text) return;
     text->drawn = {};
     if (!text->IsEnabled() || text->GetText().empty()) return;
@@ -205,14 +252,14 @@ void CanvasRenderer::AddText(Node* node, float alpha) {
     text->drawn = AddTextBox(text->GetText(), px, text->bold, c, box, int(text->align));
 }
 
-void CanvasRenderer::AddParticles(Node* node, float alpha) {
-    ParticleEffect* fx = node->GetComponent<ParticleEffect>();
+void CanvasRenderer::AddParticles(Node* node, const Parts& parts, float alpha) {
+    ParticleEffect* fx = parts.particles;
     if (!fx || !fx->IsEnabled() || fx->Particles().empty()) return;
     Vec3 p = node->WorldPosition();
     float scale = std::fabs(node->WorldScale().x);
     float cx = p.x, cy = kCanvasHeight - p.y;
-    auto data = res_.Sprite(fx->sprite);
-    bool haveSprite = data && data->surface;
+    auto data = Resolve(&fx->sprite, fx->sprite);
+    bool haveSprite = data && data->Drawable();
     for (const auto& particle : fx->Particles()) {
         float fade = particle.life > 0 ? 1.0f - particle.age / particle.life : 0.0f;
         Color c{fx->color.r, fx->color.g, fx->color.b, fx->color.a * alpha * Clamp01(fade)};
@@ -241,10 +288,10 @@ void CanvasRenderer::AddGui(const Gui& gui) {
         overlay_ = item.overlay;
         switch (item.kind) {
             case Gui::Item::Kind::Texture: {
-                auto data = res_.Sprite(item.sprite);
-                if (!data || !data->surface) break;
                 // Interface items have no object behind them; their place in the pass stands in for one.
                 const void* owner = reinterpret_cast<const void*>(uintptr_t(i) * 2 + 1);
+                auto data = Resolve(owner, item.sprite);
+                if (!data || !data->Drawable()) break;
                 AddSprite(item.sprite, data, item.rect, false, item.color, kCanvasRect, owner);
                 break;
             }
@@ -257,9 +304,21 @@ void CanvasRenderer::AddGui(const Gui& gui) {
     overlay_ = false;
 }
 
-void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<const SpriteData>& data, IRect full,
+void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<const SpriteData>& given, IRect full,
                                bool flip, Color tint, IRect crop, const void* owner) {
-    if (full.Empty() || !data || !data->surface) return;
+    if (full.Empty() || !given || !given->Drawable()) return;
+    Memo* m = owner && !offscreen_ ? &memo_[owner] : nullptr;
+    std::shared_ptr<const SpriteData> data = given;
+    if (data->scaledOnly && !(m && m->copy && m->copyOf == data.get() && m->copyW == full.w && m->copyH == full.h &&
+                              m->copyFlip == flip)) {
+        // Drawn otherwise than as its scaled copy: the full picture is needed again.
+        data = res_.Sprite(path);
+        if (m) {
+            m->data = data;
+            m->stub.reset();
+        }
+        if (!data || !data->surface) return;
+    }
     DrawItem item;
     item.overlay = overlay_;
     item.a = ToByte(tint.a);
@@ -275,22 +334,52 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
         item.keep = data;
     } else {
         IRect offset;
-        auto copy = scaled_.Find(path, full.w, full.h, flip, offset);
+        std::shared_ptr<const OwnedSurface> copy;
+        if (m && m->copy && m->copyOf == data.get() && m->copyW == full.w && m->copyH == full.h && m->copyFlip == flip) {
+            // Drawn as on the last frame: the same copy, found without a key.
+            copy = m->copy;
+            offset = m->offset;
+        } else {
+            copy = scaled_.Find(path, full.w, full.h, flip, offset);
+        }
         if (!copy) {
             bool steady = true;
-            if (owner && !offscreen_) {
-                auto it = sizeTrack_.find(owner);
+            if (m) {
                 // A size that differs from the one drawn on the previous frame is being animated; drawn
                 // again within the same game frame, it is drawn the way it was a moment ago.
-                if (it != sizeTrack_.end() && it->second.frame == frame_ - 1) {
-                    const bool same = it->second.w == full.w && it->second.h == full.h;
-                    if (!same || (rebuild_ && it->second.animating)) steady = false;
+                if (m->frame == frame_ - 1) {
+                    const bool same = m->w == full.w && m->h == full.h;
+                    if (!same || (rebuild_ && m->animating)) steady = false;
                 }
             }
             if (Area(full) > kMaxScaledArea) steady = false;
             if (steady) copy = scaled_.Make(path, *data, full.w, full.h, flip, offset);
         }
-        if (owner && !offscreen_) sizeTrack_[owner] = SizeTrack{full.w, full.h, frame_, !copy};
+        if (m) {
+            m->w = full.w;
+            m->h = full.h;
+            m->frame = frame_;
+            m->animating = !copy;
+            m->used = frame_;
+            m->copy = copy;
+            m->copyOf = data.get();
+            m->copyW = full.w;
+            m->copyH = full.h;
+            m->copyFlip = flip;
+            m->offset = offset;
+            if (copy && m->data && m->data == data && !data->scaledOnly) {
+                // On screen only through its copy: a stand-in of its shape takes the picture's place here,
+                // so the full-size decode is no longer held and the cache may let it go.
+                auto stub = std::make_shared<SpriteData>();
+                stub->width = data->width;
+                stub->height = data->height;
+                stub->opaque = data->opaque;
+                stub->scaledOnly = true;
+                m->stub = stub;
+                m->data.reset();
+                m->copyOf = stub.get();
+            }
+        }
         if (copy) {
             item.src = copy->surface;
             item.dst = {full.x + offset.x, full.y + offset.y, offset.w, offset.h};

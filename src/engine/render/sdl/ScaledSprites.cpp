@@ -2,6 +2,7 @@
 // blitter's own scaling is nearest-neighbour and costs several times a plain blit).
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/sdl/Canvas.h"
@@ -81,11 +82,20 @@ SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip) {
     const int sw = src->w, sh = src->h;
     Taps tx = MakeTaps(sw, w), ty = MakeTaps(sh, h);
 
-    // Filtering works on premultiplied colour, so transparent pixels do not darken the edges.
-    std::vector<float> rows(size_t(w) * size_t(sh) * 4);
-    for (int y = 0; y < sh; ++y) {
+    // Filtering works on premultiplied colour, so transparent pixels do not darken the edges. The rows
+    // filtered across are kept only while the output rows need them (a ring as deep as the most source
+    // rows one output row takes): a picture of 1000x1300 shrunk to 700x910 needs a few rows of floats, not
+    // 14 MiB of them.
+    int depth = 1;
+    for (int y = 0; y < h; ++y) depth = std::max(depth, ty.count[size_t(y)]);
+    depth += 1;
+    std::vector<float> ring(size_t(w) * size_t(depth) * 4);
+    std::vector<int> held(size_t(depth), -1);
+    auto filteredRow = [&](int y) -> const float* {
+        float* o = ring.data() + size_t(y % depth) * size_t(w) * 4;
+        if (held[size_t(y % depth)] == y) return o;
+        held[size_t(y % depth)] = y;
         auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + size_t(y) * src->pitch);
-        float* o = rows.data() + size_t(y) * size_t(w) * 4;
         for (int x = 0; x < w; ++x) {
             float acc[4] = {0, 0, 0, 0};
             const float* wt = tx.weights.data() + tx.start[size_t(x)];
@@ -105,16 +115,20 @@ SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip) {
             d[2] = acc[2];
             d[3] = acc[3];
         }
-    }
+        return o;
+    };
+    std::vector<const float*> rowsOf;
     for (int y = 0; y < h; ++y) {
         auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(y) * out->pitch);
         const float* wt = ty.weights.data() + ty.start[size_t(y)];
         int j0 = ty.first[size_t(y)];
         int n = ty.count[size_t(y)];
+        rowsOf.resize(size_t(n));
+        for (int k = 0; k < n; ++k) rowsOf[size_t(k)] = filteredRow(j0 + k);
         for (int x = 0; x < w; ++x) {
             float acc[4] = {0, 0, 0, 0};
             for (int k = 0; k < n; ++k) {
-                const float* s = rows.data() + (size_t(j0 + k) * size_t(w) + size_t(x)) * 4;
+                const float* s = rowsOf[size_t(k)] + size_t(x) * 4;
                 acc[0] += s[0] * wt[k];
                 acc[1] += s[1] * wt[k];
                 acc[2] += s[2] * wt[k];
@@ -160,6 +174,28 @@ std::string Key(const std::string& path, int w, int h, bool flip) {
 }
 }  // namespace
 
+ScaledSprites::ScaledSprites(Resources& res, size_t budgetBytes) : res_(res), budget_(budgetBytes) {
+    res_.SetTrimmer([this](size_t incoming) { Trim(incoming); });
+}
+
+ScaledSprites::~ScaledSprites() {
+    res_.SetTrimmer(nullptr);
+    res_.Charge(-std::ptrdiff_t(bytes_));
+}
+
+void ScaledSprites::Trim(size_t incoming) {
+    for (auto it = lru_.end(); (res_.OverBudget(incoming) || bytes_ + incoming > budget_) && it != lru_.begin();) {
+        --it;
+        auto victim = entries_.find(*it);
+        if (victim->second.surface.use_count() > 1) continue;
+        const size_t b = victim->second.surface->Bytes();
+        bytes_ -= b;
+        res_.Charge(-std::ptrdiff_t(b));
+        entries_.erase(victim);
+        it = lru_.erase(it);
+    }
+}
+
 std::shared_ptr<const OwnedSurface> ScaledSprites::Find(const std::string& path, int w, int h, bool flip,
                                                         IRect& offset) {
     auto it = entries_.find(Key(path, w, h, flip));
@@ -178,20 +214,19 @@ std::shared_ptr<const OwnedSurface> ScaledSprites::Make(const std::string& path,
     auto owned = std::make_shared<const OwnedSurface>(s);
     size_t bytes = owned->Bytes();
     if (bytes > budget_) return owned;
-    while (bytes_ + bytes > budget_ && !lru_.empty()) {
-        auto victim = entries_.find(lru_.back());
-        bytes_ -= victim->second.surface->Bytes();
-        entries_.erase(victim);
-        lru_.pop_back();
-    }
+    // Unused copies go first, then unused decoded pictures.
+    Trim(bytes);
+    res_.Trim(bytes);
     std::string key = Key(path, w, h, flip);
     lru_.push_front(key);
     entries_[key] = Entry{owned, offset, lru_.begin()};
     bytes_ += bytes;
+    res_.Charge(std::ptrdiff_t(bytes));
     return owned;
 }
 
 void ScaledSprites::Clear() {
+    res_.Charge(-std::ptrdiff_t(bytes_));
     entries_.clear();
     lru_.clear();
     bytes_ = 0;

@@ -249,7 +249,7 @@ void BlendFill(SDL_Surface* canvas, const IRect& r, const DrawItem& item) {
 SDL_Rect ToSdl(const IRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(Resources& res) : res_(res), scaled_(kScaledBudget), text_(res.Root()) {
+CanvasRenderer::CanvasRenderer(Resources& res) : res_(res), scaled_(res, kScaledBudget), text_(res.Root()) {
     canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas_) {
         Log::Error(std::string("cannot create the drawing canvas: ") + SDL_GetError());

@@ -40,6 +40,10 @@ public:
         // The window's surface is made without GL only while this hint is off; otherwise SDL builds it on a
         // GL renderer (slower to start, far more memory). It is read once, when the first surface is made.
         if (path != WindowPath::Gl) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+        // With no session bus in the environment, the bus library that SDL's video start opens would search
+        // the PATH for a bus launcher and run it (a fork and exec in every window start, for a fresh bus
+        // no other program is on). Say there is none instead; a bus that is there is used as before.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("no display for a window: ") + SDL_GetError());
             return false;
