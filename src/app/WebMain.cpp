@@ -146,7 +146,11 @@ int main(int argc, char** argv) {
 
     zel::app::MainHooks hooks;
     // The canvas is laid out by the page; the window has its pixels and follows it (FollowCanvas).
-    hooks.adjustOptions = [](zel::EngineOptions& options) { options.windowSizing = zel::WindowSizing::Pixels; };
+    hooks.adjustOptions = [](zel::EngineOptions& options) {
+        options.windowSizing = zel::WindowSizing::Pixels;
+        // The page's build has no threads to open the window on ahead.
+        options.openWindowAhead = false;
+    };
     hooks.installPlatform = [](zel::Engine& engine) {
         zel::InstallWebPlatform(engine.Context(), engine.GetWorld(), engine.GetRenderer());
     };

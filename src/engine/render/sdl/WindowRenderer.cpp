@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -30,13 +31,16 @@ public:
     WindowRenderer(Resources& res, WindowSizing sizing) : CanvasRenderer(res), sizing_(sizing) {}
 
     ~WindowRenderer() override {
+        if (opener_.joinable()) opener_.join();
         if (watching_) SDL_DelEventWatch(&WindowRenderer::Watch, this);
         Close();
         if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    bool Open(int width, int height, WindowPath path) {
+    bool Open(int width, int height, WindowPath path, bool ahead) {
         if (!Ok()) return false;
+        // Both set here, on the game's thread, before any other thread could read the hints or the
+        // environment.
         // The window's surface is made without GL only while this hint is off; otherwise SDL builds it on a
         // GL renderer (slower to start, far more memory). It is read once, when the first surface is made.
         if (path != WindowPath::Gl) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
@@ -44,6 +48,29 @@ public:
         // the PATH for a bus launcher and run it (a fork and exec in every window start, for a fresh bus
         // no other program is on). Say there is none instead; a bus that is there is used as before.
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+        if (!ahead) return OpenNow(width, height, path) && Attach();
+        // Until the window is there, its size is the one it is being made at (the frames before it shows
+        // lay out for that size, as they would a moment later).
+        expectedW_ = sizing_ == WindowSizing::Pixels ? width : std::max(width, canvas::kMinWindowWidth);
+        expectedH_ = sizing_ == WindowSizing::Pixels ? height : std::max(height, canvas::kMinWindowHeight);
+        // SDL's own start (its thread-local errors, its clock) is made here, once, before two threads can
+        // reach it; the video start itself runs on the opener.
+        SDL_Init(0);
+        opening_ = true;
+        opener_ = std::thread([this, width, height, path] { openedAhead_ = OpenNow(width, height, path); });
+        return true;
+    }
+
+    bool FinishOpening() override {
+        if (!opening_) return !failed_;
+        opener_.join();
+        opening_ = false;
+        failed_ = !openedAhead_ || !Attach();
+        return !failed_;
+    }
+
+    // The window's making, on whichever thread: the video start, the window and its surface or renderer.
+    bool OpenNow(int width, int height, WindowPath path) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("no display for a window: ") + SDL_GetError());
             return false;
@@ -75,18 +102,25 @@ public:
             }
         }
         if (!ok && !OpenGl()) return false;
+        return true;
+    }
+
+    // Done on the thread that runs the game once the window is there.
+    bool Attach() {
         SDL_AddEventWatch(&WindowRenderer::Watch, this);
         watching_ = true;
         return true;
     }
 
     void Present() override {
+        if (!FinishOpening()) return;
         if (path_ == WindowPath::Surface) PresentSurface();
         else
             PresentGl();
     }
 
     void ToggleFullscreen() override {
+        if (!FinishOpening()) return;
         bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             Log::Warn(std::string("cannot switch full screen: ") + SDL_GetError());
@@ -96,15 +130,31 @@ public:
     void WindowSize(int& w, int& h) const override {
         w = 0;
         h = 0;
+        if (opening_) {
+            w = expectedW_;
+            h = expectedH_;
+            return;
+        }
+        if (failed_) return;
         if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
         else
             SDL_GetWindowSizeInPixels(window_, &w, &h);
     }
 
-    SDL_Window* Window() const override { return window_; }
-    WindowPath Path() const override { return path_; }
+    SDL_Window* Window() const override {
+        Self().FinishOpening();
+        return window_;
+    }
+    WindowPath Path() const override {
+        Self().FinishOpening();
+        return path_;
+    }
 
     bool WindowToCanvas(int wx, int wy, int& cx, int& cy) const override {
+        if (!Self().FinishOpening()) {
+            cx = cy = -1;
+            return false;
+        }
         // Mouse positions come in window coordinates, which differ from pixels on high-density displays.
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
@@ -120,6 +170,9 @@ public:
     }
 
 private:
+    // Waiting for the window changes nothing a caller sees but when it is there.
+    WindowRenderer& Self() const { return const_cast<WindowRenderer&>(*this); }
+
     bool MakeWindow(int width, int height) {
         // A window sized in pixels is neither resizable by the player nor scaled for the display: its
         // surface then has as many pixels as the screen shows (a browser gives a high-density window a
@@ -321,6 +374,12 @@ private:
     }
 
     WindowSizing sizing_;
+    // The window being opened ahead: the opener thread, its answer, and the size it is made at.
+    std::thread opener_;
+    bool opening_ = false;
+    bool openedAhead_ = false;
+    bool failed_ = false;
+    int expectedW_ = 0, expectedH_ = 0;
     bool video_ = false;
     bool watching_ = false;
     SDL_Window* window_ = nullptr;
@@ -346,9 +405,9 @@ PixelWindowMaker GetPixelWindowMaker() { return gPixelWindowMaker; }
 namespace zel {
 
 std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height, WindowPath path,
-                                             WindowSizing sizing) {
+                                             WindowSizing sizing, bool ahead) {
     auto window = std::make_unique<canvas::WindowRenderer>(res, sizing);
-    if (!window->Open(width, height, path)) return nullptr;
+    if (!window->Open(width, height, path, ahead)) return nullptr;
     return window;
 }
 
