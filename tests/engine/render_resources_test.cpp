@@ -3,8 +3,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/audio/Audio.h"
+#include "engine/render/sdl/Canvas.h"
 #include "render_support.h"
 
 namespace zel::test {
@@ -147,6 +149,27 @@ TEST_F(ResourcesTest, HeldPicturesStayAndChargedBytesCountInTheBudget) {
     small.SetTrimmer(nullptr);
     small.Charge(-std::ptrdiff_t(2 * one));
     EXPECT_EQ(small.CachedBytes(), held->bytes);
+}
+
+// Rendered texts count in the same budget: a long run of new texts (toasts, counts) stays within it, the
+// texts still held (on screen) are never let go, and what the cache gives back it stops charging.
+TEST_F(ResourcesTest, TextsCountInTheBudgetAndTheHeldOnesStay) {
+    const size_t budget = 256u << 10;
+    Resources small(root, budget);
+    std::optional<canvas::TextCache> texts(std::in_place, ZEL_ASSET_ROOT, &small);
+    small.SetTrimmer([&](size_t incoming) { texts->Trim(incoming); });
+    auto held = texts->Get("Held on screen", 40, true, 0, 0, 0, 0, 1);
+    ASSERT_NE(held, nullptr);
+    const SDL_Surface* heldAt = held->surface;
+    for (int i = 0; i < 400; ++i) {
+        ASSERT_NE(texts->Get("Toast number " + std::to_string(i), 40, false, 10, 20, 30, 0, 1), nullptr);
+        EXPECT_LE(small.CachedBytes(), budget) << "text " << i;
+        EXPECT_EQ(small.CachedBytes(), texts->Bytes());
+    }
+    EXPECT_EQ(texts->Get("Held on screen", 40, true, 0, 0, 0, 0, 1)->surface, heldAt) << "the held text stayed";
+    small.SetTrimmer(nullptr);
+    texts.reset();
+    EXPECT_EQ(small.CachedBytes(), 0u);
 }
 
 TEST(NullAudioTest, RecordsWhatWouldPlay) {

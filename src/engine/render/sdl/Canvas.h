@@ -111,8 +111,9 @@ SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip);
 class TextCache {
 public:
     // The game's fonts come from the asset root's fonts/ folder when it has them (a browser build packs
-    // them there), else from the system's DejaVu.
-    explicit TextCache(std::string assetRoot = "");
+    // them there), else from the system's DejaVu. With `res` the texts' bytes count in its budget too, and
+    // unused texts go when it runs over.
+    explicit TextCache(std::string assetRoot = "", Resources* res = nullptr);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -130,9 +131,14 @@ public:
     // The smallest size a text drawn at `ownSize` may be made to fit a language's longer words.
     static int FloorSize(int ownSize);
     void Clear();
+    size_t Bytes() const { return bytes_; }
+    // Lets unused texts go, least recently used first (none a display list still holds), while the
+    // resources' budget cannot take `incoming` more bytes or this cache is over its own.
+    void Trim(size_t incoming);
 
 private:
     TTF_Font* Font(int pixelSize, bool bold);
+    Resources* res_ = nullptr;
     bool ttf_ = false;
     bool warned_ = false;
     std::string assetRoot_;
