@@ -37,7 +37,8 @@ Rgb mask_colour(Rgb c) {
             hue = (c.r - c.g) / d + 4;
         hue *= 60;
     }
-    const bool gold = hue >= 38 && hue <= 56 && sat > 0.6 && l > 0.4 && l < 0.78;
+    // Gold trims (buckles, flower hearts) are darker than the pale yellows garments are made of.
+    const bool gold = hue >= 38 && hue <= 56 && sat > 0.6 && l > 0.4 && l < 0.69;
     if (gold && t_mask == MaskMode::Garment) return {0, 0, 0};
     return (sat >= 0.15 && l > 0.06 && l < 0.985) ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
 }
