@@ -224,7 +224,8 @@ TEST(ArtPack, EveryPngIs8BitRgbaAndSizedForItsRole) {
         }
         for (const auto& [prefix, sw, sh] : sizes)
             if (rel.rfind(prefix, 0) == 0) {
-                if (w != sw || ht != sh)
+                // A weight map covers the painted part of its picture: never larger than it.
+                if (weightMap ? (w > sw || ht > sh) : (w != sw || ht != sh))
                     bad.push_back(rel + ": " + std::to_string(w) + "x" + std::to_string(ht) + ", want " +
                                   std::to_string(sw) + "x" + std::to_string(sh));
                 break;

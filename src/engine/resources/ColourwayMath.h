@@ -49,6 +49,9 @@ inline std::string PathOf(const std::string& base, int way) {
 struct Table {
     std::array<uint32_t, kCount> colours{};
     double hue = 1.0;
+    // Where the weight map's top-left corner sits in the picture: the map covers only the painted part
+    // (a smaller file, read faster at a colour tap); outside it nothing changes colour.
+    int atX = 0, atY = 0;
 };
 
 inline constexpr std::string_view kTableHeader = "zelvorin-colourways 1";
@@ -56,7 +59,7 @@ inline constexpr std::string_view kTableHeader = "zelvorin-colourways 1";
 inline std::string TableText(const Table& t) {
     std::string out(kTableHeader);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "\nhue %.2f\n", t.hue);
+    std::snprintf(buf, sizeof buf, "\nhue %.2f\nat %d %d\n", t.hue, t.atX, t.atY);
     out += buf;
     for (uint32_t c : t.colours) {
         std::snprintf(buf, sizeof buf, "%06X\n", static_cast<unsigned>(c & 0xFFFFFF));
@@ -86,6 +89,14 @@ inline std::optional<Table> ParseTable(std::string_view text) {
     auto r2 = std::from_chars(r1.ptr + 1, hue.data() + hue.size(), frac);
     if (r2.ec != std::errc() || r2.ptr != hue.data() + hue.size() || r2.ptr - r1.ptr != 3) return std::nullopt;
     t.hue = std::clamp(whole + frac / 100.0, 0.0, 1.0);
+    std::string_view at = line();
+    if (at.substr(0, 3) != "at ") return std::nullopt;
+    at.remove_prefix(3);
+    const char* end = at.data() + at.size();
+    auto rx = std::from_chars(at.data(), end, t.atX);
+    if (rx.ec != std::errc() || rx.ptr == end || *rx.ptr != ' ') return std::nullopt;
+    auto ry = std::from_chars(rx.ptr + 1, end, t.atY);
+    if (ry.ec != std::errc() || ry.ptr != end || t.atX < 0 || t.atY < 0) return std::nullopt;
     for (auto& c : t.colours) {
         std::string_view v = line();
         unsigned value = 0;
@@ -146,9 +157,13 @@ inline void Apply(const Matrix& M, uint32_t* px, size_t count, const uint8_t* we
         for (int r = 0; r < 3; ++r) {
             int32_t v = (M.m[r][0] * rgb[0] + M.m[r][1] * rgb[1] + M.m[r][2] * rgb[2] + Matrix::kOne / 2) >> Matrix::kShift;
             v = std::clamp(v, 0, 255);
-            // Mixed by the weight: anti-aliased edges between recoloured and kept paint stay smooth.
-            const int32_t mixed = rgb[r] + ((v - rgb[r]) * static_cast<int32_t>(w) + 127) / 255;
-            out |= static_cast<uint32_t>(mixed) << (16 - 8 * r);
+            // Mixed by the weight: anti-aliased edges between recoloured and kept paint stay smooth. Most
+            // pixels are wholly one or the other, and skip the mix.
+            if (w != 255) {
+                const int32_t t = (v - rgb[r]) * static_cast<int32_t>(w) + 128;
+                v = rgb[r] + ((t + (t >> 8)) >> 8);
+            }
+            out |= static_cast<uint32_t>(v) << (16 - 8 * r);
         }
         px[i] = out;
     }

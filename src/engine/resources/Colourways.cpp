@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -54,26 +55,29 @@ std::optional<Table> ReadTable(const std::string& baseFile) {
     return table;
 }
 
-void Recolour(SpriteData& sprite, const std::string& baseFile, int way) {
+void Recolour(SpriteData& sprite, const std::string& baseFile, const std::optional<Table>& table, int way) {
     if (!sprite.surface || way < 1 || way >= kCount) return;
-    auto table = ReadTable(baseFile);
     std::vector<uint8_t> bytes;
     if (!table || !ReadWhole(baseFile + "-mask.png", bytes)) {
         WarnOnce("colourways: no colourway table or weight map for " + baseFile + "; drawn in its own colours");
         return;
     }
     auto mask = png::DecodeMemory(bytes, png::Layout::Rgb);
-    if (!mask || mask->width != sprite.width || mask->height != sprite.height) {
+    if (!mask || table->atX + mask->width > sprite.width || table->atY + mask->height > sprite.height) {
         WarnOnce("colourways: the weight map of " + baseFile + " does not fit its picture; drawn in its own colours");
         return;
     }
     const Matrix M = MatrixFor(table->colours[0], table->colours[static_cast<size_t>(way)], table->hue);
     SDL_Surface* s = sprite.surface;
     const IRect& o = sprite.opaque;
-    for (int y = 0; y < o.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
-        const uint8_t* w = mask->pixels.data() + (size_t(o.y + y) * size_t(mask->width) + size_t(o.x)) * 3;
-        Apply(M, row, size_t(o.w), w, 3);
+    // The part of the kept (opaque) picture the map covers, in picture coordinates.
+    const int x0 = std::max(o.x, table->atX), x1 = std::min(o.x + o.w, table->atX + mask->width);
+    const int y0 = std::max(o.y, table->atY), y1 = std::min(o.y + o.h, table->atY + mask->height);
+    for (int y = y0; y < y1 && x0 < x1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y - o.y) * size_t(s->pitch));
+        const uint8_t* w =
+            mask->pixels.data() + (size_t(y - table->atY) * size_t(mask->width) + size_t(x0 - table->atX)) * 3;
+        Apply(M, row + (x0 - o.x), size_t(x1 - x0), w, 3);
     }
 }
 

@@ -16,8 +16,9 @@ namespace colourway {
 
 // The table beside picture file stem `baseFile` (the base path under the asset root, no extension), or none.
 std::optional<Table> ReadTable(const std::string& baseFile);
-// Recolours `sprite` (decoded from `baseFile`.png, trimmed to its opaque bounds) into colourway `way`.
-void Recolour(SpriteData& sprite, const std::string& baseFile, int way);
+// Recolours `sprite` (decoded from `baseFile`.png, trimmed to its opaque bounds) into colourway `way` of
+// `table` (the picture's, ReadTable); none: the picture stays as drawn.
+void Recolour(SpriteData& sprite, const std::string& baseFile, const std::optional<Table>& table, int way);
 
 }  // namespace colourway
 }  // namespace zel

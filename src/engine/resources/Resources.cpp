@@ -172,7 +172,7 @@ std::shared_ptr<const SpriteData> Resources::Sprite(const std::string& path) {
     int way = 0;
     const bool recoloured = colourway::SplitPath(path, base, way);
     auto data = Load(PictureFile(recoloured ? base : path));
-    if (data && recoloured) colourway::Recolour(*data, root_ + "/" + base, way);
+    if (data && recoloured) colourway::Recolour(*data, root_ + "/" + base, Colourways(base), way);
     if (!data) {
         sizes_[path] = {-1, -1};
         return nullptr;

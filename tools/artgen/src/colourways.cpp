@@ -108,10 +108,23 @@ uint32_t MainColour(const DrawFn& draw, MaskMode mode) {
     return (c(1) << 16) | (c(2) << 8) | c(3);
 }
 
-cw::Table TableOf(int category, const DrawFn& draw) {
+cw::Table TableOf(int category, const DrawFn& draw, int w, int h) {
     cw::Table t;
     t.hue = category == 1 ? 0.35 : 1.0;
     t.colours[0] = MainColour(draw, ModeOf(category));
+    // Where the weight map (cut to the painted part, as main.cpp writes it) sits in the picture.
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(mask);
+    set_mask_mode(ModeOf(category));
+    draw(cr);
+    set_mask_mode(MaskMode::Off);
+    cairo_destroy(cr);
+    const Box b = alpha_bounds(mask, 0);
+    cairo_surface_destroy(mask);
+    if (!b.empty()) {
+        t.atX = b.x0;
+        t.atY = b.y0;
+    }
     std::vector<uint32_t> rest = PaletteOf(category);
     // Drop the palette colours nearest to her own until seven are left, keeping the palette's order.
     while (rest.size() > cw::kCount - 1) {
@@ -134,8 +147,7 @@ void AddOne(std::vector<Picture>& pictures, std::vector<TextFile>& tables, int c
                             set_mask_mode(MaskMode::Off);
                         },
                         true});
-    auto table = [category, draw] { return cw::TableText(TableOf(category, draw)); };
-    tables.push_back({layer + ".colours", table});
+    tables.push_back({layer + ".colours", [category, draw] { return cw::TableText(TableOf(category, draw, fig::W, fig::H)); }});
     if (thumb.empty()) return;
     pictures.push_back({thumb + "-mask", 180, 180,
                         [drawThumb, mode](cairo_t* cr) {
@@ -144,7 +156,14 @@ void AddOne(std::vector<Picture>& pictures, std::vector<TextFile>& tables, int c
                             set_mask_mode(MaskMode::Off);
                         },
                         true});
-    tables.push_back({thumb + ".colours", table});
+    // The thumbnail's colours are its item's; only the map's place differs.
+    tables.push_back({thumb + ".colours", [category, draw, drawThumb] {
+                          cw::Table t = TableOf(category, draw, fig::W, fig::H);
+                          const cw::Table at = TableOf(category, drawThumb, 180, 180);
+                          t.atX = at.atX;
+                          t.atY = at.atY;
+                          return cw::TableText(t);
+                      }});
 }
 
 }  // namespace
@@ -183,8 +202,11 @@ cairo_surface_t* Recoloured(const std::string& root, const std::string& base, in
         auto table = cw::ParseTable(text);
         if (!mask || !table) return nullptr;
         auto M = cw::MatrixFor(table->colours[0], table->colours[static_cast<size_t>(way)], table->hue);
-        cw::Apply(M, reinterpret_cast<uint32_t*>(art->pixels.data()), size_t(art->width) * size_t(art->height),
-                  mask->pixels.data(), 3);
+        for (int y = 0; y < mask->height && table->atY + y < art->height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(art->pixels.data()) + size_t(table->atY + y) * size_t(art->width);
+            cw::Apply(M, row + table->atX, size_t(std::min(mask->width, art->width - table->atX)),
+                      mask->pixels.data() + size_t(y) * size_t(mask->width) * 3, 3);
+        }
     }
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, art->width, art->height);
     cairo_surface_flush(s);

@@ -99,16 +99,19 @@ cairo_surface_t* make_cell(cairo_surface_t* img, const Picture& p) {
     return cell;
 }
 
-// A weight map as the game reads it: opaque grey, the share of each pixel's colour drawn white.
+// A weight map as the game reads it: opaque grey, the share of each pixel's colour drawn white, cut to
+// the painted part of the picture (its place is in the picture's table, colourways.cpp).
 bool write_weight_map(cairo_surface_t* s, const std::string& file) {
     cairo_surface_flush(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* d = cairo_image_surface_get_data(s);
+    Box b = alpha_bounds(s, 0);
+    if (b.empty()) b = Box{0, 0, 0, 0};
+    const int w = b.x1 - b.x0 + 1, h = b.y1 - b.y0 + 1;
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const uint32_t p = reinterpret_cast<const uint32_t*>(d + y * stride)[x];
+            const uint32_t p = reinterpret_cast<const uint32_t*>(d + (b.y0 + y) * stride)[b.x0 + x];
             const unsigned a = p >> 24, r = (p >> 16) & 255;
             const unsigned v = a ? std::min(255u, (r * 255 + a / 2) / a) : 0;
             unsigned char* o = &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
