@@ -7,6 +7,8 @@ frames 2
 expect Canvas/Colours/Row active true
 tap Canvas/Colours/Row/Swatch6
 expect @wardrobe Caracter.0.colours.0.0 5
+# A colour is a change a reset takes back: the reset button shows.
+expect Canvas/Reset active true
 expect Canvas/Girl/Hair Image.sprite "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/coafuri/pers1-coafura0~5"
 expect Canvas/Colours/Row/Swatch6/Ring Image.enabled true
 tap Canvas/ItemPanel/StripBox/Strip/Item3
