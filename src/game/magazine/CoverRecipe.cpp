@@ -83,11 +83,14 @@ std::optional<CoverRecipe> ParseRecipe(std::string_view text, RecipeError& why, 
 }  // namespace
 
 std::string CoverRecipeText(const CoverRecipe& values, const RecipeColours& colours) {
-    nlohmann::json j = {{"game", kGame}, {"format", kFormat}, {"Vec", values}, {"Col", colours}};
+    // A cover in her own colours is written as format 1, byte for byte as before colourways, so older
+    // copies of the game read it and nothing changes for a player who never picks a colour.
+    const bool own = std::all_of(colours.begin(), colours.end(), [](int c) { return c == 0; });
+    nlohmann::json j = {{"game", kGame}, {"format", own ? kFormatWithoutColours : kFormat}, {"Vec", values}};
     // nlohmann keeps members sorted; the line is written in the order players read it.
-    std::string text = "{\"game\":" + j["game"].dump() + ",\"format\":" + j["format"].dump() +
-                       ",\"Vec\":" + j["Vec"].dump() + ",\"Col\":" + j["Col"].dump() + "}";
-    return text;
+    std::string text = "{\"game\":" + j["game"].dump() + ",\"format\":" + j["format"].dump() + ",\"Vec\":" + j["Vec"].dump();
+    if (!own) text += ",\"Col\":" + nlohmann::json(colours).dump();
+    return text + "}";
 }
 
 const char* RecipeErrorText(RecipeError e) {

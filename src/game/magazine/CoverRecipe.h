@@ -1,7 +1,7 @@
 #pragma once
 // The cover's recipe inside a gallery picture: one line of JSON in a JPEG comment segment,
-// {"game":"Zelvorin","format":2,"Vec":[21 values],"Col":[11 colourways]}. Pictures saved before colourways
-// carry format 1 without "Col"; they read as a cover in its own colours. Writing it is one line; reading it takes a whole file's
+// {"game":"Zelvorin","format":2,"Vec":[21 values],"Col":[11 colourways]}. A cover in her own colours is
+// written as format 1 without "Col", as before colourways; format 1 reads as a cover in its own colours. Writing it is one line; reading it takes a whole file's
 // bytes from anywhere (foreign or hostile pictures included) and does a bounded amount of work. Depends on
 // the standard library, nlohmann json and the engine's JSON depth check only, so a fuzz target can call it
 // alone.

@@ -143,7 +143,7 @@ TEST(CoverRecipeReader, ReadsWhatTheGameWritesAndRefusesEverythingElse) {
     EXPECT_EQ(*back, kRecord);
     EXPECT_EQ(why, RecipeError::None);
     EXPECT_EQ(RecipeOf(kRecord),
-              R"({"game":"Zelvorin","format":2,"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,2,5,3,1,2],"Col":[0,0,0,0,0,0,0,0,0,0,0]})");
+              R"({"game":"Zelvorin","format":1,"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,2,5,3,1,2]})");
     // Her colours go with the recipe and come back; a picture saved before colours reads in own colours.
     const RecipeColours colours = {3, 0, 7, 0, 0, 0, 0, 1, 2, 0, 5};
     RecipeColours read{};
