@@ -108,8 +108,9 @@ TEST_F(SurpriseScreen, LockedDressAndShoesStayAndTheSurpriseIsOneStepWithOneSpar
         // What she wears is what is drawn.
         EXPECT_EQ(Layer(5)->Sprite(), kDress + "rochii/E-rochie5");
         const int hairColour = game::CharacterInit::Current().COL[0][0];
-        EXPECT_EQ(Layer(9)->Sprite(), kDress + "coafuri/E-coafura" + std::to_string(Row()[1]) +
-                                          (hairColour ? "~" + std::to_string(hairColour) : ""));
+        std::string hairPath = kDress + "coafuri/E-coafura" + std::to_string(Row()[1]);
+        if (hairColour) hairPath.append("~").append(std::to_string(hairColour));
+        EXPECT_EQ(Layer(9)->Sprite(), hairPath);
         EXPECT_EQ(game::CharacterInit::Current().COL[0][2], 0) << "the locked dress keeps its colour";
         Wait(1.0);
     }
