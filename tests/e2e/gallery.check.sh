@@ -27,6 +27,7 @@ while i + 4 <= len(d) and d[i] == 0xFF and d[i + 1] not in (0xDA, 0xD9):
 PY
 )"
   fi
+  # This cover wears her own colours: format 1 without colours, as pictures were written before them.
   vec="$(printf '%s' "$recipe" | sed -n 's/^{"game":"Zelvorin","format":1,"Vec":\(\[[0-9,]*\]\)}$/\1/p')"
   if [ -z "$vec" ]; then
     echo "$pic carries no recipe line: '$recipe'" >&2

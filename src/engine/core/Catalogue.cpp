@@ -265,7 +265,10 @@ std::string TrN(std::string_view id, std::string_view plural, long n) {
 
 std::string Format(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> args) {
     for (const auto& [name, value] : args) {
-        std::string mark = "{" + std::string(name) + "}";
+        // Built by appending: GCC 12's -Wrestrict misreads `"{" + std::string(...)` at -O3.
+        std::string mark;
+        mark.reserve(name.size() + 2);
+        mark.append(1, '{').append(name).append(1, '}');
         for (size_t p = text.find(mark); p != std::string::npos; p = text.find(mark, p + value.size()))
             text.replace(p, mark.size(), value);
     }

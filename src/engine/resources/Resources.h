@@ -9,10 +9,12 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Types.h"
+#include "engine/resources/ColourwayMath.h"
 
 struct SDL_Surface;
 
@@ -38,7 +40,8 @@ public:
     explicit Resources(std::string assetRoot, size_t budgetBytes = kDefaultBudget);
     const std::string& Root() const { return root_; }
 
-    // The decoded picture, or null when the path names no picture (or it cannot be decoded).
+    // The decoded picture, or null when the path names no picture (or it cannot be decoded). A path
+    // "BASE~k" names colourway k (1-7) of picture BASE, recoloured at load (engine/resources/Colourways.h).
     std::shared_ptr<const SpriteData> Sprite(const std::string& path);
     // Full size of a picture without decoding it (reads the PNG header); false when there is none.
     bool SpriteSize(const std::string& path, int& w, int& h);
@@ -60,6 +63,9 @@ public:
     void Trim(size_t incoming = 0);
     // The other cache's way to let its unused entries go until `incoming` more bytes fit; empty to stop.
     void SetTrimmer(std::function<void(size_t incoming)> trim) { trimmer_ = std::move(trim); }
+    // The colourway table of the picture `path` (or of the picture a colourway path names), or none when
+    // the art pack has none for it; the swatches of a colour choice show its colours. Read once per picture.
+    std::optional<colourway::Table> Colourways(const std::string& path);
     void ClearCache();
     // Forgets which paths named no picture, keeping what is decoded: files that have arrived since (a
     // browser's pack fetched after the first screens) are looked for again.
@@ -79,6 +85,7 @@ private:
     };
     std::unordered_map<std::string, Entry> cache_;
     std::unordered_map<std::string, std::pair<int, int>> sizes_;  // includes misses as (-1,-1)
+    std::unordered_map<std::string, std::optional<colourway::Table>> tables_;
 };
 
 }  // namespace zel

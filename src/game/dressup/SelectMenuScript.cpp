@@ -16,8 +16,8 @@ void SelectMenuScript::Start() {
     ElementeMenu::ReloadHeighLights(Chenar);
     // A girl who already wears anything, or whose podium was already decorated, sees Next at once.
     if (TCharacter* rec = CharacterInit::FindCurrent())
-        for (int col = 1; col <= 15; ++col)
-            if (rec->IDP[0][col] != 0) {
+        for (int col = kFirstCategory; col < look::kRowCells; ++col)
+            if (rec->IDP[look::kEdited][col] != 0) {
                 Nr = 4;
                 break;
             }

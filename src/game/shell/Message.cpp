@@ -54,9 +54,13 @@ void Message::CheckReset() {
     // Before the wardrobe is filled (a screen started on its own) there is no look to reset.
     const TCharacter* ch =
         cc >= 0 && cc <= 4 ? CharacterInit::Personaje->Caracter[static_cast<size_t>(cc)].get() : nullptr;
-    if (ch)
-        for (int col = 0; col < 12; ++col)
-            if (ch->IDP[0][col] != 0) return;
+    // Anything worn, a pose, or a colour chosen (a reset gives the first colourways back) keeps it shown.
+    if (ch) {
+        for (int col = look::kPose; col < kFirstCategory + kCategoryCount; ++col)
+            if (ch->IDP[look::kEdited][col] != 0) return;
+        for (int way : ch->COL[look::kEdited])
+            if (way != 0) return;
+    }
     button->SetActive(false);
 }
 
