@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 #include "engine/audio/Audio.h"
 #include "engine/render/sdl/Canvas.h"
@@ -151,25 +150,22 @@ TEST_F(ResourcesTest, HeldPicturesStayAndChargedBytesCountInTheBudget) {
     EXPECT_EQ(small.CachedBytes(), held->bytes);
 }
 
-// Rendered texts count in the same budget: a long run of new texts (toasts, counts) stays within it, the
-// texts still held (on screen) are never let go, and what the cache gives back it stops charging.
-TEST_F(ResourcesTest, TextsCountInTheBudgetAndTheHeldOnesStay) {
-    const size_t budget = 256u << 10;
-    Resources small(root, budget);
-    std::optional<canvas::TextCache> texts(std::in_place, ZEL_ASSET_ROOT, &small);
-    small.SetTrimmer([&](size_t incoming) { texts->Trim(incoming); });
-    auto held = texts->Get("Held on screen", 40, true, 0, 0, 0, 0, 1);
+// The rendered texts stay within their budget over a long run of new ones (toasts, counts), and a text
+// still held (on screen) is never let go.
+TEST_F(ResourcesTest, TextsStayWithinTheirBudgetAndTheHeldOnesStay) {
+    canvas::TextCache texts(ZEL_ASSET_ROOT);
+    auto held = texts.Get("Held on screen", 60, true, 0, 0, 0, 0, 1);
     ASSERT_NE(held, nullptr);
     const SDL_Surface* heldAt = held->surface;
-    for (int i = 0; i < 400; ++i) {
-        ASSERT_NE(texts->Get("Toast number " + std::to_string(i), 40, false, 10, 20, 30, 0, 1), nullptr);
-        EXPECT_LE(small.CachedBytes(), budget) << "text " << i;
-        EXPECT_EQ(small.CachedBytes(), texts->Bytes());
+    size_t made = 0;
+    for (int i = 0; i < 600; ++i) {
+        auto t = texts.Get("Toast number " + std::to_string(i) + " with a few more words", 60, false, 10, 20, 30, 0, 1);
+        ASSERT_NE(t, nullptr);
+        made += t->Bytes();
+        EXPECT_LE(texts.Bytes(), canvas::TextCache::kBudget) << "text " << i;
     }
-    EXPECT_EQ(texts->Get("Held on screen", 40, true, 0, 0, 0, 0, 1)->surface, heldAt) << "the held text stayed";
-    small.SetTrimmer(nullptr);
-    texts.reset();
-    EXPECT_EQ(small.CachedBytes(), 0u);
+    EXPECT_GT(made, 2 * canvas::TextCache::kBudget) << "the run made more than the budget holds";
+    EXPECT_EQ(texts.Get("Held on screen", 60, true, 0, 0, 0, 0, 1)->surface, heldAt) << "the held text stayed";
 }
 
 TEST(NullAudioTest, RecordsWhatWouldPlay) {

@@ -111,9 +111,11 @@ SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip);
 class TextCache {
 public:
     // The game's fonts come from the asset root's fonts/ folder when it has them (a browser build packs
-    // them there), else from the system's DejaVu. With `res` the texts' bytes count in its budget too, and
-    // unused texts go when it runs over.
-    explicit TextCache(std::string assetRoot = "", Resources* res = nullptr);
+    // them there), else from the system's DejaVu.
+    explicit TextCache(std::string assetRoot = "");
+    // The most the texts keep: a few screens' worth. A long session shows ever new texts (toasts, counts,
+    // names), and those no screen shows any more go first.
+    static constexpr size_t kBudget = 8u << 20;
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -132,18 +134,16 @@ public:
     static int FloorSize(int ownSize);
     void Clear();
     size_t Bytes() const { return bytes_; }
-    // Lets unused texts go, least recently used first (none a display list still holds), while the
-    // resources' budget cannot take `incoming` more bytes or this cache is over its own.
+    // Lets unused texts go, least recently used first (none a display list still holds), until `incoming`
+    // more bytes fit in kBudget.
     void Trim(size_t incoming);
 
 private:
     TTF_Font* Font(int pixelSize, bool bold);
-    Resources* res_ = nullptr;
     bool ttf_ = false;
     bool warned_ = false;
     std::string assetRoot_;
     std::unordered_map<int, TTF_Font*> fonts_;  // key: size * 2 + bold
-    size_t budget_ = 48u << 20;
     size_t bytes_ = 0;
     std::list<std::string> lru_;
     struct Entry {

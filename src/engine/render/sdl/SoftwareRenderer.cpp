@@ -249,7 +249,7 @@ void BlendFill(SDL_Surface* canvas, const IRect& r, const DrawItem& item) {
 SDL_Rect ToSdl(const IRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(Resources& res) : res_(res), scaled_(res, kScaledBudget), text_(res.Root(), &res) {
+CanvasRenderer::CanvasRenderer(Resources& res) : res_(res), scaled_(res, kScaledBudget), text_(res.Root()) {
     canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas_) {
         Log::Error(std::string("cannot create the drawing canvas: ") + SDL_GetError());
@@ -257,15 +257,9 @@ CanvasRenderer::CanvasRenderer(Resources& res) : res_(res), scaled_(res, kScaled
     }
     SDL_SetSurfaceBlendMode(canvas_, SDL_BLENDMODE_NONE);
     SDL_FillRect(canvas_, nullptr, kBackground);
-    // Over budget, the resources ask both caches to let their unused surfaces go.
-    res_.SetTrimmer([this](size_t incoming) {
-        scaled_.Trim(incoming);
-        text_.Trim(incoming);
-    });
 }
 
 CanvasRenderer::~CanvasRenderer() {
-    res_.SetTrimmer(nullptr);
     // The lists hold cached surfaces; drop them before the canvas and the caches go.
     items_.clear();
     previous_.clear();

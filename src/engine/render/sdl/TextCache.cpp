@@ -9,7 +9,6 @@
 #include "engine/core/AssetLog.h"
 #include "engine/core/Log.h"
 #include "engine/render/sdl/Canvas.h"
-#include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 
 namespace zel::canvas {
@@ -21,7 +20,7 @@ const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr size_t kMaxFonts = 48;
 }  // namespace
 
-TextCache::TextCache(std::string assetRoot, Resources* res) : res_(res), assetRoot_(std::move(assetRoot)) {
+TextCache::TextCache(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {
     ttf_ = TTF_Init() == 0;
     if (!ttf_) Log::Warn(std::string("no text drawing: ") + TTF_GetError());
 }
@@ -35,7 +34,6 @@ void TextCache::Clear() {
     entries_.clear();
     widest_.clear();
     lru_.clear();
-    if (res_) res_->Charge(-std::ptrdiff_t(bytes_));
     bytes_ = 0;
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
@@ -96,26 +94,21 @@ std::shared_ptr<const OwnedSurface> TextCache::Get(const std::string& text, int 
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
     auto owned = std::make_shared<const OwnedSurface>(argb);
     size_t bytes = owned->Bytes();
-    // Unused texts go first, then (through the resources) unused pictures and scaled copies.
     Trim(bytes);
-    if (res_) res_->Trim(bytes);
     lru_.push_front(key);
     entries_[key] = Entry{owned, lru_.begin()};
     bytes_ += bytes;
-    if (res_) res_->Charge(std::ptrdiff_t(bytes));
     return owned;
 }
 
 void TextCache::Trim(size_t incoming) {
-    auto over = [&] { return bytes_ + incoming > budget_ || (res_ && res_->OverBudget(incoming)); };
-    for (auto it = lru_.end(); over() && it != lru_.begin();) {
+    for (auto it = lru_.end(); bytes_ + incoming > kBudget && it != lru_.begin();) {
         --it;
         auto victim = entries_.find(*it);
-        // A text a display list still shows stays (its pixels are alive anyway).
+        // A text a display list still shows stays (its pixels are alive anyway, and it is drawn again on
+        // the next frame).
         if (victim->second.surface.use_count() > 1) continue;
-        const size_t b = victim->second.surface->Bytes();
-        bytes_ -= b;
-        if (res_) res_->Charge(-std::ptrdiff_t(b));
+        bytes_ -= victim->second.surface->Bytes();
         entries_.erase(victim);
         it = lru_.erase(it);
     }
