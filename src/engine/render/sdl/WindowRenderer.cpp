@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -31,7 +30,7 @@ public:
     WindowRenderer(Resources& res, WindowSizing sizing) : CanvasRenderer(res), sizing_(sizing) {}
 
     ~WindowRenderer() override {
-        if (opener_.joinable()) opener_.join();
+        if (opener_) SDL_WaitThread(opener_, nullptr);
         if (watching_) SDL_DelEventWatch(&WindowRenderer::Watch, this);
         Close();
         if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -39,8 +38,8 @@ public:
 
     bool Open(int width, int height, WindowPath path, bool ahead) {
         if (!Ok()) return false;
-        // Both set here, on the game's thread, before any other thread could read the hints or the
-        // environment.
+        // The two settings below are made here, on the game's thread, before another thread could read the
+        // hints or the environment.
         // The window's surface is made without GL only while this hint is off; otherwise SDL builds it on a
         // GL renderer (slower to start, far more memory). It is read once, when the first surface is made.
         if (path != WindowPath::Gl) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
@@ -57,13 +56,28 @@ public:
         // reach it; the video start itself runs on the opener.
         SDL_Init(0);
         opening_ = true;
-        opener_ = std::thread([this, width, height, path] { openedAhead_ = OpenNow(width, height, path); });
+        request_ = {width, height, path};
+        // An SDL thread, not a std::thread: SDL lets go of what it keeps per thread (its error text) when
+        // one of its own ends.
+        opener_ = SDL_CreateThread(
+            [](void* self) {
+                auto* me = static_cast<WindowRenderer*>(self);
+                me->openedAhead_ = me->OpenNow(me->request_.w, me->request_.h, me->request_.path);
+                return 0;
+            },
+            "window", this);
+        if (!opener_) {
+            // No thread to spare: the window is made here and now.
+            opening_ = false;
+            return OpenNow(width, height, path) && Attach();
+        }
         return true;
     }
 
     bool FinishOpening() override {
         if (!opening_) return !failed_;
-        opener_.join();
+        SDL_WaitThread(opener_, nullptr);
+        opener_ = nullptr;
         opening_ = false;
         failed_ = !openedAhead_ || !Attach();
         return !failed_;
@@ -101,12 +115,15 @@ public:
                 if (!MakeWindow(width, height)) return false;
             }
         }
-        if (!ok && !OpenGl()) return false;
+        // A GL context belongs to the thread it is made on: the renderer is made by the game's (Attach).
+        needGl_ = !ok;
         return true;
     }
 
     // Done on the thread that runs the game once the window is there.
     bool Attach() {
+        if (needGl_ && !OpenGl()) return false;
+        needGl_ = false;
         SDL_AddEventWatch(&WindowRenderer::Watch, this);
         watching_ = true;
         return true;
@@ -375,7 +392,12 @@ private:
 
     WindowSizing sizing_;
     // The window being opened ahead: the opener thread, its answer, and the size it is made at.
-    std::thread opener_;
+    SDL_Thread* opener_ = nullptr;
+    struct Request {
+        int w = 0, h = 0;
+        WindowPath path = WindowPath::Auto;
+    } request_;
+    bool needGl_ = false;
     bool opening_ = false;
     bool openedAhead_ = false;
     bool failed_ = false;
