@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/web/Web.h"
+#include "engine/platform/web/WebAudio.h"
 #include "engine/platform/web/WebPixelWindow.h"
 #include "engine/scene/Dump.h"
 #include "engine/ui/HitTest.h"
@@ -47,6 +48,11 @@ constexpr double kSampleWindowMs = 60000;
 // change); a still dress-up screen costs 0.7 ms of script a step through the surface. The surface also
 // avoids a GL context to create, lose or hold memory for.
 constexpr zel::WindowPath kWebWindowPath = zel::WindowPath::Surface;
+
+// A mark on the page's timeline (performance.mark), read by the benchmarks beside the page's own marks.
+void Mark(const char* name) {
+    EM_ASM({ if (self.performance && performance.mark) performance.mark(UTF8ToString($0)); }, name);
+}
 
 // The size the page gave the canvas, in CSS pixels.
 void CanvasCssSize(double& w, double& h) {
@@ -97,6 +103,9 @@ void Frame() {
     FollowCanvas();
     gEngine->PumpWindowEvents();
     gEngine->Step(std::clamp(dt, 0.0f, 0.1f));
+    if (gFrames == 0) Mark("zel-first-step");
+    // The frame after the first: the first one is on the screen, the music may open.
+    if (gFrames == 1) zel::ReleaseWebMusic();
     ++gFrames;
     const zel::RenderStats& stats = gEngine->GetRenderer().Stats();
     static int64_t fullBefore = 0;
@@ -146,11 +155,17 @@ int main(int argc, char** argv) {
 
     zel::app::MainHooks hooks;
     // The canvas is laid out by the page; the window has its pixels and follows it (FollowCanvas).
-    hooks.adjustOptions = [](zel::EngineOptions& options) { options.windowSizing = zel::WindowSizing::Pixels; };
+    hooks.adjustOptions = [](zel::EngineOptions& options) {
+        options.windowSizing = zel::WindowSizing::Pixels;
+        // The music opens after the first frame is shown (WebAudio.h).
+        options.wrapAudio = [](std::unique_ptr<zel::Audio> audio) { return zel::HoldWebMusic(std::move(audio)); };
+    };
     hooks.installPlatform = [](zel::Engine& engine) {
+        Mark("zel-engine");
         zel::InstallWebPlatform(engine.Context(), engine.GetWorld(), engine.GetRenderer());
     };
     hooks.runWindow = [](std::unique_ptr<zel::Engine>& engine) {
+        Mark("zel-scene-built");
         // The engine outlives main: the browser calls Frame for as long as the page is open.
         gEngine = std::move(engine);
         gLast = emscripten_get_now();
