@@ -318,6 +318,136 @@
     });
   }
 
+  // --- the window's way to the screen -------------------------------------------------------------------------
+  // The game shows its pixels either through a 2D canvas (putImageData of the changed rectangles) or through
+  // WebGL (the canvas as a texture, stretched over the window). Which is cheaper depends on the browser and
+  // its GPU, so the page measures both while the game's code is still downloading (the main thread waits
+  // anyway): a whole window-sized frame each way, on canvases of its own, the median of a few. The game asks
+  // for the answer when it opens its window (zel_web_window_probe, zel_web.js); a canvas keeps the kind of
+  // context it got first, so the choice is made before the game's canvas gets one.
+  const PROBE_ROUNDS = 3;
+
+  function MedianOf(xs) {
+    const s = xs.slice().sort(function (a, b) { return a - b; });
+    return s[Math.floor(s.length / 2)];
+  }
+
+  // A turn of the event loop between rounds, so the downloads are served meanwhile.
+  function NextTurn() {
+    return new Promise(function (resolve) {
+      setTimeout(resolve, 0);
+    });
+  }
+
+  // The median ms of `once` over the rounds, each in a task of its own; stops early once `enough(ms so far)`.
+  async function TimeRounds(once, enough) {
+    const ms = [];
+    for (let i = 0; i < PROBE_ROUNDS; i++) {
+      await NextTurn();
+      const t0 = performance.now();
+      once(i);
+      ms.push(performance.now() - t0);
+      if (enough && enough(ms)) break;
+    }
+    return MedianOf(ms);
+  }
+
+  // ms for one whole frame through putImageData into a canvas of the window's size
+  async function ProbeSurface(w, h) {
+    const c = document.createElement("canvas");
+    c.width = w;
+    c.height = h;
+    const ctx = c.getContext("2d", { alpha: false });
+    if (!ctx) return Infinity;
+    const image = ctx.createImageData(w, h);
+    const words = new Uint32Array(image.data.buffer);
+    const ms = await TimeRounds(function (i) {
+      words.fill(0xff000000 | (0x102030 * (i + 1)));
+      ctx.putImageData(image, 0, 0);
+      // the copy is done once a pixel can be read back
+      ctx.getImageData(0, 0, 1, 1);
+    });
+    c.width = 1;
+    c.height = 1;
+    return ms;
+  }
+
+  // ms for one whole frame through WebGL: the canvas-sized texture updated and drawn over the window, as SDL's
+  // renderer does it. Stops measuring once two rounds cost more than `beat` each (it has lost).
+  async function ProbeGl(w, h, tw, th, beat) {
+    const c = document.createElement("canvas");
+    c.width = w;
+    c.height = h;
+    const gl = c.getContext("webgl", { alpha: false, antialias: false, depth: false, stencil: false });
+    if (!gl) return Infinity;
+    try {
+      const vs = gl.createShader(gl.VERTEX_SHADER);
+      gl.shaderSource(vs, "attribute vec2 p; varying vec2 t; void main() { t = p * 0.5 + 0.5; gl_Position = vec4(p, 0.0, 1.0); }");
+      gl.compileShader(vs);
+      const fs = gl.createShader(gl.FRAGMENT_SHADER);
+      gl.shaderSource(fs, "precision mediump float; varying vec2 t; uniform sampler2D s; void main() { gl_FragColor = texture2D(s, t); }");
+      gl.compileShader(fs);
+      const prog = gl.createProgram();
+      gl.attachShader(prog, vs);
+      gl.attachShader(prog, fs);
+      gl.linkProgram(prog);
+      if (!gl.getProgramParameter(prog, gl.LINK_STATUS)) return Infinity;
+      gl.useProgram(prog);
+      const buf = gl.createBuffer();
+      gl.bindBuffer(gl.ARRAY_BUFFER, buf);
+      gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+      gl.enableVertexAttribArray(0);
+      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+      const tex = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, tex);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, tw, th, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+      const pixels = new Uint8Array(tw * th * 4);
+      const words = new Uint32Array(pixels.buffer);
+      const one = new Uint8Array(4);
+      gl.viewport(0, 0, w, h);
+      return await TimeRounds(function (i) {
+        words.fill(0xff000000 | (0x102030 * (i + 1)));
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, tw, th, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+        // done once a pixel can be read back
+        gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, one);
+      }, function (ms) {
+        return ms.length >= 2 && ms.every(function (x) { return x > beat; });
+      });
+    } finally {
+      const lose = gl.getExtension("WEBGL_lose_context");
+      if (lose) lose.loseContext();
+    }
+  }
+
+  // {surface, gl} in ms and the cheaper one's name; a path that cannot be had costs Infinity. Surface wins a
+  // tie (no GL context to create, lose or hold memory for).
+  async function ProbeWindowPaths() {
+    const w = canvas.width;
+    const h = canvas.height;
+    let surface = Infinity;
+    let glMs = Infinity;
+    try {
+      surface = await ProbeSurface(w, h);
+    } catch (e) {
+      console.warn("zelvorin: the 2D canvas probe failed", e);
+    }
+    try {
+      // SDL's texture is the game's canvas, 1080x1920
+      glMs = await ProbeGl(w, h, 1080, 1920, surface);
+    } catch (e) {
+      console.warn("zelvorin: the WebGL probe failed", e);
+    }
+    const choice = glMs < surface ? "gl" : "surface";
+    Module.zelWindowProbe = { surface: surface, gl: glMs, choice: choice, width: w, height: h };
+    Mark("zel-window-probe");
+    return Module.zelWindowProbe;
+  }
+
   // --- the game ---------------------------------------------------------------------------------------------
   // Three packs: `start` (what the first frame and the splash show) is in /assets before main runs; `menu` is
   // fetched as soon as the first frame's downloads are in and lands while the splash shows (the game holds the
@@ -422,16 +552,24 @@
       return {};
     };
 
+    // the window's way to the screen, measured while the wasm downloads (a turn after the fetches started)
+    const probed = ProbeWindowPaths().then(function () {
+      return null;
+    }, function (e) {
+      console.warn("zelvorin: no window probe", e);
+      return null;
+    });
+
     // the start pack (and for another first screen the menu's) is in /assets before main runs
     let menuWritten = false;
     Module.preRun.push(function () {
       const add = Runtime("addRunDependency");
       const remove = Runtime("removeRunDependency");
       add("zel-boot-pack");
-      const before = startsOnSplash ? [startPack] : [startPack, GetMenu()];
+      const before = startsOnSplash ? [startPack, probed] : [startPack, GetMenu(), probed];
       Promise.all(before).then(function (got) {
         const FS = Runtime("FS");
-        for (const pack of got) WritePack(FS, pack);
+        for (const pack of got) if (pack) WritePack(FS, pack);
         menuWritten = !startsOnSplash;
         remove("zel-boot-pack");
       }).catch(function (e) {

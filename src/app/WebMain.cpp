@@ -41,7 +41,10 @@ struct LoopSample {
 std::deque<LoopSample> gSamples;
 constexpr double kSampleWindowMs = 60000;
 
-// How the window reaches the screen when the page does not say (--window-path gl for WebGL). Measured in
+extern "C" int zel_web_window_probe();
+
+// How the window reaches the screen when neither the command line nor the page's probe (page.js measures a
+// whole frame each way before the game starts; zel_web_window_probe) says. Measured in
 // headless Chromium 156 on a 1170x2532 window (a 390x844 phone at 3x): a whole frame shown costs about
 // 4 ms over the drawing through the surface (only the changed rectangles go into the page's canvas:
 // WebPixelWindow.cpp) and 4-6 ms through WebGL (a software GL there, which shows the whole window for any
@@ -139,8 +142,16 @@ int main(int argc, char** argv) {
         WantedWindowSize(w, h);
         fallback("--size", std::to_string(w) + "x" + std::to_string(h));
     }
-    if (!Given(page, "--window-path"))
-        fallback("--window-path", kWebWindowPath == zel::WindowPath::Gl ? "gl" : "surface");
+    // Not said (auto): the cheaper path by the page's measurement.
+    if (!Given(page, "--window-path")) {
+        const int probed = zel_web_window_probe();
+        const zel::WindowPath chosen = probed == 2   ? zel::WindowPath::Gl
+                                       : probed == 1 ? zel::WindowPath::Surface
+                                                     : kWebWindowPath;
+        zel::Log::Info(std::string("window: ") + (chosen == zel::WindowPath::Gl ? "WebGL" : "the 2D canvas") +
+                       (probed ? ", the cheaper by the page's measurement" : " (the page measured nothing)"));
+        fallback("--window-path", chosen == zel::WindowPath::Gl ? "gl" : "surface");
+    }
     args.insert(args.end(), page.begin(), page.end());
     std::vector<char*> argvWeb;
     for (auto& a : args) argvWeb.push_back(a.data());

@@ -58,6 +58,14 @@ mergeInto(LibraryManager.library, {
     return zelWebState().pendingSyncs();
   },
 
+  // The page's measured answer for the window's way to the screen (page.js, ProbeWindowPaths): 1 the 2D
+  // canvas (the surface path), 2 WebGL, 0 when it measured nothing.
+  zel_web_window_probe: function () {
+    var p = Module['zelWindowProbe'];
+    if (!p || !p.choice) return 0;
+    return p.choice === 'gl' ? 2 : 1;
+  },
+
   // The desktop's address opener is linked but never started in a page (addresses open in a tab here).
   posix_spawnp: function () {
     return 52;  // ENOSYS
