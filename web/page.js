@@ -322,9 +322,16 @@
   // The game shows its pixels either through a 2D canvas (putImageData of the changed rectangles) or through
   // WebGL (the canvas as a texture, stretched over the window). Which is cheaper depends on the browser and
   // its GPU, so the page measures both while the game's code is still downloading (the main thread waits
-  // anyway): a whole window-sized frame each way, on canvases of its own, the median of a few. The game asks
+  // anyway): a frame each way on canvases of its own, the median of a few. Both costs grow with the pixels
+  // copied, so a quarter of the window (and of the game's canvas) is measured: the whole size cost ~0.9 s of a
+  // phone-speed CPU and held the game's start. Only the page's own thread is timed (what holds the game's
+  // loop); the GPU's share follows on its own. The game asks
   // for the answer when it opens its window (zel_web_window_probe, zel_web.js); a canvas keeps the kind of
-  // context it got first, so the choice is made before the game's canvas gets one.
+  // context it got first, so the choice is made before the game's canvas gets one. The game never waits for
+  // the measurement (it cost up to ~0.5 s of a phone-speed CPU, most of it making a GL context): the answer is
+  // kept in the browser's storage, and a start uses the one it has when the game asks, this visit's if it is
+  // done by then, else the last visit's, else none (the game's default).
+  const PROBE_KEY = "zelvorin-window-probe";
   const PROBE_ROUNDS = 3;
 
   function MedianOf(xs) {
@@ -352,7 +359,7 @@
     return MedianOf(ms);
   }
 
-  // ms for one whole frame through putImageData into a canvas of the window's size
+  // ms for one frame through putImageData into a canvas of w x h
   async function ProbeSurface(w, h) {
     const c = document.createElement("canvas");
     c.width = w;
@@ -364,16 +371,14 @@
     const ms = await TimeRounds(function (i) {
       words.fill(0xff000000 | (0x102030 * (i + 1)));
       ctx.putImageData(image, 0, 0);
-      // the copy is done once a pixel can be read back
-      ctx.getImageData(0, 0, 1, 1);
     });
     c.width = 1;
     c.height = 1;
     return ms;
   }
 
-  // ms for one whole frame through WebGL: the canvas-sized texture updated and drawn over the window, as SDL's
-  // renderer does it. Stops measuring once two rounds cost more than `beat` each (it has lost).
+  // ms for one frame through WebGL: a tw x th texture updated and drawn over a w x h canvas, as SDL's renderer
+  // does it with the game's canvas and the window. Stops measuring once two rounds cost more than `beat` each (it has lost).
   async function ProbeGl(w, h, tw, th, beat) {
     const c = document.createElement("canvas");
     c.width = w;
@@ -407,14 +412,12 @@
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, tw, th, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
       const pixels = new Uint8Array(tw * th * 4);
       const words = new Uint32Array(pixels.buffer);
-      const one = new Uint8Array(4);
       gl.viewport(0, 0, w, h);
       return await TimeRounds(function (i) {
         words.fill(0xff000000 | (0x102030 * (i + 1)));
         gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, tw, th, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
         gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
-        // done once a pixel can be read back
-        gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, one);
+        gl.flush();
       }, function (ms) {
         return ms.length >= 2 && ms.every(function (x) { return x > beat; });
       });
@@ -427,8 +430,8 @@
   // {surface, gl} in ms and the cheaper one's name; a path that cannot be had costs Infinity. Surface wins a
   // tie (no GL context to create, lose or hold memory for).
   async function ProbeWindowPaths() {
-    const w = canvas.width;
-    const h = canvas.height;
+    const w = Math.max(1, Math.round(canvas.width / 2));
+    const h = Math.max(1, Math.round(canvas.height / 2));
     let surface = Infinity;
     let glMs = Infinity;
     try {
@@ -437,15 +440,33 @@
       console.warn("zelvorin: the 2D canvas probe failed", e);
     }
     try {
-      // SDL's texture is the game's canvas, 1080x1920
-      glMs = await ProbeGl(w, h, 1080, 1920, surface);
+      // SDL's texture is the game's canvas, 1080x1920 (a quarter of it here)
+      glMs = await ProbeGl(w, h, 540, 960, surface);
     } catch (e) {
       console.warn("zelvorin: the WebGL probe failed", e);
     }
     const choice = glMs < surface ? "gl" : "surface";
-    Module.zelWindowProbe = { surface: surface, gl: glMs, choice: choice, width: w, height: h };
+    const probe = { surface: surface, gl: glMs, choice: choice, width: w, height: h };
     Mark("zel-window-probe");
-    return Module.zelWindowProbe;
+    try {
+      localStorage.setItem(PROBE_KEY, JSON.stringify(probe));
+    } catch (e) {
+      // no storage: the next start measures again
+    }
+    // too late for this start once the game has asked (zel_web_window_probe)
+    if (!Module.zelWindowAsked) Module.zelWindowProbe = Object.assign({ from: "measured" }, probe);
+    return probe;
+  }
+
+  // The last visit's measurement, if one is kept and reads as one.
+  function StoredWindowProbe() {
+    try {
+      const p = JSON.parse(localStorage.getItem(PROBE_KEY) || "null");
+      if (p && (p.choice === "gl" || p.choice === "surface")) return Object.assign({}, p, { from: "stored" });
+    } catch (e) {
+      // nothing usable kept
+    }
+    return null;
   }
 
   // --- the game ---------------------------------------------------------------------------------------------
@@ -552,12 +573,10 @@
       return {};
     };
 
-    // the window's way to the screen, measured while the wasm downloads (a turn after the fetches started)
-    const probed = ProbeWindowPaths().then(function () {
-      return null;
-    }, function (e) {
+    // the window's way to the screen, measured while the wasm downloads; never waited for
+    Module.zelWindowProbe = StoredWindowProbe();
+    ProbeWindowPaths().catch(function (e) {
       console.warn("zelvorin: no window probe", e);
-      return null;
     });
 
     // the start pack (and for another first screen the menu's) is in /assets before main runs
@@ -566,10 +585,10 @@
       const add = Runtime("addRunDependency");
       const remove = Runtime("removeRunDependency");
       add("zel-boot-pack");
-      const before = startsOnSplash ? [startPack, probed] : [startPack, GetMenu(), probed];
+      const before = startsOnSplash ? [startPack] : [startPack, GetMenu()];
       Promise.all(before).then(function (got) {
         const FS = Runtime("FS");
-        for (const pack of got) if (pack) WritePack(FS, pack);
+        for (const pack of got) WritePack(FS, pack);
         menuWritten = !startsOnSplash;
         remove("zel-boot-pack");
       }).catch(function (e) {

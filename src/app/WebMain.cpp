@@ -97,6 +97,9 @@ void Frame() {
     const double interval = 1000.0 / fps;
     while (!gSamples.empty() && gSamples.front().at < now - kSampleWindowMs) gSamples.pop_front();
     if (now + 1.0 < gDue) {
+        // A frame with no step: a picture likely to be drawn soon is decoded now (one, and only while the
+        // next step is more than a few ms away), so the tap that shows it only draws.
+        if (gDue - now > 8.0) gEngine->GetResources().DecodeNextAhead();
         gSamples.push_back({now, -1});
         return;
     }

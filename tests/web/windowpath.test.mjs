@@ -1,7 +1,8 @@
-// The window's way to the screen in a page: the page measures a whole frame through the 2D canvas and
-// through WebGL before the game starts, and the game opens its window on the cheaper one. Made expensive on
-// purpose (a busy wait in the browser's own call), each path loses to the other, and the game plays on
-// whichever it got.
+// The window's way to the screen in a page: the page measures a frame through the 2D canvas and through
+// WebGL while the game downloads and keeps the answer; the game opens its window on the cheaper one by the
+// measurement it finds (this visit's when done in time, else the last visit's: after a reload there is always
+// one). Made expensive on purpose (a busy wait in the browser's own call), each path loses to the other, and
+// the game plays on whichever it got.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import * as g from './lib/game.mjs';
@@ -24,10 +25,10 @@ function slowDown(slow) {
     };
   };
   if (slow === 'surface')
-    wrap(CanvasRenderingContext2D.prototype, 'putImageData', (a) => a[0] && a[0].width * a[0].height > 1e6);
+    wrap(CanvasRenderingContext2D.prototype, 'putImageData', (a) => a[0] && a[0].width * a[0].height > 2e5);
   if (slow === 'gl')
     for (const proto of [WebGLRenderingContext.prototype, self.WebGL2RenderingContext && WebGL2RenderingContext.prototype])
-      if (proto) wrap(proto, 'texSubImage2D', (a) => a.length >= 9 && a[4] * a[5] > 1e6);
+      if (proto) wrap(proto, 'texSubImage2D', (a) => a.length >= 9 && a[4] * a[5] > 2e5);
 }
 
 const cases = [
@@ -45,12 +46,18 @@ for (const { slow, want } of cases) {
     });
     try {
       const { page } = player;
-      const probe = await page.evaluate(() => Module.zelWindowProbe);
-      assert.ok(probe, 'the page measured the paths');
+      // the first visit: a measurement if it was done in time, else the game's default
+      const first = await page.evaluate(() => ({ used: Module.zelWindowUsed, path: Module.zel.windowPath() }));
+      assert.equal(first.path, first.used ? first.used.choice : 'surface', JSON.stringify(first));
+      await g.waitInPage(page, () => localStorage.getItem('zelvorin-window-probe'), null, { what: 'the kept measurement' });
+      await page.reload();
+      await g.waitForGame(page);
+      const { probe, path } = await page.evaluate(() => ({ probe: Module.zelWindowUsed, path: Module.zel.windowPath() }));
+      assert.ok(probe, 'the reloaded game found a measurement');
       assert.ok(Number.isFinite(probe.surface) && Number.isFinite(probe.gl), `both paths measured: ${JSON.stringify(probe)}`);
       assert.equal(probe.choice, probe.gl < probe.surface ? 'gl' : 'surface', 'the cheaper one is chosen');
       if (want) assert.equal(probe.choice, want, `the ${slow} path loses: ${JSON.stringify(probe)}`);
-      assert.equal(await page.evaluate(() => Module.zel.windowPath()), probe.choice, 'the game opened the chosen path');
+      assert.equal(path, probe.choice, 'the game opened the chosen path');
       // and plays on it: the splash leads to the menu, a tap is answered
       await g.reachMenu(page);
       await g.tapToLeave(page, 'Canvas/Play', 'Menu');

@@ -209,7 +209,28 @@ bool Resources::SpriteSize(const std::string& path, int& w, int& h) {
     return true;
 }
 
+void Resources::DecodeAhead(const std::string& path) {
+    if (path.empty() || cache_.count(path)) return;
+    ahead_.remove(path);
+    ahead_.push_back(path);
+    while (ahead_.size() > kAheadQueue) ahead_.pop_front();
+}
+
+bool Resources::DecodeNextAhead() {
+    while (!ahead_.empty()) {
+        std::string path = std::move(ahead_.front());
+        ahead_.pop_front();
+        // Already drawn meanwhile (or known to be missing): the next one.
+        if (cache_.count(path)) continue;
+        if (auto s = sizes_.find(path); s != sizes_.end() && s->second.first < 0) continue;
+        Sprite(path);
+        return true;
+    }
+    return false;
+}
+
 void Resources::ClearCache() {
+    ahead_.clear();
     cache_.clear();
     lru_.clear();
     sizes_.clear();

@@ -38,6 +38,14 @@ public:
     // The file a picture path maps to (whether or not it exists).
     std::string PictureFile(const std::string& path) const;
 
+    // Pictures likely to be drawn soon (the items of the category just opened), decoded one at a time by
+    // DecodeNextAhead when the platform has a moment with nothing to do (the page between two steps). At
+    // most kAheadQueue wait; the oldest give way. Nothing happens where no one calls DecodeNextAhead.
+    void DecodeAhead(const std::string& path);
+    // Decodes the next waiting picture into the cache; false when none waits.
+    bool DecodeNextAhead();
+    static constexpr size_t kAheadQueue = 24;
+
     size_t CachedBytes() const { return bytes_; }
     void ClearCache();
     // Forgets which paths named no picture, keeping what is decoded: files that have arrived since (a
@@ -55,6 +63,7 @@ private:
     };
     std::unordered_map<std::string, Entry> cache_;
     std::unordered_map<std::string, std::pair<int, int>> sizes_;  // includes misses as (-1,-1)
+    std::list<std::string> ahead_;                                 // DecodeAhead's paths, oldest first
 };
 
 }  // namespace zel

@@ -59,9 +59,12 @@ mergeInto(LibraryManager.library, {
   },
 
   // The page's measured answer for the window's way to the screen (page.js, ProbeWindowPaths): 1 the 2D
-  // canvas (the surface path), 2 WebGL, 0 when it measured nothing.
+  // canvas (the surface path), 2 WebGL, 0 when it has none yet. Asked once, when the window opens; what it
+  // answered stays in Module.zelWindowUsed.
   zel_web_window_probe: function () {
     var p = Module['zelWindowProbe'];
+    Module['zelWindowAsked'] = true;
+    Module['zelWindowUsed'] = p || null;
     if (!p || !p.choice) return 0;
     return p.choice === 'gl' ? 2 : 1;
   },
