@@ -469,6 +469,46 @@
     return null;
   }
 
+  // --- pictures decoded ahead ---------------------------------------------------------------------------------
+  // The start pack's large pictures (the first screen's backdrop) are decoded by the browser, off the page's
+  // thread, while the game's code is still downloading; the game takes them (zel_web_held_picture_size,
+  // zel_web.js) instead of decoding them on its first frame, opaque ones only (a canvas holds its pixels
+  // premultiplied, which would change translucent ones). Never waited for: a picture not done by the time the
+  // game draws it is decoded by the game. The page's thread only copies the pixels out of the canvas; the
+  // game's SIMD turns them into its own order.
+  const HELD_MIN_PIXELS = 1000000;
+
+  async function HoldPictures(pack) {
+    if (!self.createImageBitmap || !self.OffscreenCanvas) return;
+    const held = Module.zelHeldPictures || (Module.zelHeldPictures = {});
+    for (const f of pack.index.files) {
+      if (!/\.png$/.test(f.path) || f.end - f.start < 24) continue;
+      const bytes = pack.data.subarray(f.start, f.end);
+      // the size from the header (IHDR), before any decoding
+      const header = new DataView(bytes.buffer, bytes.byteOffset, 24);
+      const w = header.getUint32(16);
+      const h = header.getUint32(20);
+      if (w * h < HELD_MIN_PIXELS) continue;
+      try {
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }), {
+          premultiplyAlpha: "none",
+          colorSpaceConversion: "none",
+        });
+        const c = new OffscreenCanvas(w, h);
+        const ctx = c.getContext("2d", { willReadFrequently: true });
+        ctx.drawImage(bitmap, 0, 0);
+        bitmap.close();
+        // R, G, B, A bytes as the canvas holds them; the game turns them into its own words (and drops a
+        // picture that is not opaque after all)
+        const rgba = ctx.getImageData(0, 0, w, h).data;
+        held[ASSET_ROOT + "/" + f.path] = { width: w, height: h, rgba: new Uint8Array(rgba.buffer, rgba.byteOffset, w * h * 4) };
+      } catch (e) {
+        console.warn("zelvorin: " + f.path + " is left to the game to decode", e);
+      }
+    }
+    Mark("zel-pictures-held");
+  }
+
   // --- the game ---------------------------------------------------------------------------------------------
   // Three packs: `start` (what the first frame and the splash show) is in /assets before main runs; `menu` is
   // fetched as soon as the first frame's downloads are in and lands while the splash shows (the game holds the
@@ -528,9 +568,10 @@
       Mark("zel-wasm-compiled");
     }, function () {});
     const startPack = FetchPack(start, onBytes);
-    startPack.then(function () {
+    startPack.then(function (pack) {
       Mark("zel-start-pack");
-    }, function () {});
+      return HoldPictures(pack);
+    }).catch(function () {});
     // the menu pack as soon as those are in, so it takes no bandwidth from them
     let menuPack = null;
     const GetMenu = function () {

@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
 
     // The surface path shows only the changed rectangles in the page's canvas.
     zel::UseWebPixelWindow();
+    // The backdrop of the first frame comes decoded by the page.
+    zel::UseWebHeldPictures();
     // SDL listens for keys on the canvas (the page focuses it), so the page's other controls keep theirs.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     // A finger acts as the mouse: the game is played with one.

@@ -96,18 +96,10 @@ IRect OpaqueBounds(const png::Image& im) {
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
-// Decodes an open picture file into a sprite; the error's text is the line the log carries, its context
-// the file.
-Result<std::shared_ptr<SpriteData>> Decode(SDL_RWops* rw, const std::string& file) {
-    auto decoded = png::Decode(RwReader(rw), png::Layout::NativeArgb);
-    if (!decoded) {
-        // The texts the log has always carried for these two cases.
-        return Error{
-            "cannot decode picture " + file + ": " +
-                (decoded.error().text == png::kNotPng ? "Unsupported image format" : "Error reading the PNG file."),
-            file};
-    }
-    const png::Image& im = *decoded;
+PictureSource gPictureSource = nullptr;
+
+// A decoded picture as a sprite: its opaque part in the canvas format.
+Result<std::shared_ptr<SpriteData>> FromImage(const png::Image& im, const std::string& file) {
     auto data = std::make_shared<SpriteData>();
     data->width = im.width;
     data->height = im.height;
@@ -127,9 +119,27 @@ Result<std::shared_ptr<SpriteData>> Decode(SDL_RWops* rw, const std::string& fil
     return data;
 }
 
+// Decodes an open picture file into a sprite; the error's text is the line the log carries, its context
+// the file.
+Result<std::shared_ptr<SpriteData>> Decode(SDL_RWops* rw, const std::string& file) {
+    auto decoded = png::Decode(RwReader(rw), png::Layout::NativeArgb);
+    if (!decoded) {
+        // The texts the log has always carried for these two cases.
+        return Error{
+            "cannot decode picture " + file + ": " +
+                (decoded.error().text == png::kNotPng ? "Unsupported image format" : "Error reading the PNG file."),
+            file};
+    }
+    return FromImage(*decoded, file);
+}
+
 // The sprite of a picture file; null when the file is absent, and also (with a line in the log) when it
 // cannot be decoded.
 std::shared_ptr<SpriteData> Load(const std::string& file) {
+    if (png::Image held; gPictureSource && gPictureSource(file, held)) {
+        AssetLog::Opened(file);
+        if (auto sprite = FromImage(held, file)) return *sprite;
+    }
     SDL_RWops* rw = OpenFile(file);
     if (!rw) return nullptr;
     auto sprite = Decode(rw, file);
@@ -140,6 +150,8 @@ std::shared_ptr<SpriteData> Load(const std::string& file) {
 }
 
 }  // namespace
+
+void Resources::SetPictureSource(PictureSource source) { gPictureSource = source; }
 
 Resources::Resources(std::string assetRoot, size_t budgetBytes) : root_(std::move(assetRoot)), budget_(budgetBytes) {
     while (root_.size() > 1 && root_.back() == '/') root_.pop_back();

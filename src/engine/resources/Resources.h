@@ -24,8 +24,20 @@ struct SpriteData {
     ~SpriteData();
 };
 
+namespace png {
+struct Image;
+}
+
+// Where a platform may already hold a picture file decoded (a browser decodes the first screen's backdrop
+// while the game's code downloads): true with `out` as png::Decode would give it in Layout::NativeArgb,
+// pixel for pixel; false leaves the file to the decoder.
+using PictureSource = bool (*)(const std::string& file, png::Image& out);
+
 class Resources {
 public:
+    // Installed once by a platform before any picture is drawn; null (the default) decodes every file.
+    static void SetPictureSource(PictureSource source);
+
     explicit Resources(std::string assetRoot, size_t budgetBytes = 256u << 20);
     const std::string& Root() const { return root_; }
 
