@@ -324,8 +324,8 @@
   // its GPU, so the page measures both while the game's code is still downloading (the main thread waits
   // anyway): a frame each way on canvases of its own, the median of a few. Both costs grow with the pixels
   // copied, so a quarter of the window (and of the game's canvas) is measured: the whole size cost ~0.9 s of a
-  // phone-speed CPU and held the game's start. Only the page's own thread is timed (what holds the game's
-  // loop); the GPU's share follows on its own. The game asks
+  // phone-speed CPU. Each round ends with a pixel read back, so what the GPU (or its process) does for the
+  // frame is counted too. The game asks
   // for the answer when it opens its window (zel_web_window_probe, zel_web.js); a canvas keeps the kind of
   // context it got first, so the choice is made before the game's canvas gets one. The game never waits for
   // the measurement (it cost up to ~0.5 s of a phone-speed CPU, most of it making a GL context): the answer is
@@ -371,6 +371,8 @@
     const ms = await TimeRounds(function (i) {
       words.fill(0xff000000 | (0x102030 * (i + 1)));
       ctx.putImageData(image, 0, 0);
+      // the copy is done once a pixel can be read back
+      ctx.getImageData(0, 0, 1, 1);
     });
     c.width = 1;
     c.height = 1;
@@ -412,12 +414,14 @@
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, tw, th, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
       const pixels = new Uint8Array(tw * th * 4);
       const words = new Uint32Array(pixels.buffer);
+      const one = new Uint8Array(4);
       gl.viewport(0, 0, w, h);
       return await TimeRounds(function (i) {
         words.fill(0xff000000 | (0x102030 * (i + 1)));
         gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, tw, th, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
         gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
-        gl.flush();
+        // done once a pixel can be read back
+        gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, one);
       }, function (ms) {
         return ms.length >= 2 && ms.every(function (x) { return x > beat; });
       });
