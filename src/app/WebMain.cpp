@@ -43,8 +43,8 @@ constexpr double kSampleWindowMs = 60000;
 
 extern "C" int zel_web_window_probe();
 
-// How the window reaches the screen when neither the command line nor the page's probe (page.js measures a
-// whole frame each way before the game starts; zel_web_window_probe) says. Measured in
+// How the window reaches the screen when neither the command line nor the page's probe (page.js times a
+// frame each way while the wasm downloads and keeps the answer; zel_web_window_probe) says. Measured in
 // headless Chromium 156 on a 1170x2532 window (a 390x844 phone at 3x): a whole frame shown costs about
 // 4 ms over the drawing through the surface (only the changed rectangles go into the page's canvas:
 // WebPixelWindow.cpp) and 4-6 ms through WebGL (a software GL there, which shows the whole window for any
