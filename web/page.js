@@ -321,16 +321,14 @@
   // --- the window's way to the screen -------------------------------------------------------------------------
   // The game shows its pixels either through a 2D canvas (putImageData of the changed rectangles) or through
   // WebGL (the canvas as a texture, stretched over the window). Which is cheaper depends on the browser and
-  // its GPU, so the page measures both while the game's code is still downloading (the main thread waits
-  // anyway): a frame each way on canvases of its own, the median of a few. Both costs grow with the pixels
-  // copied, so a quarter of the window (and of the game's canvas) is measured: the whole size cost ~0.9 s of a
-  // phone-speed CPU. Each round ends with a pixel read back, so what the GPU (or its process) does for the
-  // frame is counted too. The game asks
-  // for the answer when it opens its window (zel_web_window_probe, zel_web.js); a canvas keeps the kind of
-  // context it got first, so the choice is made before the game's canvas gets one. The game never waits for
-  // the measurement (it cost up to ~0.5 s of a phone-speed CPU, most of it making a GL context): the answer is
-  // kept in the browser's storage, and a start uses the one it has when the game asks, this visit's if it is
-  // done by then, else the last visit's, else none (the game's default).
+  // its GPU, so the page measures both on canvases of its own, once the game has drawn its first frames (the
+  // splash stands still for two seconds; measuring while the game's code arrived held its start by up to
+  // ~0.5 s of a phone-speed CPU, most of it making a GL context). Both costs grow with the pixels copied, so a
+  // quarter of the window (and of the game's canvas) is measured, the median of three rounds, each ending with
+  // a pixel read back so that the GPU's (or its process's) part is counted too. The answer is kept in the
+  // browser's storage; the game asks for it when it opens its window (zel_web_window_probe, zel_web.js) and so
+  // opens the cheaper path from the second start on (the first takes the game's default). A canvas keeps the
+  // kind of context it got first, so the choice is made before the game's canvas gets one.
   const PROBE_KEY = "zelvorin-window-probe";
   const PROBE_ROUNDS = 3;
 
@@ -457,8 +455,7 @@
     } catch (e) {
       // no storage: the next start measures again
     }
-    // too late for this start once the game has asked (zel_web_window_probe)
-    if (!Module.zelWindowAsked) Module.zelWindowProbe = Object.assign({ from: "measured" }, probe);
+    Module.zelWindowMeasured = probe;
     return probe;
   }
 
@@ -568,13 +565,17 @@
     // the wasm and the start pack come at once (index.html's preloads asked for them already), the wasm
     // compiling while it arrives
     const wasmModule = FetchWasm(packs.game.wasm, packs.game.wasmBytes, onBytes);
+    let wasmCompiled = false;
     wasmModule.then(function () {
+      wasmCompiled = true;
       Mark("zel-wasm-compiled");
     }, function () {});
     const startPack = FetchPack(start, onBytes);
     startPack.then(function (pack) {
       Mark("zel-start-pack");
-      return HoldPictures(pack);
+      // only while the game's code is still on its way: after that the game would wait for the page
+      if (!wasmCompiled) return HoldPictures(pack);
+      return null;
     }).catch(function () {});
     // the menu pack as soon as those are in, so it takes no bandwidth from them
     let menuPack = null;
@@ -618,11 +619,9 @@
       return {};
     };
 
-    // the window's way to the screen, measured while the wasm downloads; never waited for
+    // the window's way to the screen as measured on an earlier visit (this one measures after its first
+    // frames, in the splash's still seconds: measuring while the game's code arrived held its start)
     Module.zelWindowProbe = StoredWindowProbe();
-    ProbeWindowPaths().catch(function (e) {
-      console.warn("zelvorin: no window probe", e);
-    });
 
     // the start pack (and for another first screen the menu's) is in /assets before main runs
     let menuWritten = false;
@@ -652,6 +651,17 @@
         });
       });
       canvas.focus({ preventScroll: true });
+      // the window paths measured for the next start, once this one has drawn its first frames
+      const measureLater = function () {
+        if (!(Module._zel_web_frame && Module._zel_web_frame() >= 2)) {
+          requestAnimationFrame(measureLater);
+          return;
+        }
+        ProbeWindowPaths().catch(function (e) {
+          console.warn("zelvorin: no window probe", e);
+        });
+      };
+      requestAnimationFrame(measureLater);
       // after main has started its loop
       setTimeout(function () {
         FetchLater(GetMenu(), menuWritten, rest, onLaterBytes);

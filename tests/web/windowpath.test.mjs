@@ -1,7 +1,6 @@
 // The window's way to the screen in a page: the page measures a frame through the 2D canvas and through
-// WebGL while the game downloads and keeps the answer; the game opens its window on the cheaper one by the
-// measurement it finds (this visit's when done in time, else the last visit's: after a reload there is always
-// one). Made expensive on purpose (a busy wait in the browser's own call), each path loses to the other, and
+// WebGL after the game's first frames and keeps the answer; from the next start on the game opens its window
+// on the cheaper one (the first start takes the default, the 2D canvas). Made expensive on purpose (a busy wait in the browser's own call), each path loses to the other, and
 // the game plays on whichever it got.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -46,9 +45,9 @@ for (const { slow, want } of cases) {
     });
     try {
       const { page } = player;
-      // the first visit: a measurement if it was done in time, else the game's default
+      // the first visit: nothing measured yet, the game's default
       const first = await page.evaluate(() => ({ used: Module.zelWindowUsed, path: Module.zel.windowPath() }));
-      assert.equal(first.path, first.used ? first.used.choice : 'surface', JSON.stringify(first));
+      assert.deepEqual(first, { used: null, path: 'surface' });
       await g.waitInPage(page, () => localStorage.getItem('zelvorin-window-probe'), null, { what: 'the kept measurement' });
       await page.reload();
       await g.waitForGame(page);
