@@ -70,6 +70,7 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
             break;
     }
     if (options_.realAudio) audio_ = MakeSdlAudio();
+    if (audio_ && options_.wrapAudio) audio_ = options_.wrapAudio(std::move(audio_));
     if (!audio_) {
         auto n = std::make_unique<NullAudio>();
         nullAudio_ = n.get();

@@ -4,6 +4,7 @@
 // end-of-frame tasks -> destroyed nodes -> present.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct EngineOptions {
     int windowWidth = 540, windowHeight = 960;
     WindowPath windowPath = WindowPath::Auto;
     WindowSizing windowSizing = WindowSizing::Desktop;
+    // A platform's own layer over the real audio (the page holds the music until its first frame); unset,
+    // the audio is used as it is.
+    std::function<std::unique_ptr<Audio>(std::unique_ptr<Audio>)> wrapAudio;
 };
 
 class Engine {
