@@ -216,13 +216,16 @@ TEST(ArtPack, EveryPngIs8BitRgbaAndSizedForItsRole) {
         auto read = zel::png::ReadHeaderFile(e.path().string());
         const zel::png::Header header = read.value_or(zel::png::Header{});
         const int w = header.width, ht = header.height;
-        if (!read || header.bitDepth != 8 || header.colorType != 6) {
-            bad.push_back(rel + ": not an 8-bit RGBA PNG");
+        // A colourway weight map is opaque grey, written as 8-bit RGB; every picture the game shows is RGBA.
+        const bool weightMap = rel.size() > 5 && rel.compare(rel.size() - 5, 5, "-mask") == 0;
+        if (!read || header.bitDepth != 8 || header.colorType != (weightMap ? 2 : 6)) {
+            bad.push_back(rel + (weightMap ? ": not an 8-bit RGB weight map" : ": not an 8-bit RGBA PNG"));
             continue;
         }
         for (const auto& [prefix, sw, sh] : sizes)
             if (rel.rfind(prefix, 0) == 0) {
-                if (w != sw || ht != sh)
+                // A weight map covers the painted part of its picture: never larger than it.
+                if (weightMap ? (w > sw || ht > sh) : (w != sw || ht != sh))
                     bad.push_back(rel + ": " + std::to_string(w) + "x" + std::to_string(ht) + ", want " +
                                   std::to_string(sw) + "x" + std::to_string(sh));
                 break;

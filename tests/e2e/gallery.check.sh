@@ -27,7 +27,8 @@ while i + 4 <= len(d) and d[i] == 0xFF and d[i + 1] not in (0xDA, 0xD9):
 PY
 )"
   fi
-  vec="$(printf '%s' "$recipe" | sed -n 's/^{"game":"Zelvorin","format":1,"Vec":\(\[[0-9,]*\]\)}$/\1/p')"
+  # Format 2: the values, then the colours (this cover wears its own: all 0, and the archive has none).
+  vec="$(printf '%s' "$recipe" | sed -n 's/^{"game":"Zelvorin","format":2,"Vec":\(\[[0-9,]*\]\),"Col":\[0,0,0,0,0,0,0,0,0,0,0\]}$/\1/p')"
   if [ -z "$vec" ]; then
     echo "$pic carries no recipe line: '$recipe'" >&2
     exit 1

@@ -29,7 +29,15 @@ expect @ focus Canvas/Play
 key enter
 wait 1.5
 expect Canvas/TabView/Tabs active true
-# Dress-up: hairstyle 3, necklace 4, dress 5.
+# Dress-up: hairstyle 3, necklace 4, dress 5. The ring passes the eight hair colours on its way to the tabs.
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
+key tab
 key tab
 key tab
 key tab

@@ -12,7 +12,13 @@ if stored is None or len(stored["Poze"]) != 2:
     sys.exit("expected two stored covers, got %r" % (stored,))
 if restored != stored:
     sys.exit("the archive after the undos %r differs from the one stored %r" % (restored, stored))
-if text != json.dumps(stored, separators=(",", ":")):
+# The archive's own order: each cover's values, then its colours when it has any.
+def compact(v):
+    return json.dumps(v, separators=(",", ":"))
+expected = '{"Poze":[' + ",".join(
+    '{"Vec":' + compact(r["Vec"]) + (',"Col":' + compact(r["Col"]) if "Col" in r else "") + "}"
+    for r in stored["Poze"]) + "]}"
+if text != expected:
     sys.exit("Saves.json is %r, not the stored archive's compact text" % text)
 PY
 echo "undo: the archive is back as stored"

@@ -10,6 +10,7 @@
 
 #include "engine/core/AssetLog.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Colourways.h"
 #include "pngio/Png.h"
 
 namespace zel {
@@ -165,7 +166,13 @@ std::shared_ptr<const SpriteData> Resources::Sprite(const std::string& path) {
     // A path already known to name no picture costs a lookup, not a file system probe, every frame.
     if (auto s = sizes_.find(path); s != sizes_.end() && s->second.first < 0) return nullptr;
 
-    auto data = Load(PictureFile(path));
+    // A colourway ("BASE~k") is its picture recoloured at load: a pure function of the path, so an
+    // evicted one is simply made again (engine/resources/Colourways.h).
+    std::string base;
+    int way = 0;
+    const bool recoloured = colourway::SplitPath(path, base, way);
+    auto data = Load(PictureFile(recoloured ? base : path));
+    if (data && recoloured) colourway::Recolour(*data, root_ + "/" + base, Colourways(base), way);
     if (!data) {
         sizes_[path] = {-1, -1};
         return nullptr;
@@ -190,7 +197,10 @@ bool Resources::SpriteSize(const std::string& path, int& w, int& h) {
     auto it = sizes_.find(path);
     if (it == sizes_.end()) {
         int pw = -1, ph = -1;
-        if (auto header = ReadPngHeader(PictureFile(path))) {
+        std::string base;
+        int way = 0;
+        // A colourway has its picture's size.
+        if (auto header = ReadPngHeader(PictureFile(colourway::SplitPath(path, base, way) ? base : path))) {
             pw = header->width;
             ph = header->height;
         } else {
@@ -209,15 +219,26 @@ bool Resources::SpriteSize(const std::string& path, int& w, int& h) {
     return true;
 }
 
+std::optional<colourway::Table> Resources::Colourways(const std::string& path) {
+    std::string base = path;
+    int way = 0;
+    colourway::SplitPath(path, base, way);
+    auto it = tables_.find(base);
+    if (it == tables_.end()) it = tables_.emplace(base, colourway::ReadTable(root_ + "/" + base)).first;
+    return it->second;
+}
+
 void Resources::ClearCache() {
     cache_.clear();
     lru_.clear();
     sizes_.clear();
+    tables_.clear();
     bytes_ = 0;
 }
 
 void Resources::ForgetMissing() {
     std::erase_if(sizes_, [](const auto& entry) { return entry.second.first < 0; });
+    std::erase_if(tables_, [](const auto& entry) { return !entry.second; });
 }
 
 }  // namespace zel

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Types.h"
+#include "engine/resources/ColourwayMath.h"
 
 struct SDL_Surface;
 
@@ -29,7 +31,8 @@ public:
     explicit Resources(std::string assetRoot, size_t budgetBytes = 256u << 20);
     const std::string& Root() const { return root_; }
 
-    // The decoded picture, or null when the path names no picture (or it cannot be decoded).
+    // The decoded picture, or null when the path names no picture (or it cannot be decoded). A path
+    // "BASE~k" names colourway k (1-7) of picture BASE, recoloured at load (engine/resources/Colourways.h).
     std::shared_ptr<const SpriteData> Sprite(const std::string& path);
     // Full size of a picture without decoding it (reads the PNG header); false when there is none.
     bool SpriteSize(const std::string& path, int& w, int& h);
@@ -37,6 +40,10 @@ public:
     std::string SoundFile(const std::string& path) const;
     // The file a picture path maps to (whether or not it exists).
     std::string PictureFile(const std::string& path) const;
+
+    // The colourway table of the picture `path` (or of the picture a colourway path names), or none when
+    // the art pack has none for it; the swatches of a colour choice show its colours. Read once per picture.
+    std::optional<colourway::Table> Colourways(const std::string& path);
 
     size_t CachedBytes() const { return bytes_; }
     void ClearCache();
@@ -55,6 +62,7 @@ private:
     };
     std::unordered_map<std::string, Entry> cache_;
     std::unordered_map<std::string, std::pair<int, int>> sizes_;  // includes misses as (-1,-1)
+    std::unordered_map<std::string, std::optional<colourway::Table>> tables_;
 };
 
 }  // namespace zel

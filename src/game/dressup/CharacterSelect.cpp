@@ -9,13 +9,13 @@ namespace zel::game {
 
 bool CharacterSelect::IsDefault() const {
     TCharacter* rec = CharacterInit::FindCurrent();
-    return rec && figure::ShowsTShirt(rec->IDP[0]);
+    return rec && figure::ShowsTShirt(rec->IDP[look::kEdited]);
 }
 
 void CharacterSelect::LoadAll() {
     TCharacter* rec = CharacterInit::FindCurrent();
     if (!rec) return;
-    figure::DrawRowInTShirt(GetNode(), rec->IDP[0], CharacterInit::CC + 1);
+    figure::DrawRowInTShirt(GetNode(), rec->IDP[look::kEdited], rec->COL[look::kEdited], CharacterInit::CC + 1);
 }
 
 void CharacterSelect::ShowName() {

@@ -1,5 +1,6 @@
 #include "game/dressup/ElementeMenu.h"
 
+#include "engine/resources/ColourwayMath.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/SelectMenuScript.h"
@@ -26,10 +27,27 @@ void ElementeMenu::ReloadHeighLights(Node* objectRef) {
     const int c = SelectMenuScript::CurrentMenu;
     TCharacter* rec = CharacterInit::FindCurrent();
     if (!rec || c < 1 || c > 11) return;
-    const int v = rec->IDP[0][c];
+    const int v = rec->IDP[look::kEdited][c];
+    ShowColours(objectRef, c, v, WayOf(rec->COL[look::kEdited], c));
     if (v == 0) return;
     if (Node* worn = objectRef->Child(v - 1))
         if (auto* frame = worn->GetComponent<Image>()) frame->SetEnabled(true);
+}
+
+void ElementeMenu::ShowColours(Node* objectRef, int category, int worn, int way) {
+    const std::string& stem = NumeButoane()[static_cast<size_t>(category - 1)];
+    for (int k = 0; k < objectRef->ChildCount(); ++k) {
+        Node* picture = objectRef->Child(k)->Child(1);
+        auto* img = picture ? picture->GetComponent<Image>() : nullptr;
+        if (!img) continue;
+        // Only a strip showing this category's items: the worn one in her colour, the others in their own.
+        const std::string own = stem + std::to_string(k + 1);
+        std::string base = img->Sprite();
+        int shown = 0;
+        colourway::SplitPath(img->Sprite(), base, shown);
+        if (base != own) continue;
+        img->SetSprite(colourway::PathOf(own, k + 1 == worn ? way : 0));
+    }
 }
 
 void ElementeMenu::UpdateButtons(Node* objectRef) {
@@ -43,6 +61,9 @@ void ElementeMenu::UpdateButtons(Node* objectRef) {
         if (auto* img = picture ? picture->GetComponent<Image>() : nullptr)
             img->SetSprite(stem + std::to_string(k + 1));
     }
+    // The worn item's button in the colour she chose.
+    if (TCharacter* rec = CharacterInit::FindCurrent())
+        ShowColours(objectRef, c, rec->IDP[look::kEdited][c], WayOf(rec->COL[look::kEdited], c));
 }
 
 void ElementeMenu::Describe(TypeBuilder<ElementeMenu>& t) {

@@ -20,6 +20,10 @@ public:
     static void ReloadHeighLights(Node* objectRef);
 
     static void Describe(TypeBuilder<ElementeMenu>& t);
+
+private:
+    // The item pictures of a strip showing `category`: item `worn` in colourway `way`, the rest in theirs.
+    static void ShowColours(Node* objectRef, int category, int worn, int way);
 };
 
 }  // namespace zel::game

@@ -5,6 +5,7 @@
 #include "game/dressup/ButtonsCooldown.h"
 #include "game/dressup/CharacterBlink.h"
 #include "game/dressup/CharacterSelect.h"
+#include "game/dressup/ColourSwatches.h"
 #include "game/dressup/ElementeMenu.h"
 #include "game/dressup/LoadCharacterDressup.h"
 #include "game/dressup/MenuControls.h"
@@ -24,5 +25,6 @@ void RegisterDressup(ComponentRegistry& r) {
     r.Register<ScrollButtons>();
     r.Register<ButtonsCooldown>();
     r.Register<SurpriseLook>();
+    r.Register<ColourSwatches>();
 }
 }  // namespace zel::game

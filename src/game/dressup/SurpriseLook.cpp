@@ -12,9 +12,12 @@
 namespace zel::game {
 
 namespace {
-constexpr int kLower[4] = {3, 5, 6, 7};  // dress, skirt, trousers, shorts: one at most
-constexpr int kDress = 3, kBlouse = 4;
-constexpr int kAccessories[5] = {2, 8, 9, 10, 11};  // necklace, tights, shoes, bag, crown
+// Dress, skirt, trousers, shorts: one at most.
+constexpr int kLower[4] = {ColumnOf(Category::Dress), ColumnOf(Category::Skirt), ColumnOf(Category::Trousers),
+                           ColumnOf(Category::Shorts)};
+constexpr int kDress = ColumnOf(Category::Dress), kBlouse = ColumnOf(Category::Blouse);
+constexpr int kAccessories[5] = {ColumnOf(Category::Necklace), ColumnOf(Category::Tights), ColumnOf(Category::Shoes),
+                                 ColumnOf(Category::Bag), ColumnOf(Category::Crown)};
 
 // An item, or none half of the time.
 int ItemOrNone(int items) { return Random::Range(0, 1) == 0 ? 0 : Random::Range(1, items); }
@@ -22,7 +25,7 @@ int ItemOrNone(int items) { return Random::Range(0, 1) == 0 ? 0 : Random::Range(
 
 void SurpriseLook::Dress(int* R, const std::array<bool, 12>& locked, int items) {
     if (items < 1) return;
-    if (!locked[1]) R[1] = Random::Range(1, items);
+    if (!locked[static_cast<size_t>(ColumnOf(Category::Hair))]) R[ColumnOf(Category::Hair)] = Random::Range(1, items);
     // The lower body: a locked garment that is worn stays and is the only one; otherwise one of the
     // unlocked four, but no dress under a locked blouse that is worn.
     int keep = 0;
@@ -42,13 +45,20 @@ void SurpriseLook::Dress(int* R, const std::array<bool, 12>& locked, int items) 
         if (!locked[static_cast<size_t>(c)]) R[c] = ItemOrNone(items);
 }
 
+void SurpriseLook::Colour(int* colours, const std::array<bool, 12>& locked) {
+    // Her own colours as often as any other: a surprise is not always a recolour.
+    for (int c = kFirstCategory; c < kFirstCategory + kCategoryCount; ++c)
+        if (!locked[static_cast<size_t>(c)]) ColourRow(colours).OfColumn(c) = Random::Range(0, kColourways - 1);
+}
+
 void SurpriseLook::Surprise() {
     TCharacter* rec = CharacterInit::FindCurrent();
     if (!rec) {
         Log::Error("SurpriseLook: the wardrobe records are not filled yet");
         return;
     }
-    Dress(rec->IDP[0], locked_, Items);
+    Dress(rec->IDP[look::kEdited], locked_, Items);
+    Colour(rec->COL[look::kEdited], locked_);
     if (Girl) Girl->LoadAll();
     if (Menu) Menu->ReloadHeighlights();
     if (Bubble) Bubble->CheckReset();

@@ -36,6 +36,8 @@ public:
     // Items in each category's strip (item numbers 1..Items).
     int Items = 12;
 
+    // A colourway for every category that is not locked (a locked one keeps its colour).
+    static void Colour(int* colours, const std::array<bool, 12>& locked);
     void Surprise();
     // Locks or unlocks category 1-11.
     void ToggleLock(int category);

@@ -9,8 +9,9 @@ class PosedGirl {
 public:
     // Row `Nr` (1-3: the photos) of girl `CC`'s wardrobe record.
     virtual void LoadAllSelected(int Nr, int CC) = 0;
-    // A row held elsewhere (a cover record's photo values), drawn as girl CC.
-    virtual void DrawPosedRow(const int* row, int CC) = 0;
+    // A row held elsewhere (a cover record's photo values) with its colour row (null: own colours), drawn
+    // as girl CC.
+    virtual void DrawPosedRow(const int* row, const int* colours, int CC) = 0;
 
 protected:
     ~PosedGirl() = default;

@@ -11,7 +11,9 @@ namespace zel::game {
 namespace {
 
 constexpr const char* kGame = "Zelvorin";
-constexpr int kFormat = 1;
+// Format 2 added the colours; format 1 pictures (without them) are still read.
+constexpr int kFormat = 2;
+constexpr int kFormatWithoutColours = 1;
 // Our recipe is about 90 bytes; a comment much larger than that is not one of ours.
 constexpr size_t kMaxRecipeBytes = 1024;
 // {"Vec":[...]} nests two deep; anything deeper is not a recipe and is never handed to the parser.
@@ -19,8 +21,21 @@ constexpr int kMaxDepth = 2;
 
 constexpr unsigned char kMarker = 0xFF, kSoi = 0xD8, kEoi = 0xD9, kSos = 0xDA, kCom = 0xFE;
 
+// A whole number of a recipe list within 0-`max`, or the reason it is not one.
+RecipeError ReadValue(const nlohmann::json& v, int max, int& out) {
+    // Whole numbers only: 3.0, "3" and true are refused.
+    if (!v.is_number_integer()) return RecipeError::NotWhole;
+    // Compared as 64-bit first so a huge value cannot wrap into range.
+    const auto n = v.is_number_unsigned()
+                       ? static_cast<long long>(std::min<unsigned long long>(v.get<unsigned long long>(), 1ull << 40))
+                       : v.get<long long>();
+    if (n < 0 || n > max) return RecipeError::OutOfRange;
+    out = static_cast<int>(n);
+    return RecipeError::None;
+}
+
 // Reads one comment's text as a recipe.
-std::optional<CoverRecipe> ParseRecipe(std::string_view text, RecipeError& why) {
+std::optional<CoverRecipe> ParseRecipe(std::string_view text, RecipeError& why, RecipeColours& colours) {
     // Unbalanced brackets are left to the parser, which refuses them.
     if (jsontext::Depth(text) > kMaxDepth) {
         why = RecipeError::NotJson;
@@ -34,7 +49,7 @@ std::optional<CoverRecipe> ParseRecipe(std::string_view text, RecipeError& why) 
     auto game = j.is_object() ? j.find("game") : j.end();
     auto format = j.is_object() ? j.find("format") : j.end();
     if (!j.is_object() || game == j.end() || *game != kGame || format == j.end() || !format->is_number_integer() ||
-        *format != kFormat) {
+        (*format != kFormat && *format != kFormatWithoutColours)) {
         why = RecipeError::WrongGame;
         return std::nullopt;
     }
@@ -45,22 +60,21 @@ std::optional<CoverRecipe> ParseRecipe(std::string_view text, RecipeError& why) 
     }
     CoverRecipe out{};
     for (size_t i = 0; i < kRecipeValues; ++i) {
-        const nlohmann::json& v = (*vec)[i];
-        // Whole numbers only: 3.0, "3" and true are refused.
-        if (!v.is_number_integer()) {
-            why = RecipeError::NotWhole;
+        why = ReadValue((*vec)[i], kRecipeMax[i], out[i]);
+        if (why != RecipeError::None) return std::nullopt;
+    }
+    colours = {};
+    if (*format == kFormat) {
+        // Damaged colours are refused as damaged values are.
+        auto col = j.find("Col");
+        if (col == j.end() || !col->is_array() || col->size() != kRecipeColours) {
+            why = RecipeError::WrongColours;
             return std::nullopt;
         }
-        // Compared as 64-bit first so a huge value cannot wrap into range.
-        const auto n =
-            v.is_number_unsigned()
-                ? static_cast<long long>(std::min<unsigned long long>(v.get<unsigned long long>(), 1ull << 40))
-                : v.get<long long>();
-        if (n < 0 || n > kRecipeMax[i]) {
-            why = RecipeError::OutOfRange;
-            return std::nullopt;
+        for (size_t i = 0; i < kRecipeColours; ++i) {
+            why = ReadValue((*col)[i], kRecipeColourMax, colours[i]);
+            if (why != RecipeError::None) return std::nullopt;
         }
-        out[i] = static_cast<int>(n);
     }
     why = RecipeError::None;
     return out;
@@ -68,11 +82,11 @@ std::optional<CoverRecipe> ParseRecipe(std::string_view text, RecipeError& why) 
 
 }  // namespace
 
-std::string CoverRecipeText(const CoverRecipe& values) {
-    nlohmann::json j = {{"game", kGame}, {"format", kFormat}, {"Vec", values}};
+std::string CoverRecipeText(const CoverRecipe& values, const RecipeColours& colours) {
+    nlohmann::json j = {{"game", kGame}, {"format", kFormat}, {"Vec", values}, {"Col", colours}};
     // nlohmann keeps members sorted; the line is written in the order players read it.
-    std::string text =
-        "{\"game\":" + j["game"].dump() + ",\"format\":" + j["format"].dump() + ",\"Vec\":" + j["Vec"].dump() + "}";
+    std::string text = "{\"game\":" + j["game"].dump() + ",\"format\":" + j["format"].dump() +
+                       ",\"Vec\":" + j["Vec"].dump() + ",\"Col\":" + j["Col"].dump() + "}";
     return text;
 }
 
@@ -86,13 +100,17 @@ const char* RecipeErrorText(RecipeError e) {
         case RecipeError::NotJson: return "a comment that is not a recipe's JSON";
         case RecipeError::WrongGame: return "a comment of another game or recipe format";
         case RecipeError::WrongCount: return "a recipe without exactly 21 values";
+        case RecipeError::WrongColours: return "a recipe without exactly 11 colours";
         case RecipeError::NotWhole: return "a recipe value that is not a whole number";
         case RecipeError::OutOfRange: return "a recipe value out of range";
     }
     return "?";
 }
 
-std::optional<CoverRecipe> ReadCoverRecipe(std::span<const unsigned char> jpeg, RecipeError* why) {
+std::optional<CoverRecipe> ReadCoverRecipe(std::span<const unsigned char> jpeg, RecipeError* why,
+                                           RecipeColours* colours) {
+    RecipeColours localColours{};
+    RecipeColours& col = colours ? *colours : localColours;
     RecipeError local = RecipeError::None;
     RecipeError& reason = why ? *why : local;
     if (jpeg.size() < 2 || jpeg[0] != kMarker || jpeg[1] != kSoi) {
@@ -130,7 +148,7 @@ std::optional<CoverRecipe> ReadCoverRecipe(std::span<const unsigned char> jpeg, 
                 found = RecipeError::TooLarge;
             } else {
                 RecipeError e = RecipeError::None;
-                if (auto recipe = ParseRecipe(text, e)) {
+                if (auto recipe = ParseRecipe(text, e, col)) {
                     reason = RecipeError::None;
                     return recipe;
                 }

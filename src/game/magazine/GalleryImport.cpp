@@ -91,7 +91,8 @@ AlbumScan ScanAlbum(const std::string& album) {
         }
         RecipeError why = RecipeError::None;
         std::optional<CoverRecipe> recipe;
-        if (ReadHead(file, head)) recipe = ReadCoverRecipe(head, &why);
+        RecipeColours colours{};
+        if (ReadHead(file, head)) recipe = ReadCoverRecipe(head, &why, &colours);
         if (!recipe) {
             Log::Info("gallery import: '" + name.filename().string() +
                       "' skipped: " + (why == RecipeError::None ? "not a readable file" : RecipeErrorText(why)));
@@ -99,6 +100,7 @@ AlbumScan ScanAlbum(const std::string& album) {
             continue;
         }
         scan.recipes.push_back(*recipe);
+        scan.colours.push_back(colours);
     }
     return scan;
 }

@@ -9,6 +9,7 @@ namespace zel::game {
 
 struct AlbumScan {
     std::vector<CoverRecipe> recipes;  // the whole, in-range recipes found, in file-name order
+    std::vector<RecipeColours> colours;  // beside each recipe, its colours (all 0 from format-1 pictures)
     int pictures = 0;                  // JPEG files looked at
     int skipped = 0;                   // of those, the ones that gave no recipe
 };

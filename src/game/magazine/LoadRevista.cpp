@@ -1,5 +1,7 @@
 #include "game/magazine/LoadRevista.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -33,8 +35,10 @@ void LoadRevista::Start() {
     LoadPhotos();
     ShowMarks();
     // Every visit starts from an empty cover; the girl index of the last stored cover stays.
-    if (TCharacter* rec = CharacterInit::FindCurrent())
-        for (int i = 0; i < 20; ++i) rec->IDR[i] = 0;
+    if (TCharacter* rec = CharacterInit::FindCurrent()) {
+        for (int i = 0; i < cover::kGirl; ++i) rec->IDR[i] = 0;
+        std::fill(std::begin(rec->IDRCol), std::end(rec->IDRCol), 0);
+    }
 }
 
 void LoadRevista::LoadPhotos() {
@@ -84,13 +88,13 @@ void LoadRevista::DrawOverlay(const Overlay& o, int value) {
 }
 
 const LoadRevista::Overlay LoadRevista::kOverlays[4] = {
-    {16, 1, "Sprites/revista/rame/ramaRevista", &LoadRevista::BCoperta, "Sprites/butoane&co/btnFrameRevistaOn",
+    {cover::kFrame, 1, "Sprites/revista/rame/ramaRevista", &LoadRevista::BCoperta, "Sprites/butoane&co/btnFrameRevistaOn",
      "Sprites/butoane&co/btnFrameRevistaOff"},
-    {17, 4, "Sprites/revista/titluri/titlu", &LoadRevista::BTitlu, "Sprites/butoane&co/btnTitluriOn",
+    {cover::kTitle, 4, "Sprites/revista/titluri/titlu", &LoadRevista::BTitlu, "Sprites/butoane&co/btnTitluriOn",
      "Sprites/butoane&co/btnTitluriOff"},
-    {18, 3, "Sprites/revista/subtitlu/subtitlu", &LoadRevista::BSubtitlu, "Sprites/butoane&co/btnSubtitluriOn",
+    {cover::kSubtitle, 3, "Sprites/revista/subtitlu/subtitlu", &LoadRevista::BSubtitlu, "Sprites/butoane&co/btnSubtitluriOn",
      "Sprites/butoane&co/btnSubtitluriOff"},
-    {19, 2, "Sprites/revista/filtre/filtru", &LoadRevista::BFiltre, "Sprites/butoane&co/btnFiltreOn",
+    {cover::kFilter, 2, "Sprites/revista/filtre/filtru", &LoadRevista::BFiltre, "Sprites/butoane&co/btnFiltreOn",
      "Sprites/butoane&co/btnFiltreOff"},
 };
 
@@ -112,7 +116,7 @@ void LoadRevista::RestoreUndoState(const UndoState& saved) {
     if (!rec) return;
     Node* cover = GetNode();
     // A placed photo always has a pose (1 or 2); the empty cover has 0 there.
-    const bool placed = rec->IDR[0] != 0;
+    const bool placed = rec->IDR[look::kPose] != 0;
     if (auto* own = cover->GetComponent<Image>()) own->SetEnabled(!placed);
     if (Image* hint = ImageOf(cover->Child(5))) hint->SetEnabled(!placed);
     if (Node* photo = cover->Child(0)) {
@@ -121,7 +125,7 @@ void LoadRevista::RestoreUndoState(const UndoState& saved) {
             if (auto* podium = photo->GetComponent<LoadPodium>()) podium->DrawDecor(rec->IDR);
             if (Node* girl = photo->Child(4))
                 if (auto* dress = girl->GetComponent<figure::PosedGirl>())
-                    dress->DrawPosedRow(rec->IDR, CharacterInit::CC);
+                    dress->DrawPosedRow(rec->IDR, rec->IDRCol, CharacterInit::CC);
         }
     }
     for (const Overlay& o : kOverlays) {
@@ -150,7 +154,9 @@ void LoadRevista::ChangePhotoRevista(int ID) {
         photo->SetActive(true);
         DrawTile(photo, ID, cc);
     }
-    for (int i = 0; i < 16; ++i) rec->IDR[i] = rec->IDP[ID][i];
+    for (int i = 0; i < look::kRowCells; ++i) rec->IDR[i] = rec->IDP[ID][i];
+    // The cover wears the photo's colours.
+    std::copy(std::begin(rec->COL[ID]), std::end(rec->COL[ID]), std::begin(rec->IDRCol));
     placed_ = ID;
     ShowMarks();
 }

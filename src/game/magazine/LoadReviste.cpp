@@ -12,6 +12,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
+#include "game/figure/Figure.h"
 #include "game/history/UndoState.h"
 #include "game/magazine/CoverRecipe.h"
 #include "game/magazine/GalleryImport.h"
@@ -149,7 +150,12 @@ void LoadReviste::ImportFrom(const std::string& folder, LoadReviste* shelf) {
     const AlbumScan scan = ScanAlbum(folder);
     std::vector<Serilizer2> covers;
     covers.reserve(scan.recipes.size());
-    for (const CoverRecipe& r : scan.recipes) covers.push_back(Serilizer2{std::vector<int>(r.begin(), r.end())});
+    for (size_t i = 0; i < scan.recipes.size(); ++i) {
+        const CoverRecipe& r = scan.recipes[i];
+        Serilizer2 cover{std::vector<int>(r.begin(), r.end())};
+        if (i < scan.colours.size()) cover.SetColours(scan.colours[i].data(), scan.colours[i].size());
+        covers.push_back(std::move(cover));
+    }
     int added = 0, noRoom = 0, already = 0;
     auto* gallery = GetServices().gallery;
     // Only into free room: the covers on the shelf are the player's, an import never pushes one out.
@@ -233,7 +239,10 @@ UndoState LoadReviste::SaveUndoState() const {
     Node* p = Panel();
     nlohmann::json state{{"shown", NrCurent}, {"open", p && p->ActiveSelf()}};
     // The cover itself too: another copy of the game may have moved it by the time the step comes back.
-    if (NrCurent >= 0 && NrCurent < Count()) state["cover"] = S->Poze[static_cast<size_t>(NrCurent)].Vec;
+    if (NrCurent >= 0 && NrCurent < Count()) {
+        state["cover"] = S->Poze[static_cast<size_t>(NrCurent)].Vec;
+        state["coverColours"] = S->Poze[static_cast<size_t>(NrCurent)].Colours();
+    }
     return {std::move(state)};
 }
 
@@ -250,8 +259,11 @@ void LoadReviste::RestoreUndoState(const UndoState& saved) {
     if (auto cover = state.find("cover"); cover != state.end() && cover->is_array()) {
         // The same cover where it is now: the nearest to its old place when there are copies of it.
         int best = -1;
+        Serilizer2 wanted(cover->get<std::vector<int>>());
+        if (auto col = state.find("coverColours"); col != state.end() && col->is_array())
+            wanted.SetColours(col->get<std::vector<int>>());
         for (int i = 0; i < n; ++i) {
-            if (nlohmann::json(S->Poze[static_cast<size_t>(i)].Vec) != *cover) continue;
+            if (!S->Poze[static_cast<size_t>(i)].SameCover(wanted)) continue;
             if (best < 0 || std::abs(i - NrCurent) < std::abs(best - NrCurent)) best = i;
         }
         if (best >= 0) NrCurent = best;
@@ -263,7 +275,7 @@ void LoadReviste::RestoreUndoState(const UndoState& saved) {
 void LoadReviste::ShowRevista(const Serilizer2& Nre) {
     auto v = [&Nre](int i) { return DrawnValue(Nre, i); };
     auto layer = [this](size_t i) { return i < Imagini.size() ? Imagini[i] : nullptr; };
-    const std::string girl = std::to_string(v(20) + 1);
+    const std::string girl = std::to_string(v(cover::kGirl) + 1);
     // Identical covers are told apart by their place on the shelf.
     if (Counter) Counter->SetText(std::to_string(NrCurent + 1) + " / " + std::to_string(Count()));
 
@@ -273,44 +285,49 @@ void LoadReviste::ShowRevista(const Serilizer2& Nre) {
         if (Node* body = Personaj->Child(0))
             if (auto* img = body->GetComponent<Image>()) img->SetSprite(kDressup + "pers" + girl);
     }
+    // Each garment in the cover's colourway (an older cover has none: own colours).
+    auto way = [&Nre](int category) {
+        const int w = Nre.ColourOf(category);
+        return IsColourway(w) ? w : 0;
+    };
+    auto garment = [&](Image* img, int category) {
+        if (!img) return;
+        if (v(category) != 0) {
+            img->SetEnabled(true);
+            img->SetSprite(figure::ItemPath(category, v(category), way(category)));
+        } else {
+            img->SetEnabled(false);
+        }
+    };
     // Hair: the girl's own hair when none was chosen; the layer is never switched here.
-    if (Image* hair = layer(0))
-        hair->SetSprite(v(1) == 0 ? kDressup + "coafuri/pers" + girl + "-coafura0"
-                                  : kDressup + "coafuri/E-coafura" + std::to_string(v(1)));
+    const int hair = ColumnOf(Category::Hair);
+    if (Image* img = layer(0)) img->SetSprite(figure::HairPath(v(hair), v(cover::kGirl) + 1, way(hair)));
     // One lower garment at most: the dress first, the shorts last.
-    if (Image* garment = layer(4)) {
-        struct Choice {
-            int cell;
-            const char* stem;
-        };
-        const Choice order[] = {{3, "rochii/E-rochie"},
-                                {5, "fuste/E-fusta"},
-                                {6, "pantaloni/E-pantaloni"},
-                                {7, "pantalonasi/E-pantalonasi"}};
+    if (Image* lower = layer(4)) {
         bool shown = false;
-        for (const Choice& c : order) {
-            if (v(c.cell) == 0) continue;
-            Layer(garment, v(c.cell), kDressup + c.stem);
+        for (Category c : kLowerGarments) {
+            if (v(ColumnOf(c)) == 0) continue;
+            garment(lower, ColumnOf(c));
             shown = true;
             break;
         }
-        if (!shown) garment->SetEnabled(false);
+        if (!shown) lower->SetEnabled(false);
     }
-    Layer(layer(5), v(4), kDressup + "bluze/E-bluza");
-    Layer(layer(3), v(8), kDressup + "colanti/E-colanti");
-    Layer(layer(1), v(9), kDressup + "pantofi/E-pantofi");
-    Layer(layer(2), v(10), kDressup + "posete/E-poseta");
-    Layer(layer(6), v(2), kDressup + "coliere/E-colier");
-    Layer(layer(7), v(11), kDressup + "coronite/E-coronita");
+    garment(layer(5), ColumnOf(Category::Blouse));
+    garment(layer(3), ColumnOf(Category::Tights));
+    garment(layer(1), ColumnOf(Category::Shoes));
+    garment(layer(2), ColumnOf(Category::Bag));
+    garment(layer(6), ColumnOf(Category::Necklace));
+    garment(layer(7), ColumnOf(Category::Crown));
     // Walls and floor always have a picture, 0 included.
-    if (Image* walls = layer(8)) walls->SetSprite("Sprites/decorat/pereti/pereti" + std::to_string(v(12)));
-    if (Image* floor = layer(9)) floor->SetSprite("Sprites/decorat/podele/podea" + std::to_string(v(13)));
-    Layer(layer(10), v(14), "Sprites/decorat/lumini/lumini");
-    Layer(layer(11), v(15), "Sprites/decorat/confetti/confetti");
-    Layer(layer(12), v(16), "Sprites/revista/rame/ramaRevista");
-    Layer(layer(15), v(17), "Sprites/revista/titluri/titlu");
-    Layer(layer(14), v(18), "Sprites/revista/subtitlu/subtitlu");
-    Layer(layer(13), v(19), "Sprites/revista/filtre/filtru");
+    if (Image* walls = layer(8)) walls->SetSprite("Sprites/decorat/pereti/pereti" + std::to_string(v(look::kWalls)));
+    if (Image* floor = layer(9)) floor->SetSprite("Sprites/decorat/podele/podea" + std::to_string(v(look::kFloor)));
+    Layer(layer(10), v(look::kLights), "Sprites/decorat/lumini/lumini");
+    Layer(layer(11), v(look::kConfetti), "Sprites/decorat/confetti/confetti");
+    Layer(layer(12), v(cover::kFrame), "Sprites/revista/rame/ramaRevista");
+    Layer(layer(15), v(cover::kTitle), "Sprites/revista/titluri/titlu");
+    Layer(layer(14), v(cover::kSubtitle), "Sprites/revista/subtitlu/subtitlu");
+    Layer(layer(13), v(cover::kFilter), "Sprites/revista/filtre/filtru");
 }
 
 void LoadReviste::Describe(TypeBuilder<LoadReviste>& t) {

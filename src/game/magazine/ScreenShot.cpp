@@ -101,7 +101,7 @@ Task ScreenShot::TakeScreenshot(int width, int height, bool coverOnly) {
         } else {
             captured = renderer.Capture(IRect{0, 0, width, height}, picture);
         }
-        if (auto record = ShownRecord()) recipe = CoverRecipeText(*record);
+        if (auto record = ShownRecord()) recipe = CoverRecipeText(*record, ShownColours());
     }
     co_await WaitForEndOfFrame{};
     const std::string title = GalleryTitle(LocalClock::Now());
@@ -137,7 +137,7 @@ std::optional<std::array<int, 21>> ScreenShot::ShownRecord() const {
         const TCharacter* girl = CharacterInit::FindCurrent();
         if (!girl) return std::nullopt;
         for (size_t i = 0; i < kRecipeValues; ++i) out[i] = girl->IDR[i];
-        out[20] = CharacterInit::CC;
+        out[cover::kGirl] = CharacterInit::CC;
         for (size_t i = 0; i < kRecipeValues; ++i)
             if (out[i] < 0 || out[i] > kRecipeMax[i]) return std::nullopt;
         return out;
@@ -170,6 +170,29 @@ void ScreenShot::Describe(TypeBuilder<ScreenShot>& t) {
         .StaticState("MediaStoreImagesMediaClass", [] { return json(MediaStoreImagesMediaClass); })
         // The test clock of the gallery titles goes with the component that reads it.
         .ResetStatics([] { LocalClock::Reset(); });
+}
+
+RecipeColours ScreenShot::ShownColours() const {
+    RecipeColours out{};
+    if (!Revista) return out;
+    // Each as it is drawn: a value no picture exists for shows, and is kept, as the item's own colours.
+    auto keep = [&out](auto way) {
+        for (size_t i = 0; i < kRecipeColours; ++i) {
+            const int w = way(static_cast<int>(i) + 1);
+            out[i] = w >= 0 && w <= kRecipeColourMax ? w : 0;
+        }
+    };
+    if (Revista->GetComponent<LoadRevista>()) {
+        if (const TCharacter* girl = CharacterInit::FindCurrent())
+            keep([girl](int c) { return girl->IDRCol[c - 1]; });
+        return out;
+    }
+    const auto& shelf = LoadReviste::S;
+    if (!shelf || LoadReviste::NrCurent < 0 || static_cast<size_t>(LoadReviste::NrCurent) >= shelf->Poze.size())
+        return out;
+    const Serilizer2& record = shelf->Poze[static_cast<size_t>(LoadReviste::NrCurent)];
+    keep([&record](int c) { return record.ColourOf(c); });
+    return out;
 }
 
 }  // namespace zel::game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Registry.h"
+#include "game/magazine/CoverRecipe.h"
 
 namespace zel::game {
 
@@ -53,6 +54,8 @@ private:
     Task TakeScreenshot(int width, int height, bool coverOnly = false);
     // The record of the cover shown: the editor's girl's, or the shelf's cover on show; none elsewhere.
     std::optional<std::array<int, 21>> ShownRecord() const;
+    // The colours of that cover (all 0, own colours, when there is none).
+    RecipeColours ShownColours() const;
 
     // Whether a gallery flow has posed the cover; its size and place before that.
     bool posed_ = false;

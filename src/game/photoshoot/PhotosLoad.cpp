@@ -1,5 +1,8 @@
 #include "game/photoshoot/PhotosLoad.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <string>
 
 #include "engine/scene/TypeBuilder.h"
@@ -107,6 +110,8 @@ void PhotosLoad::AddPhoto(bool Flash) {
     }
     int slot = CurrentPhoto;
     for (int c = 0; c < kColumns; ++c) rec->IDP[slot][c] = rec->IDP[0][c];
+    // The photo keeps the colours she wears, beside its row.
+    std::copy(std::begin(rec->COL[0]), std::end(rec->COL[0]), std::begin(rec->COL[slot]));
     // A full slot always holds the pose shown, 1 or 2, even when row 0 never had one.
     rec->IDP[slot][0] = RPozition;
 
@@ -131,6 +136,7 @@ void PhotosLoad::DeleteElement(int ID) {
     if (Node* t = Slot(Contents, ID)) t->SetActive(false);
     if (Node* n = Slot(Numbers, ID)) n->SetActive(true);
     for (int c = 0; c < kColumns; ++c) rec->IDP[ID][c] = 0;
+    std::fill(std::begin(rec->COL[ID]), std::end(rec->COL[ID]), 0);
     if (Node* x = Slot(Xuri, ID)) x->SetActive(false);
     SetImageEnabled(GetNode(), true);
     SetImageEnabled(NextBut, false);

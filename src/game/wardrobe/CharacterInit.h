@@ -5,17 +5,27 @@
 #include <memory>
 
 #include "engine/scene/Registry.h"
+#include "game/wardrobe/Look.h"
 
 namespace zel::game {
 
 // One girl: her looks (row 0 being edited, rows 1-3 the photo slots; column 0 pose, 1-11 clothing,
-// 12-15 walls, floor, lights, confetti) and the cover record being made.
+// 12-15 walls, floor, lights, confetti) and the cover record being made, each with a row of colourways
+// beside it (one per clothing category, 0 the item's own colours). Named cells: game/wardrobe/Look.h.
 class TCharacter {
 public:
-    int IDP[4][16] = {};
+    int IDP[look::kRows][look::kRowCells] = {};
     int charSelected = 0;
     bool Initiated = false;
-    int IDR[21] = {};
+    int IDR[cover::kCells] = {};
+    // COL[r] beside IDP[r]: a photo keeps the colours she wore, and the look being edited keeps a colour
+    // per category whichever item of it she wears.
+    int COL[look::kRows][kCategoryCount] = {};
+    // The cover's colours, beside IDR: the chosen photo's row.
+    int IDRCol[kCategoryCount] = {};
+
+    LookRow Row(int r) { return LookRow(IDP[r]); }
+    ColourRow Colours(int r) { return ColourRow(COL[r]); }
 };
 
 class TCharacters {

@@ -1,6 +1,9 @@
 #include "game/wardrobe/SerilizeElements.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include <algorithm>
 #include <deque>
 
 #include "engine/core/Catalogue.h"
@@ -50,7 +53,7 @@ std::optional<size_t> Find(const Serilizer& a, size_t near, const Serilizer2& re
     std::optional<size_t> best;
     size_t bestDistance = 0;
     for (size_t i = 0; i < a.Poze.size(); ++i) {
-        if (a.Poze[i].Vec != record.Vec) continue;
+        if (!a.Poze[i].SameCover(record)) continue;
         const size_t distance = i > near ? i - near : near - i;
         if (!best || distance < bestDistance) {
             best = i;
@@ -178,8 +181,9 @@ Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& a
         std::vector<const Serilizer2*> fresh;
         there = 0;
         for (const Serilizer2& cover : covers) {
-            auto same = [&cover](const Serilizer2& s) { return s.Vec == cover.Vec; };
-            auto sameFresh = [&cover](const Serilizer2* s) { return s->Vec == cover.Vec; };
+            // Already on the shelf: the same values in the same colours.
+            auto same = [&cover](const Serilizer2& s) { return s.SameCover(cover); };
+            auto sameFresh = [&cover](const Serilizer2* s) { return s->SameCover(cover); };
             if (std::none_of(archive.Poze.begin(), archive.Poze.end(), same) &&
                 std::none_of(fresh.begin(), fresh.end(), sameFresh))
                 fresh.push_back(&cover);
@@ -219,8 +223,10 @@ Status SerilizeElements::AddElement() {
     // is the one read (or kept) at the start of this add.
     bool dropped = false;
     auto change = [&](Serilizer& archive, std::vector<ArchiveEdit>& edits) -> Status {
-        girl->IDR[20] = cc;
+        girl->IDR[cover::kGirl] = cc;
         record.Vec.assign(girl->IDR, girl->IDR + Serilizer2::kValues);
+        // Her colours go with the cover only when she wears any: otherwise it is written as it always was.
+        record.SetColours(girl->IDRCol, Serilizer2::kColours);
         if (archive.Poze.size() >= kMaxCovers) {
             Erase(archive, edits, 0);
             dropped = true;

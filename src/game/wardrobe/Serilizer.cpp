@@ -20,7 +20,24 @@ namespace zel::game {
 
 using nlohmann::json;
 
-void to_json(json& j, const Serilizer2& s) { j = json{{"Vec", s.Vec}}; }
+std::vector<int> Serilizer2::Colours() const {
+    std::vector<int> out(kColours);
+    for (size_t i = 0; i < kColours; ++i) out[i] = ColourOf(static_cast<int>(i) + 1);
+    return out;
+}
+
+void Serilizer2::SetColours(const std::vector<int>& ways) { SetColours(ways.data(), ways.size()); }
+
+void Serilizer2::SetColours(const int* ways, size_t count) {
+    col_ = 0;
+    for (size_t i = 0; i < kColours && i < count; ++i)
+        if (ways[i] > 0 && ways[i] <= 7) col_ |= uint64_t(ways[i]) << (4 * i);
+}
+
+void to_json(json& j, const Serilizer2& s) {
+    j = json{{"Vec", s.Vec}};
+    if (s.HasColours()) j["Col"] = s.Colours();
+}
 
 void to_json(json& j, const Serilizer& s) {
     json list = json::array();
@@ -28,11 +45,13 @@ void to_json(json& j, const Serilizer& s) {
     j = json{{"Poze", std::move(list)}};
 }
 
-void from_json(const json& j, Serilizer2& s) {
-    const json& vec = j.at("Vec");
-    if (!vec.is_array()) throw json::type_error::create(302, "\"Vec\" must be a list of whole numbers", &vec);
+namespace {
+// A list of cover values as from_json reads "Vec" and "Col": `count` whole numbers, padded or cut.
+std::vector<int> WholeNumbers(const json& vec, size_t count, const char* name) {
+    if (!vec.is_array())
+        throw json::type_error::create(302, std::string("\"") + name + "\" must be a list of whole numbers", &vec);
     std::vector<int> values;
-    values.reserve(Serilizer2::kValues);
+    values.reserve(count);
     for (const json& v : vec) {
         // A fraction, a text or a number beyond 32 bits is not a cover value (nlohmann would truncate or
         // wrap it silently). It reads as 0, as an out-of-range value is drawn, so one odd value does not
@@ -45,8 +64,16 @@ void from_json(const json& j, Serilizer2& s) {
         }
         values.push_back(whole ? static_cast<int>(v.get<int64_t>()) : 0);
     }
-    values.resize(Serilizer2::kValues, 0);
-    s.Vec = std::move(values);
+    values.resize(count, 0);
+    return values;
+}
+}  // namespace
+
+void from_json(const json& j, Serilizer2& s) {
+    s.Vec = WholeNumbers(j.at("Vec"), Serilizer2::kValues, "Vec");
+    // Colours are optional: an archive written before them has none, and reads as own colours.
+    auto col = j.find("Col");
+    s.SetColours(col != j.end() ? WholeNumbers(*col, Serilizer2::kColours, "Col") : std::vector<int>());
 }
 
 void from_json(const json& j, Serilizer& s) {
@@ -71,6 +98,15 @@ void AppendRecord(std::string& out, const Serilizer2& r) {
         auto res = std::to_chars(buf, buf + sizeof buf, r.Vec[i]);
         out.append(buf, res.ptr);
     }
+    // A cover in its own colours is written exactly as before colourways were.
+    if (r.HasColours()) {
+        out += "],\"Col\":[";
+        for (size_t i = 0; i < Serilizer2::kColours; ++i) {
+            if (i) out += ',';
+            auto res = std::to_chars(buf, buf + sizeof buf, r.ColourOf(static_cast<int>(i) + 1));
+            out.append(buf, res.ptr);
+        }
+    }
     out += "]}";
 }
 
@@ -80,7 +116,7 @@ void AppendRecord(std::string& out, const Serilizer2& r) {
 class ArchiveReader : public nlohmann::json_sax<json> {
 public:
     // What a container or value is to the archive.
-    enum class Role { Top, Poze, Record, Vec, Other };
+    enum class Role { Top, Poze, Record, Vec, Col, Other };
 
     bool null() override { return Scalar(0, false); }
     bool boolean(bool) override { return Scalar(0, false); }
@@ -151,12 +187,23 @@ private:
             case Role::Poze:
                 if (object) {
                     vecState_ = VecState::Missing;
+                    colState_ = VecState::Missing;
                     values_.clear();
+                    colours_.clear();
                     return Role::Record;
                 }
                 PozeFault("a cover must be an object with \"Vec\"");
                 return Role::Other;
             case Role::Record:
+                if (key_ == "Col") {
+                    colours_.clear();
+                    if (container && !object) {
+                        colState_ = VecState::List;
+                        return Role::Col;
+                    }
+                    colState_ = VecState::NotList;
+                    return Role::Other;
+                }
                 if (key_ != "Vec") return Role::Other;
                 values_.clear();
                 if (container && !object) {
@@ -166,22 +213,27 @@ private:
                 vecState_ = VecState::NotList;
                 return Role::Other;
             case Role::Vec:
+            case Role::Col:
                 // A list or object among the values reads as 0, as any value that is not a whole number does.
-                Value(0);
+                Value(roles_.back(), 0);
                 return Role::Other;
             case Role::Other: break;
         }
         return Role::Other;
     }
 
-    void Value(int v) {
-        // Only the first values are kept: a record reads as exactly 21 values.
-        if (values_.size() < Serilizer2::kValues) values_.push_back(v);
+    void Value(Role list, int v) {
+        // Only the first values are kept: a record reads as exactly 21 values, its colours as 11.
+        if (list == Role::Col) {
+            if (colours_.size() < Serilizer2::kColours) colours_.push_back(v);
+        } else if (values_.size() < Serilizer2::kValues) {
+            values_.push_back(v);
+        }
     }
 
     bool Scalar(int v, bool whole) {
-        if (!roles_.empty() && roles_.back() == Role::Vec) {
-            Value(whole ? v : 0);
+        if (!roles_.empty() && (roles_.back() == Role::Vec || roles_.back() == Role::Col)) {
+            Value(roles_.back(), whole ? v : 0);
             return true;
         }
         Place(false, false);
@@ -205,10 +257,14 @@ private:
                 PozeFault("key 'Vec' not found");
             } else if (vecState_ == VecState::NotList) {
                 PozeFault("\"Vec\" must be a list of whole numbers");
+            } else if (colState_ == VecState::NotList) {
+                // Damaged colours are refused as damaged values are.
+                PozeFault("\"Col\" must be a list of whole numbers");
             } else {
                 Serilizer2 rec;
                 values_.resize(Serilizer2::kValues, 0);
                 rec.Vec = values_;
+                if (colState_ == VecState::List) rec.SetColours(colours_);
                 records_.push_back(std::move(rec));
             }
         }
@@ -220,8 +276,8 @@ private:
     std::string key_;
     // A deque grows block by block: no doubling and copying of the whole list while the file is read.
     std::deque<Serilizer2> records_;
-    std::vector<int> values_;
-    VecState vecState_ = VecState::Missing;
+    std::vector<int> values_, colours_;
+    VecState vecState_ = VecState::Missing, colState_ = VecState::Missing;
     bool topIsObject_ = false, pozeSeen_ = false, tooDeep_ = false;
     std::string pozeError_, parseError_;
 };

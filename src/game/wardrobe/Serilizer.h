@@ -1,10 +1,12 @@
 #pragma once
 // The magazine archive's two plain data classes, its text and its file. The archive file is one line of
-// compact JSON: {"Poze":[{"Vec":[21 integers]},...]}, oldest cover first. Their conversions to and from
+// compact JSON: {"Poze":[{"Vec":[21 integers]},...]}, oldest cover first; a cover wearing colourways adds
+// "Col":[11 integers] after its "Vec". Their conversions to and from
 // JSON values are in game/wardrobe/SerilizerJson.h.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -16,7 +18,34 @@ namespace zel::game {
 class Serilizer2 {
 public:
     static constexpr size_t kValues = 21;
+    // One colourway per clothing category (0 the item's own colours, up to 7), hairstyle first.
+    static constexpr size_t kColours = 11;
     std::vector<int> Vec = std::vector<int>(kValues, 0);
+
+    Serilizer2() = default;
+    explicit Serilizer2(std::vector<int> values) : Vec(std::move(values)) {}
+
+    // Whether any category wears another colourway than its own. Only then is "Col" written, after "Vec",
+    // so a cover in its own colours is written exactly as before colourways, and older archives read as
+    // covers in their own colours.
+    bool HasColours() const { return col_ != 0; }
+    // The colourway of clothing category `category` (1-11): 0 when none was stored.
+    int ColourOf(int category) const {
+        return category >= 1 && category <= static_cast<int>(kColours) ? static_cast<int>((col_ >> (4 * (category - 1))) & 15)
+                                                                       : 0;
+    }
+    // The eleven colourways, hairstyle first.
+    std::vector<int> Colours() const;
+    // Sets them from `ways` (its first kColours values; fewer: the rest 0). A value outside 0-7 (not one
+    // the game writes) is kept as 0, the item's own colours, as an out-of-range value is drawn.
+    void SetColours(const std::vector<int>& ways);
+    void SetColours(const int* ways, size_t count);
+    // The same cover: the same values in the same colours (no "Col" and all zeros are the same).
+    bool SameCover(const Serilizer2& other) const { return col_ == other.col_ && Vec == other.Vec; }
+
+private:
+    // Four bits a category: an archive of many covers costs a word each for its colours, not a list.
+    uint64_t col_ = 0;
 };
 
 // The archive: covers in the order they were added (index 0 the oldest).

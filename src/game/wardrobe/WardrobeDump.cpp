@@ -17,9 +17,14 @@ nlohmann::json DumpWardrobe() {
         }
         nlohmann::json rec;
         nlohmann::json rows = nlohmann::json::array();
-        for (auto& row : c->IDP) rows.push_back(std::vector<int>(row, row + 16));
+        for (auto& row : c->IDP) rows.push_back(std::vector<int>(row, row + look::kRowCells));
         rec["IDP"] = std::move(rows);
-        rec["IDR"] = std::vector<int>(c->IDR, c->IDR + 21);
+        rec["IDR"] = std::vector<int>(c->IDR, c->IDR + cover::kCells);
+        // Her colours: a row of colourways beside each IDP row, and the cover's beside IDR.
+        nlohmann::json colours = nlohmann::json::array();
+        for (auto& row : c->COL) colours.push_back(std::vector<int>(row, row + kCategoryCount));
+        rec["colours"] = std::move(colours);
+        rec["coverColours"] = std::vector<int>(c->IDRCol, c->IDRCol + kCategoryCount);
         list.push_back(std::move(rec));
     }
     w["Caracter"] = std::move(list);

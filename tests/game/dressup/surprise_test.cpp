@@ -107,7 +107,10 @@ TEST_F(SurpriseScreen, LockedDressAndShoesStayAndTheSurpriseIsOneStepWithOneSpar
         hair.insert(Row()[1]);
         // What she wears is what is drawn.
         EXPECT_EQ(Layer(5)->Sprite(), kDress + "rochii/E-rochie5");
-        EXPECT_EQ(Layer(9)->Sprite(), kDress + "coafuri/E-coafura" + std::to_string(Row()[1]));
+        const int hairColour = game::CharacterInit::Current().COL[0][0];
+        EXPECT_EQ(Layer(9)->Sprite(), kDress + "coafuri/E-coafura" + std::to_string(Row()[1]) +
+                                          (hairColour ? "~" + std::to_string(hairColour) : ""));
+        EXPECT_EQ(game::CharacterInit::Current().COL[0][2], 0) << "the locked dress keeps its colour";
         Wait(1.0);
     }
     EXPECT_GT(hair.size(), 1u) << "the unlocked hairstyle changes";

@@ -39,15 +39,15 @@ TEST(Figure, WearingItemByItemShowsWhatARedrawOfTheRowShows) {
     for (int girlNumber = 1; girlNumber <= 5; ++girlNumber) {
         int row[16] = {};
         auto worn = BareGirl();
-        figure::DrawRow(worn.get(), row, girlNumber);
+        figure::DrawRow(worn.get(), row, nullptr, girlNumber);
         for (int tap = 0; tap < 400; ++tap) {
             const int c = std::uniform_int_distribution<int>(1, 11)(rng);
             int id = std::uniform_int_distribution<int>(1, 12)(rng);
             if (id == row[c]) id = 0;  // a tap on the worn item takes it off
-            figure::Wear(worn.get(), row, c, id, girlNumber);
+            figure::Wear(worn.get(), row, nullptr, c, id, girlNumber);
 
             auto redrawn = BareGirl();
-            figure::DrawRow(redrawn.get(), row, girlNumber);
+            figure::DrawRow(redrawn.get(), row, nullptr, girlNumber);
             for (int layer : {figure::kNecklace, figure::kTights, figure::kShoes, figure::kLower, figure::kBlouse,
                               figure::kBag, figure::kHair, figure::kCrown})
                 ASSERT_EQ(Shown(worn.get(), layer), Shown(redrawn.get(), layer))
@@ -66,14 +66,14 @@ TEST(Figure, GirlWithoutSomeLayersOrNoneIsDrawnWhereSheHasThem) {
     row[11] = 2;
     // A girl with only body, necklace and tights layers: the others are skipped, not written past.
     auto girl = BareGirl(3);
-    figure::DrawPosedRow(girl.get(), row, 2);
-    figure::Wear(girl.get(), row, 11, 5, 2);
+    figure::DrawPosedRow(girl.get(), row, nullptr, 2);
+    figure::Wear(girl.get(), row, nullptr, 11, 5, 2);
     EXPECT_EQ(Shown(girl.get(), figure::kBody), std::string(figure::kRoot) + "pers2");
     EXPECT_EQ(Shown(girl.get(), figure::kNecklace), "(off)");
     EXPECT_EQ(row[11], 5);
     EXPECT_EQ(figure::LayerImage(girl.get(), figure::kHair), nullptr);
-    figure::DrawRow(nullptr, row, 2);
-    figure::Wear(nullptr, row, 4, 1, 2);
+    figure::DrawRow(nullptr, row, nullptr, 2);
+    figure::Wear(nullptr, row, nullptr, 4, 1, 2);
     EXPECT_EQ(row[4], 1);
 }
 
@@ -86,7 +86,7 @@ TEST(Figure, PoseMirrorsTheGirlAndKeepsHerSize) {
     girl->SetLocalScale({0.85f, 0.85f, 1});
     for (auto& c : cases) {
         int row[16] = {c.pose};
-        figure::DrawPosedRow(girl.get(), row, 1);
+        figure::DrawPosedRow(girl.get(), row, nullptr, 1);
         EXPECT_FLOAT_EQ(girl->LocalScale().x, c.sx) << "pose " << c.pose;
         EXPECT_FLOAT_EQ(girl->LocalScale().y, 0.85f);
         EXPECT_FALSE(girl->Child(figure::kExtra)->ActiveSelf());

@@ -63,6 +63,10 @@ Bytes WithSegment(unsigned char marker, size_t lengthField, const std::string& p
 Bytes WithComment(const std::string& text) { return WithSegment(0xFE, text.size() + 2, text); }
 
 std::string RecipeWith(const std::string& vec) { return R"({"game":"Zelvorin","format":1,"Vec":)" + vec + "}"; }
+// A format-2 recipe of a plain cover with `col` as its colours.
+std::string RecipeWithColours(const std::string& col) {
+    return R"({"game":"Zelvorin","format":2,"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"Col":)" + col + "}";
+}
 
 struct DamagedCase {
     const char* name;
@@ -94,8 +98,18 @@ std::vector<DamagedCase> DamagedCases() {
          WithComment(R"({"game":"Other","format":1,"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"),
          RecipeError::WrongGame},
         {"another format",
-         WithComment(R"({"game":"Zelvorin","format":2,"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"),
+         WithComment(R"({"game":"Zelvorin","format":3,"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"),
          RecipeError::WrongGame},
+        {"format 2 without colours",
+         WithComment(R"({"game":"Zelvorin","format":2,"Vec":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"),
+         RecipeError::WrongColours},
+        {"10 colours", WithComment(RecipeWithColours("[0,0,0,0,0,0,0,0,0,0]")), RecipeError::WrongColours},
+        {"12 colours", WithComment(RecipeWithColours("[0,0,0,0,0,0,0,0,0,0,0,0]")), RecipeError::WrongColours},
+        {"colours not a list", WithComment(RecipeWithColours("7")), RecipeError::WrongColours},
+        {"colour 8", WithComment(RecipeWithColours("[0,0,8,0,0,0,0,0,0,0,0]")), RecipeError::OutOfRange},
+        {"colour -1", WithComment(RecipeWithColours("[0,0,0,0,0,0,0,0,0,0,-1]")), RecipeError::OutOfRange},
+        {"colour a fraction", WithComment(RecipeWithColours("[0.5,0,0,0,0,0,0,0,0,0,0]")), RecipeError::NotWhole},
+        {"colour a string", WithComment(RecipeWithColours(R"([0,0,0,0,"3",0,0,0,0,0,0])")), RecipeError::NotWhole},
         {"JSON list", WithComment("[1,2,3]"), RecipeError::WrongGame},
         {"20 values", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")), RecipeError::WrongCount},
         {"22 values", WithComment(RecipeWith("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")),
@@ -127,7 +141,18 @@ TEST(CoverRecipeReader, ReadsWhatTheGameWritesAndRefusesEverythingElse) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, kRecord);
     EXPECT_EQ(why, RecipeError::None);
-    EXPECT_EQ(RecipeOf(kRecord), R"({"game":"Zelvorin","format":1,"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,2,5,3,1,2]})");
+    EXPECT_EQ(RecipeOf(kRecord),
+              R"({"game":"Zelvorin","format":2,"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,2,5,3,1,2],"Col":[0,0,0,0,0,0,0,0,0,0,0]})");
+    // Her colours go with the recipe and come back; a picture saved before colours reads in own colours.
+    const RecipeColours colours = {3, 0, 7, 0, 0, 0, 0, 1, 2, 0, 5};
+    RecipeColours read{};
+    EXPECT_EQ(ReadCoverRecipe(Jpeg(CoverRecipeText(kRecord, colours)), nullptr, &read), kRecord);
+    EXPECT_EQ(read, colours);
+    read = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(ReadCoverRecipe(Jpeg(R"({"game":"Zelvorin","format":1,"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,2,5,3,1,2]})"),
+                              nullptr, &read),
+              kRecord);
+    EXPECT_EQ(read, RecipeColours{}) << "format 1: the first colourways";
     // The highest value of every cell is in range; a recipe behind another program's comment is found.
     EXPECT_EQ(ReadCoverRecipe(Jpeg(RecipeOf(kRecipeMax))), kRecipeMax);
     Bytes behind = Jpeg(RecipeOf(kRecord));

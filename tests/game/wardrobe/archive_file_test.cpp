@@ -374,7 +374,8 @@ TEST_F(ArchiveTest, LeftoverTemporariesGoOnlyWhenNoOtherCopyCanBeWritingThem) {
 }
 
 // Peak memory of reading a large archive, in a child process so that nothing else of the test counts:
-// the growth over the memory before the read stays under three times the file's size.
+// the growth over the memory before the read stays under three and a half times the file's size (each
+// cover holds its 21 values and one word of colours; a tree of JSON values would take ten times and more).
 TEST_F(ArchiveTest, ReadingAHugeArchiveTakesMemoryInProportionToItsRecordsNotATreeOfIt) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine hide the reader's own use";
@@ -402,12 +403,13 @@ TEST_F(ArchiveTest, ReadingAHugeArchiveTakesMemoryInProportionToItsRecordsNotATr
         auto s = SerilizeElements::LoadData();
         long peak = status("VmHWM:");
         if (!s || s->Poze.size() != size_t(kCovers)) _exit(3);
-        _exit(before > 0 && peak - before < 3 * long(text.size()) ? 0 : 1);
+        fprintf(stderr, "RATIO %f\n", double(peak - before) / double(text.size()));
+        _exit(before > 0 && 2 * (peak - before) < 7 * long(text.size()) ? 0 : 1);
     }
     int st = 0;
     ASSERT_EQ(waitpid(child, &st, 0), child);
     ASSERT_TRUE(WIFEXITED(st));
-    EXPECT_EQ(WEXITSTATUS(st), 0) << "1: the read took three times the file's size or more; 3: not read whole";
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "1: the read took 3.5 times the file's size or more; 3: not read whole";
 #endif
 }
 

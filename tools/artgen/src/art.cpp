@@ -17,8 +17,44 @@ Rgb grey(Rgb c, double t) {
     double l = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
     return mix(c, {l * 0.8 + 0.15, l * 0.8 + 0.15, l * 0.8 + 0.2}, t);
 }
-void set(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+namespace {
+thread_local MaskMode t_mask = MaskMode::Off;
+thread_local int t_keep = 0;
+
+// In a mask mode: white for paint that follows the colourway, black for paint that keeps its colour.
+Rgb mask_colour(Rgb c) {
+    if (t_keep > 0) return {0, 0, 0};
+    const double hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    const double l = (hi + lo) / 2, d = hi - lo;
+    const double sat = d < 1e-9 ? 0.0 : d / (1.0 - std::fabs(2 * l - 1));
+    if (t_mask == MaskMode::Hair) return (l > 0.93 && sat < 0.25) ? Rgb{0, 0, 0} : Rgb{1, 1, 1};
+    double hue = 0;
+    if (d > 1e-9) {
+        if (hi == c.r) hue = std::fmod((c.g - c.b) / d + 6, 6.0);
+        else if (hi == c.g)
+            hue = (c.b - c.r) / d + 2;
+        else
+            hue = (c.r - c.g) / d + 4;
+        hue *= 60;
+    }
+    // Gold trims (buckles, flower hearts) are darker than the pale yellows garments are made of.
+    const bool gold = hue >= 38 && hue <= 56 && sat > 0.6 && l > 0.4 && l < 0.69;
+    if (gold && t_mask == MaskMode::Garment) return {0, 0, 0};
+    return (sat >= 0.15 && l > 0.06 && l < 0.985) ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
+}
+}  // namespace
+
+void set_mask_mode(MaskMode m) { t_mask = m; }
+MaskMode mask_mode() { return t_mask; }
+KeepColours::KeepColours() { ++t_keep; }
+KeepColours::~KeepColours() { --t_keep; }
+
+void set(cairo_t* cr, Rgb c, double a) {
+    if (t_mask != MaskMode::Off) c = mask_colour(c);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
 void stop(cairo_pattern_t* p, double off, Rgb c, double a) {
+    if (t_mask != MaskMode::Off) c = mask_colour(c);
     cairo_pattern_add_color_stop_rgba(p, off, c.r, c.g, c.b, a);
 }
 
@@ -287,15 +323,18 @@ void fill_fabric(cairo_t* cr, const Fabric& f, double line) {
     cairo_save(cr);
     cairo_clip(cr);
     paint_pattern(cr, f, x0, y0, x1, y1);
-    // soft roundness: darker at the sides, a light sheen left of centre
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.2, 0.05, 0.2, 0.16);
-    cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 1, 1, 0.10);
-    cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0.0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.2, 0.05, 0.2, 0.16);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    // soft roundness: darker at the sides, a light sheen left of centre. It shades the fabric under it, so
+    // a weight map leaves it out: the fabric decides whether that pixel follows the colourway.
+    if (t_mask == MaskMode::Off) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.2, 0.05, 0.2, 0.16);
+        cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 1, 1, 0.10);
+        cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0.0);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.2, 0.05, 0.2, 0.16);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+    }
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_append_path(cr, path);

@@ -26,6 +26,23 @@ Rgb grey(Rgb c, double t);     // towards a soft grey (muted look)
 void set(cairo_t* cr, Rgb c, double a = 1.0);
 void stop(cairo_pattern_t* p, double off, Rgb c, double a = 1.0);
 
+// ---------------------------------------------------------------- colourway weight maps
+// While a thread draws in a mask mode, set() and stop() paint white where the art's colour follows the
+// garment's colourway and black where it stays, so the same drawing code yields the weight map of its
+// picture (colourways.cpp). Garments keep whites, greys, near-blacks and gold; jewellery recolours its
+// gold as well; hair recolours everything but white glints. Off (the default) draws the art as it is.
+enum class MaskMode { Off, Garment, Jewellery, Hair };
+void set_mask_mode(MaskMode m);
+MaskMode mask_mode();
+// Within its lifetime everything this thread paints stays in its own colours in every colourway (the
+// ribbons in a hairstyle, the head under a hairstyle's thumbnail).
+struct KeepColours {
+    KeepColours();
+    ~KeepColours();
+    KeepColours(const KeepColours&) = delete;
+    KeepColours& operator=(const KeepColours&) = delete;
+};
+
 // ---------------------------------------------------------------- random
 // Small, fully specified generator so that every run draws the same pictures.
 struct Rng {
@@ -95,6 +112,15 @@ struct Picture {
     std::string path;  // resource path, no extension
     int w, h;
     DrawFn draw;
+    // A colourway weight map: written as an opaque grey RGB PNG whose value is the share of each pixel's
+    // colour that follows the colourway (the drawing's white over its alpha).
+    bool weight_map = false;
+};
+
+// A small text file of the pack (a colourway table), written beside the pictures.
+struct TextFile {
+    std::string path;  // resource path with its extension
+    std::function<std::string()> make;
 };
 
 struct Sound {
@@ -109,6 +135,11 @@ void add_wardrobe(std::vector<Picture>& out);
 void add_scenery(std::vector<Picture>& out);
 void add_ui(std::vector<Picture>& out);
 void add_sounds(std::vector<Sound>& out);
+// Every wardrobe item's and own hairstyle's weight maps (layer and thumbnail) and colourway tables.
+void add_colourways(std::vector<Picture>& pictures, std::vector<TextFile>& tables);
+// The contact sheets of every item in every colourway, one per category, from the pack in `root` (read
+// back and recoloured as the game does): `prefix` + "-" + category folder + ".png".
+int colourway_sheets(const std::string& root, const std::string& prefix);
 
 // The wardrobe items, for reuse by the category tabs: draws item n (1..12) of category k (1..11)
 // on the girl canvas.

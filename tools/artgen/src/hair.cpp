@@ -123,6 +123,8 @@ void blob(cairo_t* cr, const Hair& h, double cx, double cy, double rx, double ry
 }
 
 void tie(cairo_t* cr, const Hair& h, double x, double y, double r) {
+    // A ribbon keeps its colour whatever colour the hair is.
+    KeepColours keep;
     ellipse(cr, x, y, r, r * 0.8);
     set(cr, h.tie);
     cairo_fill_preserve(cr);
@@ -135,6 +137,7 @@ void tie(cairo_t* cr, const Hair& h, double x, double y, double r) {
 }
 
 void bow(cairo_t* cr, Rgb c, double x, double y, double s) {
+    KeepColours keep;
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, x, y);
         cairo_curve_to(cr, x + side * s * 0.6, y - s * 0.7, x + side * s * 1.1, y - s * 0.5, x + side * s * 1.05, y);

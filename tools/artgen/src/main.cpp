@@ -5,6 +5,9 @@
 //                                          also lay out every picture with its path, for review
 //   artgen --compose OUT.png [--out DIR] PATH...
 //                                          stack already written pictures (resource paths) into one
+//   artgen --colourway-sheets PREFIX [--out DIR]
+//                                          every item in every colourway, one sheet per category, from
+//                                          the pack already written in DIR: PREFIX-FOLDER.png
 //   artgen --names                         print the picture list with sizes (Markdown)
 //   artgen --icons DIR [--icon-name NAME]  write the application icon as DIR/NxN/apps/NAME.png at the
 //                                          usual icon theme sizes
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "art.hpp"
+#include "pngio/Png.h"
 
 namespace fs = std::filesystem;
 using namespace art;
@@ -93,6 +97,27 @@ cairo_surface_t* make_cell(cairo_surface_t* img, const Picture& p) {
     text_centered(cr, b + size, CellW / 2.0, CellImg + 31, 12, CellW - 6, hex(0x222222), true);
     cairo_destroy(cr);
     return cell;
+}
+
+// A weight map as the game reads it: opaque grey, the share of each pixel's colour drawn white, cut to
+// the painted part of the picture (its place is in the picture's table, colourways.cpp).
+bool write_weight_map(cairo_surface_t* s, const std::string& file) {
+    cairo_surface_flush(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    Box b = alpha_bounds(s, 0);
+    if (b.empty()) b = Box{0, 0, 0, 0};
+    const int w = b.x1 - b.x0 + 1, h = b.y1 - b.y0 + 1;
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = reinterpret_cast<const uint32_t*>(d + (b.y0 + y) * stride)[b.x0 + x];
+            const unsigned a = p >> 24, r = (p >> 16) & 255;
+            const unsigned v = a ? std::min(255u, (r * 255 + a / 2) / a) : 0;
+            unsigned char* o = &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
+            o[0] = o[1] = o[2] = static_cast<unsigned char>(v);
+        }
+    return zel::png::EncodeFile(file, rgb.data(), w, h, 3, static_cast<size_t>(w) * 3).ok();
 }
 
 void parallel(size_t n, const std::function<void(size_t)>& fn) {
@@ -169,7 +194,7 @@ int write_icons(const std::string& dir, const std::string& name) {
 }  // namespace
 
 static int Run(int argc, char** argv) {
-    std::string out, sheet, only, compose_out, icons, icon_name = "zelvorin";
+    std::string out, sheet, only, compose_out, icons, icon_name = "zelvorin", way_sheets;
     std::vector<std::string> rest;
     bool names = false;
     for (int i = 1; i < argc; ++i) {
@@ -192,6 +217,8 @@ static int Run(int argc, char** argv) {
             icons = val();
         else if (a == "--icon-name")
             icon_name = val();
+        else if (a == "--colourway-sheets")
+            way_sheets = val();
         else if (a == "--names")
             names = true;
         else if (!a.empty() && a[0] == '-') {
@@ -205,12 +232,15 @@ static int Run(int argc, char** argv) {
     }
     if (!compose_out.empty()) return compose(compose_out, out.empty() ? "." : out, rest);
     if (!icons.empty()) return write_icons(icons, icon_name);
+    if (!way_sheets.empty()) return colourway_sheets(out.empty() ? "." : out, way_sheets);
 
     std::vector<Picture> pics;
     add_girls(pics);
     add_wardrobe(pics);
     add_scenery(pics);
     add_ui(pics);
+    std::vector<TextFile> tables;
+    add_colourways(pics, tables);
     std::vector<Sound> sounds;
     add_sounds(sounds);
 
@@ -245,16 +275,30 @@ static int Run(int argc, char** argv) {
     }
     std::vector<cairo_surface_t*> cells(todo.size(), nullptr);
     std::atomic<int> failures{0};
-    size_t jobs = todo.size() + (out.empty() ? 0 : sounds.size());
+    std::vector<const TextFile*> texts;
+    if (!out.empty())
+        for (const auto& t : tables)
+            if (only.empty() || t.path.compare(0, only.size(), only) == 0) texts.push_back(&t);
+    size_t jobs = todo.size() + (out.empty() ? 0 : sounds.size()) + texts.size();
     parallel(jobs, [&](size_t i) {
         // the melodies are the longest jobs: start them first
-        size_t ns = jobs - todo.size();
+        size_t ns = jobs - todo.size() - texts.size();
         if (i < ns) {
             const Sound& s = sounds[i];
             if (!write_wav(out + "/" + s.path + ".wav", s.make())) ++failures;
             return;
         }
         i -= ns;
+        if (i < texts.size()) {
+            std::ofstream f(out + "/" + texts[i]->path, std::ios::binary);
+            f << texts[i]->make();
+            if (!f) {
+                std::fprintf(stderr, "artgen: cannot write %s\n", texts[i]->path.c_str());
+                ++failures;
+            }
+            return;
+        }
+        i -= texts.size();
         const Picture& p = *todo[i];
         cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
         cairo_t* cr = cairo_create(surf);
@@ -264,7 +308,8 @@ static int Run(int argc, char** argv) {
             ++failures;
         }
         cairo_destroy(cr);
-        if (!out.empty() && !write_png(surf, out + "/" + p.path + ".png")) {
+        if (!out.empty() && !(p.weight_map ? write_weight_map(surf, out + "/" + p.path + ".png")
+                                            : write_png(surf, out + "/" + p.path + ".png").ok())) {
             std::fprintf(stderr, "artgen: cannot write %s\n", p.path.c_str());
             ++failures;
         }

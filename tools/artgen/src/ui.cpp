@@ -907,6 +907,32 @@ void add_ui(std::vector<Picture>& out) {
                    }});
     out.push_back({u + "hint-arrow", 120, 120, [](cairo_t* cr) { hint_arrow(cr); }});
     out.push_back({u + "tile-chosen", 344, 424, [](cairo_t* cr) { tile_chosen(cr); }});
+    // A colour swatch of the dress-up screen: a white disc the game tints with the colourway's colour
+    // (its rim and gloss stay light, so even the darkest colour reads on the pink backdrop), and the ring
+    // round the chosen one.
+    out.push_back({u + "swatch", 96, 96, [](cairo_t* cr) {
+                       ellipse(cr, 48, 50, 40, 40);
+                       set(cr, hex(0x5A3A6E), 0.25);
+                       cairo_fill(cr);
+                       ellipse(cr, 48, 47, 38, 38);
+                       set(cr, pal::white);
+                       cairo_fill_preserve(cr);
+                       set(cr, hex(0xE8E0EC));
+                       cairo_set_line_width(cr, 3);
+                       cairo_stroke(cr);
+                       ellipse(cr, 36, 34, 12, 8);
+                       set(cr, pal::white, 0.9);
+                       cairo_fill(cr);
+                   }});
+    out.push_back({u + "swatch-ring", 96, 96, [](cairo_t* cr) {
+                       ellipse(cr, 48, 47, 44, 44);
+                       set(cr, pal::white);
+                       cairo_set_line_width(cr, 7);
+                       cairo_stroke_preserve(cr);
+                       set(cr, pal::berry);
+                       cairo_set_line_width(cr, 3.5);
+                       cairo_stroke(cr);
+                   }});
     // The lock toggle on a category tab: locked (a surprise keeps that category) and open.
     out.push_back({u + "lock-on", 64, 64, [](cairo_t* cr) { lock_badge(cr, 64, true); }});
     out.push_back({u + "lock-off", 64, 64, [](cairo_t* cr) { lock_badge(cr, 64, false); }});

@@ -78,6 +78,7 @@ void draw_item_thumb(cairo_t* cr, int category, int n, double w, double h, doubl
         // a pale head under the hairstyle so it reads as hair
         cairo_surface_t* t = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
         cairo_t* tc = cairo_create(t);
+        KeepColours keep;
         set(tc, hex(0xFBE6DA));
         head_path(tc);
         cairo_fill(tc);

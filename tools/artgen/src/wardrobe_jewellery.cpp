@@ -241,12 +241,16 @@ void crown_item(cairo_t* cr, int n) {
             break;
         }
         case 9: {  // rainbow crown
-            for (int i = 0; i < 6; ++i) {
-                cairo_new_path(cr);
-                cairo_arc(cr, CX, cy + 10, 64 - i * 9, M_PI, 2 * M_PI);
-                set(cr, hex(kRainbow[i]));
-                cairo_set_line_width(cr, 9);
-                cairo_stroke(cr);
+            // A rainbow stays a rainbow in every colourway: its band takes the colour.
+            {
+                KeepColours rainbow;
+                for (int i = 0; i < 6; ++i) {
+                    cairo_new_path(cr);
+                    cairo_arc(cr, CX, cy + 10, 64 - i * 9, M_PI, 2 * M_PI);
+                    set(cr, hex(kRainbow[i]));
+                    cairo_set_line_width(cr, 9);
+                    cairo_stroke(cr);
+                }
             }
             for (int s = -1; s <= 1; s += 2) {
                 for (int k = 0; k < 3; ++k) {
