@@ -57,7 +57,7 @@ void DrawWords(Gui& gui, const std::vector<DesktopAds::Words>& words, int x, int
 // The same places and colours as the words once painted into the pictures (tools/artgen ui.cpp).
 const std::vector<DesktopAds::Words>& DesktopAds::BannerWords() {
     static const std::vector<Words> words{
-        {"ad-banner-badge", "AD", {24, 24, 109, 34}, 24, true, Hex(0x4A3A20)},
+        {"ad-banner-badge", "AD", {30, 24, 97, 34}, 24, true, Hex(0x4A3A20)},
         {"ad-banner-title", "Sample advert", {200, 20, 640, 84}, 64, true, Hex(0xFFFFFF)},
         {"ad-banner-line", "This space shows a test banner", {200, 100, 640, 42}, 30, false, Hex(0xDDE6FF)},
     };
@@ -66,9 +66,9 @@ const std::vector<DesktopAds::Words>& DesktopAds::BannerWords() {
 
 const std::vector<DesktopAds::Words>& DesktopAds::InterstitialWords() {
     static const std::vector<Words> words{
-        {"ad-badge", "AD", {60, 70, 192, 60}, 42, true, Hex(0x4A3A20)},
+        {"ad-badge", "AD", {70, 70, 172, 60}, 42, true, Hex(0x4A3A20)},
         {"ad-title", "Sample advert", {160, 600, 760, 210}, 100, true, Hex(0x2E3A7A)},
-        {"ad-line", "A full-screen test advert appears here between screens.", {160, 820, 760, 180}, 50, false,
+        {"ad-line", "A full-screen test advert appears here between screens.", {160, 830, 760, 170}, 44, false,
          Hex(0x4A7FD0)},
         {"ad-button", "Learn more", {320, 1030, 440, 100}, 52, true, Hex(0xFFFFFF)},
         {"ad-close", "Tap the close button to return to the game", {80, 1630, 920, 140}, 40, false, Hex(0xDDE6FF)},
