@@ -103,3 +103,9 @@ set(ZEL_WEB_LINK_OPTIONS
     -lidbfs.js
     --js-library ${ZEL_WEB_DIR}/zel_web.js
     --pre-js ${ZEL_WEB_DIR}/web_pre.js)
+# Function names in the wasm for Chromium's profiler (tests/web/run.sh SITE --profile); larger, so off for
+# the site players get.
+option(ZEL_WEB_PROFILING "Keep function names in the wasm for profiling" OFF)
+if(ZEL_WEB_PROFILING)
+  list(APPEND ZEL_WEB_LINK_OPTIONS --profiling-funcs)
+endif()

@@ -402,6 +402,198 @@ function T(text, args) {
     });
   }
 
+  // --- the window's way to the screen -------------------------------------------------------------------------
+  // The game shows its pixels either through a 2D canvas (putImageData of the changed rectangles) or through
+  // WebGL (the canvas as a texture, stretched over the window). Which is cheaper depends on the browser and
+  // its GPU, so the page measures both on canvases of its own, once the game has drawn its first frames (the
+  // splash stands still for two seconds; measuring while the game's code arrived held its start by up to
+  // ~0.5 s of a phone-speed CPU, most of it making a GL context). Both costs grow with the pixels copied, so a
+  // quarter of the window (and of the game's canvas) is measured, the median of three rounds, each ending with
+  // a pixel read back so that the GPU's (or its process's) part is counted too. The answer is kept in the
+  // browser's storage; the game asks for it when it opens its window (zel_web_window_probe, zel_web.js) and so
+  // opens the cheaper path from the second start on (the first takes the game's default). A canvas keeps the
+  // kind of context it got first, so the choice is made before the game's canvas gets one.
+  const PROBE_KEY = "zelvorin-window-probe";
+  const PROBE_ROUNDS = 3;
+
+  function MedianOf(xs) {
+    const s = xs.slice().sort(function (a, b) { return a - b; });
+    return s[Math.floor(s.length / 2)];
+  }
+
+  // A turn of the event loop between rounds, so the downloads are served meanwhile.
+  function NextTurn() {
+    return new Promise(function (resolve) {
+      setTimeout(resolve, 0);
+    });
+  }
+
+  // The median ms of `once` over the rounds, each in a task of its own; stops early once `enough(ms so far)`.
+  async function TimeRounds(once, enough) {
+    const ms = [];
+    for (let i = 0; i < PROBE_ROUNDS; i++) {
+      await NextTurn();
+      const t0 = performance.now();
+      once(i);
+      ms.push(performance.now() - t0);
+      if (enough && enough(ms)) break;
+    }
+    return MedianOf(ms);
+  }
+
+  // ms for one frame through putImageData into a canvas of w x h
+  async function ProbeSurface(w, h) {
+    const c = document.createElement("canvas");
+    c.width = w;
+    c.height = h;
+    const ctx = c.getContext("2d", { alpha: false });
+    if (!ctx) return Infinity;
+    const image = ctx.createImageData(w, h);
+    const words = new Uint32Array(image.data.buffer);
+    const ms = await TimeRounds(function (i) {
+      words.fill(0xff000000 | (0x102030 * (i + 1)));
+      ctx.putImageData(image, 0, 0);
+      // the copy is done once a pixel can be read back
+      ctx.getImageData(0, 0, 1, 1);
+    });
+    c.width = 1;
+    c.height = 1;
+    return ms;
+  }
+
+  // ms for one frame through WebGL: a tw x th texture updated and drawn over a w x h canvas, as SDL's renderer
+  // does it with the game's canvas and the window. Stops measuring once two rounds cost more than `beat` each (it has lost).
+  async function ProbeGl(w, h, tw, th, beat) {
+    const c = document.createElement("canvas");
+    c.width = w;
+    c.height = h;
+    const gl = c.getContext("webgl", { alpha: false, antialias: false, depth: false, stencil: false });
+    if (!gl) return Infinity;
+    try {
+      const vs = gl.createShader(gl.VERTEX_SHADER);
+      gl.shaderSource(vs, "attribute vec2 p; varying vec2 t; void main() { t = p * 0.5 + 0.5; gl_Position = vec4(p, 0.0, 1.0); }");
+      gl.compileShader(vs);
+      const fs = gl.createShader(gl.FRAGMENT_SHADER);
+      gl.shaderSource(fs, "precision mediump float; varying vec2 t; uniform sampler2D s; void main() { gl_FragColor = texture2D(s, t); }");
+      gl.compileShader(fs);
+      const prog = gl.createProgram();
+      gl.attachShader(prog, vs);
+      gl.attachShader(prog, fs);
+      gl.linkProgram(prog);
+      if (!gl.getProgramParameter(prog, gl.LINK_STATUS)) return Infinity;
+      gl.useProgram(prog);
+      const buf = gl.createBuffer();
+      gl.bindBuffer(gl.ARRAY_BUFFER, buf);
+      gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+      gl.enableVertexAttribArray(0);
+      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+      const tex = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, tex);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, tw, th, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+      const pixels = new Uint8Array(tw * th * 4);
+      const words = new Uint32Array(pixels.buffer);
+      const one = new Uint8Array(4);
+      gl.viewport(0, 0, w, h);
+      return await TimeRounds(function (i) {
+        words.fill(0xff000000 | (0x102030 * (i + 1)));
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, tw, th, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+        // done once a pixel can be read back
+        gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, one);
+      }, function (ms) {
+        return ms.length >= 2 && ms.every(function (x) { return x > beat; });
+      });
+    } finally {
+      const lose = gl.getExtension("WEBGL_lose_context");
+      if (lose) lose.loseContext();
+    }
+  }
+
+  // {surface, gl} in ms and the cheaper one's name; a path that cannot be had costs Infinity. Surface wins a
+  // tie (no GL context to create, lose or hold memory for).
+  async function ProbeWindowPaths() {
+    const w = Math.max(1, Math.round(canvas.width / 2));
+    const h = Math.max(1, Math.round(canvas.height / 2));
+    let surface = Infinity;
+    let glMs = Infinity;
+    try {
+      surface = await ProbeSurface(w, h);
+    } catch (e) {
+      console.warn("zelvorin: the 2D canvas probe failed", e);
+    }
+    try {
+      // SDL's texture is the game's canvas, 1080x1920 (a quarter of it here)
+      glMs = await ProbeGl(w, h, 540, 960, surface);
+    } catch (e) {
+      console.warn("zelvorin: the WebGL probe failed", e);
+    }
+    const choice = glMs < surface ? "gl" : "surface";
+    const probe = { surface: surface, gl: glMs, choice: choice, width: w, height: h };
+    Mark("zel-window-probe");
+    try {
+      localStorage.setItem(PROBE_KEY, JSON.stringify(probe));
+    } catch (e) {
+      // no storage: the next start measures again
+    }
+    Module.zelWindowMeasured = probe;
+    return probe;
+  }
+
+  // The last visit's measurement, if one is kept and reads as one.
+  function StoredWindowProbe() {
+    try {
+      const p = JSON.parse(localStorage.getItem(PROBE_KEY) || "null");
+      if (p && (p.choice === "gl" || p.choice === "surface")) return Object.assign({}, p, { from: "stored" });
+    } catch (e) {
+      // nothing usable kept
+    }
+    return null;
+  }
+
+  // --- pictures decoded ahead ---------------------------------------------------------------------------------
+  // The start pack's large pictures (the first screen's backdrop) are decoded by the browser, off the page's
+  // thread, while the game's code is still downloading; the game takes them (zel_web_held_picture_size,
+  // zel_web.js) instead of decoding them on its first frame, opaque ones only (a canvas holds its pixels
+  // premultiplied, which would change translucent ones). Never waited for: a picture not done by the time the
+  // game draws it is decoded by the game. The page's thread only copies the pixels out of the canvas; the
+  // game's SIMD turns them into its own order.
+  const HELD_MIN_PIXELS = 1000000;
+
+  async function HoldPictures(pack) {
+    if (!self.createImageBitmap || !self.OffscreenCanvas) return;
+    const held = Module.zelHeldPictures || (Module.zelHeldPictures = {});
+    for (const f of pack.index.files) {
+      if (!/\.png$/.test(f.path) || f.end - f.start < 24) continue;
+      const bytes = pack.data.subarray(f.start, f.end);
+      // the size from the header (IHDR), before any decoding
+      const header = new DataView(bytes.buffer, bytes.byteOffset, 24);
+      const w = header.getUint32(16);
+      const h = header.getUint32(20);
+      if (w * h < HELD_MIN_PIXELS) continue;
+      try {
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }), {
+          premultiplyAlpha: "none",
+          colorSpaceConversion: "none",
+        });
+        const c = new OffscreenCanvas(w, h);
+        const ctx = c.getContext("2d", { willReadFrequently: true });
+        ctx.drawImage(bitmap, 0, 0);
+        bitmap.close();
+        // R, G, B, A bytes as the canvas holds them; the game turns them into its own words (and drops a
+        // picture that is not opaque after all)
+        const rgba = ctx.getImageData(0, 0, w, h).data;
+        held[ASSET_ROOT + "/" + f.path] = { width: w, height: h, rgba: new Uint8Array(rgba.buffer, rgba.byteOffset, w * h * 4) };
+      } catch (e) {
+        console.warn("zelvorin: " + f.path + " is left to the game to decode", e);
+      }
+    }
+    Mark("zel-pictures-held");
+  }
+
   // --- the game ---------------------------------------------------------------------------------------------
   // Three packs: `start` (what the first frame and the splash show) is in /assets before main runs; `menu` is
   // fetched as soon as the first frame's downloads are in and lands while the splash shows (the game holds the
@@ -457,13 +649,18 @@ function T(text, args) {
     // the wasm and the start pack come at once (index.html's preloads asked for them already), the wasm
     // compiling while it arrives
     const wasmModule = FetchWasm(packs.game.wasm, packs.game.wasmBytes, onBytes);
+    let wasmCompiled = false;
     wasmModule.then(function () {
+      wasmCompiled = true;
       Mark("zel-wasm-compiled");
     }, function () {});
     const startPack = FetchPack(start, onBytes);
-    startPack.then(function () {
+    startPack.then(function (pack) {
       Mark("zel-start-pack");
-    }, function () {});
+      // only while the game's code is still on its way: after that the game would wait for the page
+      if (!wasmCompiled) return HoldPictures(pack);
+      return null;
+    }).catch(function () {});
     // the menu pack as soon as those are in, so it takes no bandwidth from them
     let menuPack = null;
     const GetMenu = function () {
@@ -506,6 +703,10 @@ function T(text, args) {
       return {};
     };
 
+    // the window's way to the screen as measured on an earlier visit (this one measures after its first
+    // frames, in the splash's still seconds: measuring while the game's code arrived held its start)
+    Module.zelWindowProbe = StoredWindowProbe();
+
     // the start pack (and for another first screen the menu's) is in /assets before main runs
     let menuWritten = false;
     Module.preRun.push(function () {
@@ -534,6 +735,17 @@ function T(text, args) {
         });
       });
       canvas.focus({ preventScroll: true });
+      // the window paths measured for the next start, once this one has drawn its first frames
+      const measureLater = function () {
+        if (!(Module._zel_web_frame && Module._zel_web_frame() >= 2)) {
+          requestAnimationFrame(measureLater);
+          return;
+        }
+        ProbeWindowPaths().catch(function (e) {
+          console.warn("zelvorin: no window probe", e);
+        });
+      };
+      requestAnimationFrame(measureLater);
       // after main has started its loop
       setTimeout(function () {
         FetchLater(GetMenu(), menuWritten, rest, onLaterBytes);

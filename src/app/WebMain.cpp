@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/web/Web.h"
+#include "engine/platform/web/WebAudio.h"
 #include "engine/platform/web/WebPixelWindow.h"
 #include "engine/scene/Dump.h"
 #include "engine/ui/HitTest.h"
@@ -40,13 +41,21 @@ struct LoopSample {
 std::deque<LoopSample> gSamples;
 constexpr double kSampleWindowMs = 60000;
 
-// How the window reaches the screen when the page does not say (--window-path gl for WebGL). Measured in
+extern "C" int zel_web_window_probe();
+
+// How the window reaches the screen when neither the command line nor the page's probe (page.js times a
+// frame each way while the wasm downloads and keeps the answer; zel_web_window_probe) says. Measured in
 // headless Chromium 156 on a 1170x2532 window (a 390x844 phone at 3x): a whole frame shown costs about
 // 4 ms over the drawing through the surface (only the changed rectangles go into the page's canvas:
 // WebPixelWindow.cpp) and 4-6 ms through WebGL (a software GL there, which shows the whole window for any
 // change); a still dress-up screen costs 0.7 ms of script a step through the surface. The surface also
 // avoids a GL context to create, lose or hold memory for.
 constexpr zel::WindowPath kWebWindowPath = zel::WindowPath::Surface;
+
+// A mark on the page's timeline (performance.mark), read by the benchmarks beside the page's own marks.
+void Mark(const char* name) {
+    EM_ASM({ if (self.performance && performance.mark) performance.mark(UTF8ToString($0)); }, name);
+}
 
 // The size the page gave the canvas, in CSS pixels.
 void CanvasCssSize(double& w, double& h) {
@@ -88,6 +97,9 @@ void Frame() {
     const double interval = 1000.0 / fps;
     while (!gSamples.empty() && gSamples.front().at < now - kSampleWindowMs) gSamples.pop_front();
     if (now + 1.0 < gDue) {
+        // A frame with no step: a picture likely to be drawn soon is decoded now (one, and only while the
+        // next step is more than a few ms away), so the tap that shows it only draws.
+        if (gDue - now > 8.0) gEngine->GetResources().DecodeNextAhead();
         gSamples.push_back({now, -1});
         return;
     }
@@ -97,6 +109,9 @@ void Frame() {
     FollowCanvas();
     gEngine->PumpWindowEvents();
     gEngine->Step(std::clamp(dt, 0.0f, 0.1f));
+    if (gFrames == 0) Mark("zel-first-step");
+    // The frame after the first: the first one is on the screen, the music may open.
+    if (gFrames == 1) zel::ReleaseWebMusic();
     ++gFrames;
     const zel::RenderStats& stats = gEngine->GetRenderer().Stats();
     static int64_t fullBefore = 0;
@@ -130,8 +145,16 @@ int main(int argc, char** argv) {
         WantedWindowSize(w, h);
         fallback("--size", std::to_string(w) + "x" + std::to_string(h));
     }
-    if (!Given(page, "--window-path"))
-        fallback("--window-path", kWebWindowPath == zel::WindowPath::Gl ? "gl" : "surface");
+    // Not said (auto): the cheaper path by the page's measurement.
+    if (!Given(page, "--window-path")) {
+        const int probed = zel_web_window_probe();
+        const zel::WindowPath chosen = probed == 2   ? zel::WindowPath::Gl
+                                       : probed == 1 ? zel::WindowPath::Surface
+                                                     : kWebWindowPath;
+        zel::Log::Info(std::string("window: ") + (chosen == zel::WindowPath::Gl ? "WebGL" : "the 2D canvas") +
+                       (probed ? ", the cheaper by the page's measurement" : " (the page measured nothing)"));
+        fallback("--window-path", chosen == zel::WindowPath::Gl ? "gl" : "surface");
+    }
     args.insert(args.end(), page.begin(), page.end());
     std::vector<char*> argvWeb;
     for (auto& a : args) argvWeb.push_back(a.data());
@@ -139,6 +162,8 @@ int main(int argc, char** argv) {
 
     // The surface path shows only the changed rectangles in the page's canvas.
     zel::UseWebPixelWindow();
+    // The backdrop of the first frame comes decoded by the page.
+    zel::UseWebHeldPictures();
     // SDL listens for keys on the canvas (the page focuses it), so the page's other controls keep theirs.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     // A finger acts as the mouse: the game is played with one.
@@ -150,11 +175,15 @@ int main(int argc, char** argv) {
         options.windowSizing = zel::WindowSizing::Pixels;
         // The page's build has no threads to open the window on ahead.
         options.openWindowAhead = false;
+        // The music opens after the first frame is shown (WebAudio.h).
+        options.wrapAudio = [](std::unique_ptr<zel::Audio> audio) { return zel::HoldWebMusic(std::move(audio)); };
     };
     hooks.installPlatform = [](zel::Engine& engine) {
+        Mark("zel-engine");
         zel::InstallWebPlatform(engine.Context(), engine.GetWorld(), engine.GetRenderer());
     };
     hooks.runWindow = [](std::unique_ptr<zel::Engine>& engine) {
+        Mark("zel-scene-built");
         // The engine outlives main: the browser calls Frame for as long as the page is open.
         gEngine = std::move(engine);
         gLast = emscripten_get_now();

@@ -68,6 +68,7 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
     // The sound device opens before a window opened ahead starts SDL's video on another thread, so the
     // two starts never run at once.
     if (options_.realAudio) audio_ = MakeSdlAudio();
+    if (audio_ && options_.wrapAudio) audio_ = options_.wrapAudio(std::move(audio_));
     if (options_.video == EngineOptions::Video::Window) {
         renderer_ = MakeWindowRenderer(*resources_, options_.windowWidth, options_.windowHeight, options_.windowPath,
                                        options_.windowSizing, options_.openWindowAhead);

@@ -4,6 +4,7 @@
 // end-of-frame tasks -> destroyed nodes -> present.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,9 @@ struct EngineOptions {
     // (a platform without threads leaves it off); a window that cannot be opened then shows as NoWindow
     // thrown from the first Step or event pump instead of from the constructor.
     bool openWindowAhead = false;
+    // A platform's own layer over the real audio (the page holds the music until its first frame); unset,
+    // the audio is used as it is.
+    std::function<std::unique_ptr<Audio>(std::unique_ptr<Audio>)> wrapAudio;
 };
 
 // No window could be opened (the reason is logged).

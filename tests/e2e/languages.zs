@@ -26,12 +26,17 @@ screenshot languages-de-1-settings.png
 tap Canvas/MenuShell/Settings/Panel/Close
 expect Canvas/Title Text.text "Wähle deinen Star!"
 expect Canvas/Shelf/Open/Caption Text.text "Meine Cover"
+# The words once painted into pictures: the Play button and the girl's speech bubble.
+expect Canvas/Play/Label Text.text "Spielen"
+expect Canvas/MenuShell/Bubble/Line Text.text "Hallo! Lass uns einen tollen Look finden!"
 frames 2
 screenshot languages-de-2-menu.png
 
 # The quit dialog, opened with Back and closed with No.
 key back
 expect Canvas/Background/MenuClose/Dialog/Panel/Question Text.text "Willst du das Spiel beenden?"
+expect Canvas/Background/MenuClose/Dialog/Panel/Yes/Label Text.text "Ja"
+expect Canvas/Background/MenuClose/Dialog/Panel/No/Label Text.text "Nein"
 frames 2
 screenshot languages-de-3-quit.png
 tap Canvas/Background/MenuClose/Dialog/Panel/No
@@ -74,13 +79,26 @@ wait 1
 tap Canvas/Next
 wait 1.5
 expect @ads interstitialShowing true
+frames 2
+screenshot languages-de-6b-advert.png
 tap-at 1000 80
 
 # Cover editor: the banner, the captions, and the toast of a stored cover.
 expect Canvas/Banner/Label Text.text "Gestalte es, dann heb es auf"
 expect Canvas/Store/Caption Text.text "Behalten"
 expect Canvas/Gallery/Caption Text.text "Speichern"
+expect Canvas/Revista/Empty Text.text "Tippe auf ein Foto,"
+expect Canvas/Revista/EmptyNote Text.text "um es aufs Cover zu setzen"
+frames 2
+screenshot languages-de-7-cover-empty.png
 tap Canvas/Photo2
+expect Canvas/Revista/Empty active false
+# A subtitle and a title: their words in German on the cover.
+tap Canvas/BSubtitlu
+tap Canvas/BTitlu
+expect Canvas/Revista/Subtitle/Headline Text.text "10 Looks für sonnige Tage"
+expect Canvas/Revista/Subtitle/Line Text.text "Probier sie alle!"
+expect Canvas/Revista/Title/Issue Text.text "FRÜHLINGSAUSGABE"
 tap Canvas/Store
 expect @ toast "Cover in dein Regal gestellt"
 frames 2

@@ -172,17 +172,32 @@ TEST_F(SimulatedAds, DrawsTheBannerAndAFullScreenAdvertThatTheCloseButtonDismiss
     Run(ads, 0.1);
     Gui gui;
     ads.OnGui(gui);
-    ASSERT_EQ(gui.Items().size(), 1u);
+    // The banner's picture, then its words over it, inside it (its badge, title and line).
+    const size_t bannerWords = DesktopAds::BannerWords().size();
+    ASSERT_EQ(gui.Items().size(), 1u + bannerWords);
     EXPECT_EQ(gui.Items()[0].sprite, "Sprites/ads/banner");
-    EXPECT_EQ(gui.Items()[0].rect, (IRect{60, 1920 - 150, 960, 150}));
+    const IRect banner{60, 1920 - 150, 960, 150};
+    EXPECT_EQ(gui.Items()[0].rect, banner);
+    for (size_t i = 1; i <= bannerWords; ++i) {
+        const IRect& r = gui.Items()[i].rect;
+        EXPECT_EQ(gui.Items()[i].kind, Gui::Item::Kind::Text);
+        EXPECT_TRUE(r.x >= banner.x && r.y >= banner.y && r.x + r.w <= banner.x + banner.w &&
+                    r.y + r.h <= banner.y + banner.h)
+            << gui.Items()[i].text;
+    }
+    EXPECT_EQ(gui.Items()[2].text, "Sample advert");
     EXPECT_FALSE(ads.HandleTap(540, 960));
 
     ads.ShowInterstitial("I");
     gui.Clear();
     ads.OnGui(gui);
-    ASSERT_EQ(gui.Items().size(), 3u);
-    EXPECT_EQ(gui.Items()[1].sprite, "Sprites/ads/interstitial");
-    EXPECT_EQ(gui.Items()[2].sprite, "Sprites/ads/close");
+    // The full-screen advert's picture and words, and the close button over them.
+    const size_t words = DesktopAds::InterstitialWords().size();
+    ASSERT_EQ(gui.Items().size(), 1u + bannerWords + 1u + words + 1u);
+    EXPECT_EQ(gui.Items()[1 + bannerWords].sprite, "Sprites/ads/interstitial");
+    for (size_t i = 2 + bannerWords; i < 2 + bannerWords + words; ++i)
+        EXPECT_EQ(gui.Items()[i].kind, Gui::Item::Kind::Text);
+    EXPECT_EQ(gui.Items().back().sprite, "Sprites/ads/close");
     EXPECT_TRUE(ads.HandleTap(540, 960));
     IRect close = DesktopAds::CloseRect();
     EXPECT_TRUE(ads.HandleTap(close.x + close.w / 2, close.y + close.h / 2));

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The browser tests of the web build: tests/web/run.sh SITE [--bench] [TEST FILES...]
+# (--profile: where the start's time goes, tests/web/profile.mjs.)
 # Installs playwright-core (package-lock.json, npm ci) when missing, builds the bare SDL page when missing,
 # serves SITE and the bare page on free ports of 127.0.0.1, runs the tests in headless Chromium (node's
 # test runner) or, with --bench, the benchmarks; stops the servers; exits non-zero on any failure.
@@ -7,15 +8,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-usage() { echo "usage: tests/web/run.sh SITE [--bench] [TEST FILE...]" >&2; exit 2; }
+usage() { echo "usage: tests/web/run.sh SITE [--bench|--profile] [TEST FILE...]" >&2; exit 2; }
 [ $# -ge 1 ] || usage
 site=$(cd "$1" 2>/dev/null && pwd) || { echo "run.sh: no site folder '$1'" >&2; exit 2; }
 shift
 bench=0
+profile=0
 files=()
 for a in "$@"; do
     case "$a" in
         --bench) bench=1 ;;
+        --profile) profile=1 ;;
         -h|--help) usage ;;
         *) files+=("$(cd "$(dirname "$a")" && pwd)/$(basename "$a")") ;;
     esac
@@ -85,6 +88,10 @@ export ZEL_SITE_URL ZEL_BARE_URL ZEL_SITE="$site"
 echo "site $ZEL_SITE_URL, bare page ${ZEL_BARE_URL:-none}"
 
 cd "$here"
+if [ "$profile" = 1 ]; then
+    node profile.mjs
+    exit $?
+fi
 if [ "$bench" = 1 ]; then
     node bench.mjs
     exit $?

@@ -23,7 +23,7 @@ void Gui::DrawRect(IRect rect, Color fill) {
     items_.push_back(std::move(item));
 }
 
-void Gui::DrawText(IRect rect, const std::string& text, int fontSize, Color color) {
+void Gui::DrawText(IRect rect, const std::string& text, int fontSize, Color color, bool bold) {
     if (text.empty()) return;
     Item item;
     item.kind = Item::Kind::Text;
@@ -31,6 +31,7 @@ void Gui::DrawText(IRect rect, const std::string& text, int fontSize, Color colo
     item.text = text;
     item.fontSize = fontSize;
     item.color = color;
+    item.bold = bold;
     item.overlay = overlay_;
     items_.push_back(std::move(item));
 }

@@ -17,6 +17,7 @@ public:
         Color color{};       // tint (Texture) or fill (Rect) or text colour
         std::string text;
         int fontSize = 40;
+        bool bold = false;
         // Drawn over the game by the platform (a toast): seen on screen, never in a capture of the game.
         bool overlay = false;
         bool operator==(const Item&) const = default;
@@ -24,7 +25,7 @@ public:
     // Draws a picture stretched into the rectangle, alpha-blended. False when the path names no picture.
     void DrawTexture(IRect rect, const std::string& sprite, Color tint = {});
     void DrawRect(IRect rect, Color fill);
-    void DrawText(IRect rect, const std::string& text, int fontSize, Color color);
+    void DrawText(IRect rect, const std::string& text, int fontSize, Color color, bool bold = false);
 
     // Items drawn while on are platform overlays (see Item::overlay).
     void SetOverlay(bool on) { overlay_ = on; }

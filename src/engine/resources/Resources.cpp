@@ -97,18 +97,10 @@ IRect OpaqueBounds(const png::Image& im) {
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
-// Decodes an open picture file into a sprite; the error's text is the line the log carries, its context
-// the file.
-Result<std::shared_ptr<SpriteData>> Decode(SDL_RWops* rw, const std::string& file) {
-    auto decoded = png::Decode(RwReader(rw), png::Layout::NativeArgb);
-    if (!decoded) {
-        // The texts the log has always carried for these two cases.
-        return Error{
-            "cannot decode picture " + file + ": " +
-                (decoded.error().text == png::kNotPng ? "Unsupported image format" : "Error reading the PNG file."),
-            file};
-    }
-    const png::Image& im = *decoded;
+PictureSource gPictureSource = nullptr;
+
+// A decoded picture as a sprite: its opaque part in the canvas format.
+Result<std::shared_ptr<SpriteData>> FromImage(const png::Image& im, const std::string& file) {
     auto data = std::make_shared<SpriteData>();
     data->width = im.width;
     data->height = im.height;
@@ -128,9 +120,27 @@ Result<std::shared_ptr<SpriteData>> Decode(SDL_RWops* rw, const std::string& fil
     return data;
 }
 
+// Decodes an open picture file into a sprite; the error's text is the line the log carries, its context
+// the file.
+Result<std::shared_ptr<SpriteData>> Decode(SDL_RWops* rw, const std::string& file) {
+    auto decoded = png::Decode(RwReader(rw), png::Layout::NativeArgb);
+    if (!decoded) {
+        // The texts the log has always carried for these two cases.
+        return Error{
+            "cannot decode picture " + file + ": " +
+                (decoded.error().text == png::kNotPng ? "Unsupported image format" : "Error reading the PNG file."),
+            file};
+    }
+    return FromImage(*decoded, file);
+}
+
 // The sprite of a picture file; null when the file is absent, and also (with a line in the log) when it
 // cannot be decoded.
 std::shared_ptr<SpriteData> Load(const std::string& file) {
+    if (png::Image held; gPictureSource && gPictureSource(file, held)) {
+        AssetLog::Opened(file);
+        if (auto sprite = FromImage(held, file)) return *sprite;
+    }
     SDL_RWops* rw = OpenFile(file);
     if (!rw) return nullptr;
     auto sprite = Decode(rw, file);
@@ -141,6 +151,8 @@ std::shared_ptr<SpriteData> Load(const std::string& file) {
 }
 
 }  // namespace
+
+void Resources::SetPictureSource(PictureSource source) { gPictureSource = source; }
 
 Resources::Resources(std::string assetRoot, size_t budgetBytes) : root_(std::move(assetRoot)), budget_(budgetBytes) {
     while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
@@ -239,7 +251,28 @@ std::optional<colourway::Table> Resources::Colourways(const std::string& path) {
     return it->second;
 }
 
+void Resources::DecodeAhead(const std::string& path) {
+    if (path.empty() || cache_.count(path)) return;
+    ahead_.remove(path);
+    ahead_.push_back(path);
+    while (ahead_.size() > kAheadQueue) ahead_.pop_front();
+}
+
+bool Resources::DecodeNextAhead() {
+    while (!ahead_.empty()) {
+        std::string path = std::move(ahead_.front());
+        ahead_.pop_front();
+        // Already drawn meanwhile (or known to be missing): the next one.
+        if (cache_.count(path)) continue;
+        if (auto s = sizes_.find(path); s != sizes_.end() && s->second.first < 0) continue;
+        Sprite(path);
+        return true;
+    }
+    return false;
+}
+
 void Resources::ClearCache() {
+    ahead_.clear();
     cache_.clear();
     lru_.clear();
     sizes_.clear();

@@ -34,8 +34,20 @@ struct SpriteData {
     ~SpriteData();
 };
 
+namespace png {
+struct Image;
+}
+
+// Where a platform may already hold a picture file decoded (a browser decodes the first screen's backdrop
+// while the game's code downloads): true with `out` as png::Decode would give it in Layout::NativeArgb,
+// pixel for pixel; false leaves the file to the decoder.
+using PictureSource = bool (*)(const std::string& file, png::Image& out);
+
 class Resources {
 public:
+    // Installed once by a platform before any picture is drawn; null (the default) decodes every file.
+    static void SetPictureSource(PictureSource source);
+
     static constexpr size_t kDefaultBudget = 24u << 20;
     explicit Resources(std::string assetRoot, size_t budgetBytes = kDefaultBudget);
     const std::string& Root() const { return root_; }
@@ -66,6 +78,14 @@ public:
     // The colourway table of the picture `path` (or of the picture a colourway path names), or none when
     // the art pack has none for it; the swatches of a colour choice show its colours. Read once per picture.
     std::optional<colourway::Table> Colourways(const std::string& path);
+    // Pictures likely to be drawn soon (the items of the category just opened), decoded one at a time by
+    // DecodeNextAhead when the platform has a moment with nothing to do (the page between two steps). At
+    // most kAheadQueue wait; the oldest give way. Nothing happens where no one calls DecodeNextAhead.
+    void DecodeAhead(const std::string& path);
+    // Decodes the next waiting picture into the cache; false when none waits.
+    bool DecodeNextAhead();
+    static constexpr size_t kAheadQueue = 24;
+
     void ClearCache();
     // Forgets which paths named no picture, keeping what is decoded: files that have arrived since (a
     // browser's pack fetched after the first screens) are looked for again.
@@ -86,6 +106,7 @@ private:
     std::unordered_map<std::string, Entry> cache_;
     std::unordered_map<std::string, std::pair<int, int>> sizes_;  // includes misses as (-1,-1)
     std::unordered_map<std::string, std::optional<colourway::Table>> tables_;
+    std::list<std::string> ahead_;                                 // DecodeAhead's paths, oldest first
 };
 
 }  // namespace zel

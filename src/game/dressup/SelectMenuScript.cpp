@@ -1,9 +1,13 @@
 #include "game/dressup/SelectMenuScript.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/EngineContext.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/ElementeMenu.h"
+#include "game/figure/Figure.h"
 #include "game/history/UndoState.h"
 #include "game/wardrobe/CharacterInit.h"
 
@@ -11,8 +15,18 @@ namespace zel::game {
 
 void SelectMenuScript::Awake() { Nr = 0; }
 
+// The open category's pictures on the girl, decoded ahead where the platform has idle moments (a tap on an
+// item then only draws).
+void SelectMenuScript::DecodeCategoryAhead(int category) const {
+    const EngineContext* context = ContextOf(GetNode());
+    if (!context || !context->resources || !figure::IsCategory(category)) return;
+    for (int id = 1; id <= figure::kItemsPerCategory; ++id)
+        context->resources->DecodeAhead(figure::ItemPath(category, id));
+}
+
 void SelectMenuScript::Start() {
     CurrentMenu = 1;
+    DecodeCategoryAhead(CurrentMenu);
     ElementeMenu::ReloadHeighLights(Chenar);
     // A girl who already wears anything, or whose podium was already decorated, sees Next at once.
     if (TCharacter* rec = CharacterInit::FindCurrent())
@@ -45,6 +59,7 @@ void SelectMenuScript::ChangeSelected(int ID) {
     RevealNextIfDue();
     SetTab(CurrentMenu, TerminatieOff);
     CurrentMenu = ID;
+    DecodeCategoryAhead(ID);
     SetTab(ID, TerminatieOn);
     if (Chenar && IdFunction == 1) {
         // A new category starts at the top of the strip: both the container and the strip go back to y 0.

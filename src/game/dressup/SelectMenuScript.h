@@ -42,6 +42,7 @@ public:
 private:
     void SetTab(int category, const std::string& suffix);
     void RevealNextIfDue();
+    void DecodeCategoryAhead(int category) const;
 };
 
 }  // namespace zel::game

@@ -31,6 +31,8 @@ enum Layer : int {
 
 // Clothing categories 1-11 (the wardrobe row's cells 1-11; cell 0 is the pose).
 bool IsCategory(int category);
+// Items 1-12 in each category (the dress-up strip's twelve buttons).
+constexpr int kItemsPerCategory = 12;
 // The layer of category 1-11 (-1 for any other number).
 int LayerOf(int category);
 // The picture stem of category 1-11 under kRoot (empty for any other number).

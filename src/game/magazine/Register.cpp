@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "game/magazine/CaptureScreen.h"
+#include "game/magazine/CoverWords.h"
 #include "game/magazine/LoadRevista.h"
 #include "game/magazine/LoadReviste.h"
 #include "game/magazine/ScreenShot.h"
@@ -12,5 +13,6 @@ void RegisterMagazine(ComponentRegistry& r) {
     r.Register<CaptureScreen>();
     r.Register<LoadRevista>();
     r.Register<LoadReviste>();
+    r.Register<CoverWords>();
 }
 }  // namespace zel::game

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/history/UndoState.h"
 #include "game/wardrobe/CharacterInit.h"
 
@@ -19,6 +20,15 @@ void PlayState(Node* n, const std::string& state) {
 const char* kBubbles[5] = {"Sprites/butoane&co/norisorRazaro", "Sprites/butoane&co/norisorVuze",
                            "Sprites/butoane&co/norisorRuraz", "Sprites/butoane&co/norisorZod",
                            "Sprites/butoane&co/norisorRuroza"};
+// What each girl says in her bubble (its Line child), in the dark ink of her shirt's colour.
+const char* kLines[5] = {"Hi! Let's find a dazzling look!", "Ready to shine on the runway?",
+                         "Pick my outfit, I love surprises!", "Let's make today a fashion party!",
+                         "Dress me up, I'm ready to pose!"};
+constexpr Color kInks[5] = {{0x4C / 255.0f, 0x5C / 255.0f, 0x79 / 255.0f, 1},
+                            {0x62 / 255.0f, 0x4B / 255.0f, 0x79 / 255.0f, 1},
+                            {0x50 / 255.0f, 0x62 / 255.0f, 0x63 / 255.0f, 1},
+                            {0x78 / 255.0f, 0x5E / 255.0f, 0x48 / 255.0f, 1},
+                            {0x78 / 255.0f, 0x47 / 255.0f, 0x65 / 255.0f, 1}};
 }  // namespace
 
 void Message::Start() { ShowMessage(); }
@@ -29,6 +39,11 @@ void Message::ShowMessage() {
     int cc = CharacterInit::CC;
     if (cc < 0 || cc > 4) return;
     if (auto* img = GetComponent<Image>()) img->SetSprite(kBubbles[cc]);
+    if (Node* line = GetNode()->ChildByName("Line"))
+        if (auto* text = line->GetComponent<Text>()) {
+            text->SetText(kLines[cc]);
+            text->color = kInks[cc];
+        }
 }
 
 void Message::RestoreUndoState(const UndoState&) {

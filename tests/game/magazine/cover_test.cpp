@@ -2,6 +2,7 @@
 // the gallery and camera buttons and the way back, all through the real screen file.
 #include <memory>
 
+#include "engine/core/Catalogue.h"
 #include "engine/platform/fake/FakeServices.h"
 #include "engine/scene/Dump.h"
 #include "engine/storage/Storage.h"
@@ -140,6 +141,46 @@ TEST_F(CoverTest, EachOverlayCyclesThroughEightDesignsAndOff) {
     // The cover child order: 0 photo, 1 frame, 2 filter, 3 subtitle, 4 title, 5 hint.
     const char* order[] = {"Photo", "Frame", "Filter", "Subtitle", "Title", "Hint"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(N(kCover)->Child(i)->Name(), order[i]);
+}
+
+// The words over the cover's pictures: a subtitle's headline and small line on its badge and a title's
+// issue line follow the design shown, in the language shown, and go with it; the empty cover's two lines
+// go when a photo is placed.
+TEST_F(CoverTest, TheCoverWordsFollowTheSubtitleAndTitleShownInTheLanguageShown) {
+    struct Case {
+        std::string button, text;
+        int taps;
+        std::string english, german;
+    };
+    const std::vector<Case> cases = {
+        {"Canvas/BSubtitlu", "Subtitle/Headline", 1, "10 looks for sunny days", "10 Looks für sonnige Tage"},
+        {"Canvas/BSubtitlu", "Subtitle/Line", 1, "Try them all!", "Probier sie alle!"},
+        {"Canvas/BSubtitlu", "Subtitle/Headline", 4, "Best dressed of the year", "Bestes Outfit des Jahres"},
+        {"Canvas/BTitlu", "Title/Issue", 1, "SPRING ISSUE", "FRÜHLINGSAUSGABE"},
+        {"Canvas/BTitlu", "Title/Issue", 4, "THE RUNWAY ISSUE", "LAUFSTEG-AUSGABE"},
+    };
+    EXPECT_TRUE(N(kCover + "/Empty")->ActiveSelf());
+    EXPECT_EQ(C<Text>(kCover + "/Empty")->GetText(), "Tap a photo");
+    Tap("Canvas/Photo1");
+    Step();
+    EXPECT_FALSE(N(kCover + "/Empty")->ActiveSelf());
+    EXPECT_FALSE(N(kCover + "/EmptyNote")->ActiveSelf());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button + " x" + std::to_string(c.taps) + " " + c.text);
+        Node* words = N(kCover + "/" + c.text);
+        EXPECT_FALSE(words->ActiveSelf()) << "no design, no words";
+        for (int i = 0; i < c.taps; ++i) Tap(c.button);
+        Step();
+        EXPECT_TRUE(words->ActiveSelf());
+        EXPECT_EQ(C<Text>(kCover + "/" + c.text)->GetText(), c.english);
+        Language::Show("de");
+        EXPECT_EQ(C<Text>(kCover + "/" + c.text)->GetText(), c.german);
+        Language::Show("en");
+        // The rest of the cycle, to off.
+        for (int i = c.taps; i <= 8; ++i) Tap(c.button);
+        Step();
+        EXPECT_FALSE(words->ActiveSelf()) << "switched off, the words go with the picture";
+    }
 }
 
 TEST_F(CoverTest, StoringTheCoverTellsThePlayer) {

@@ -17,6 +17,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Fake.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/desktop/DesktopServices.h"
 #include "engine/render/sdl/Canvas.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Accessibility.h"
@@ -277,18 +278,26 @@ TEST_F(LanguagesTest, EveryTextOfEveryLanguageFitsItsBoxAt100And125And150Percent
             std::map<std::string, std::vector<Shown>> byScene;
             for (auto& s : EveryText(lang.code)) {
                 size_t colon = s.where.find(':');
-                if (s.where.rfind("art:", 0) == 0) continue;  // still painted into the art
                 byScene[colon == std::string::npos ? "" : s.where.substr(0, colon)].push_back(s);
             }
-            // Toasts and the browser's loading line: their boxes as the platform draws them.
+            // Toasts, the browser's loading line and the simulated adverts' words: their boxes as the platform
+            // draws them.
             for (const auto& s : byScene[""]) {
-                bool toast = s.where == "toast";
+                bool toast = s.where == "toast", bold = false;
                 int own = toast ? 40 : 44, w = toast ? 840 : 640, h = toast ? 150 : 70;
+                if (s.where.rfind("ad-", 0) == 0) {
+                    const DesktopAds::Words* place = nullptr;
+                    for (const auto* words : {&DesktopAds::BannerWords(), &DesktopAds::InterstitialWords()})
+                        for (const auto& x : *words)
+                            if (s.where == x.where) place = &x;
+                    ASSERT_NE(place, nullptr) << s.where << " is no place of the adverts' words";
+                    own = place->fontSize, w = place->box.w, h = place->box.h, bold = place->bold;
+                }
                 int px = own * size / 100;
-                auto surface = fonts.Fit(s.text, px, canvas::TextCache::FloorSize(own), false, 255, 255, 255, w, h, 1);
+                auto surface = fonts.Fit(s.text, px, canvas::TextCache::FloorSize(own), bold, 255, 255, 255, w, h, 1);
                 ASSERT_TRUE(surface) << s.text;
                 EXPECT_TRUE(surface->surface->w <= w && surface->surface->h <= h &&
-                            fonts.WidestWord(s.text, px, false) <= w)
+                            fonts.WidestWord(s.text, px, bold) <= w)
                     << lang.code << " " << size << "% " << s.where << ": \"" << s.text << "\" is "
                     << surface->surface->w << "x" << surface->surface->h << " at " << px << " px in " << w << "x" << h;
                 ++checked;

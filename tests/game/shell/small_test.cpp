@@ -1,5 +1,6 @@
 // The small screen components: speech bubble and reset rule, the hint sequence, the screen shape, the
 // banner strip and the version label.
+#include "engine/core/Catalogue.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
@@ -44,6 +45,16 @@ TEST_F(SmallTest, BubbleShowsTheCurrentGirlAndPlaysItsAnimation) {
     Step();
     EXPECT_EQ(C<Image>("Canvas/DressupShell/Bubble")->Sprite(), "Sprites/butoane&co/norisorZod");
     EXPECT_EQ(C<Animator>("Canvas/DressupShell/Bubble")->Current(), "Text");
+    // What she says is written over the empty bubble, in her own ink, and read in the language shown.
+    Text* line = C<Text>("Canvas/DressupShell/Bubble/Line");
+    EXPECT_EQ(line->GetText(), "Let's make today a fashion party!");
+    EXPECT_NE(line->color, C<Text>("Canvas/DressupShell/Hints/Hint1/Label")->color);
+    Language::Show("fr");
+    EXPECT_EQ(line->GetText(), "Faisons d'aujourd'hui une fête de la mode\u00a0!");
+    Language::Show("en");
+    CharacterInit::CC = 0;
+    C<Message>("Canvas/DressupShell/Bubble")->ShowMessage();
+    EXPECT_EQ(line->GetText(), "Hi! Let's find a dazzling look!");
 }
 
 TEST_F(SmallTest, HintsFollowEachOtherOnThePlayersStepsAfterTheirLeastTimeAndTheClosingPause) {

@@ -12,20 +12,15 @@ using namespace fig;
 const std::vector<Girl>& girls() {
     static const std::vector<Girl> g{
         {"Razaro", hex(0xFFE3D0), hex(0x4FA3E0), hex(0xE97A8C),
-         Hair{hex(0xF6D37A), hex(0xE9B850), 700, 26, Fringe::Parted, true, Extra::None, hex(0x7EC8F0)}, hex(0x8FD3F5),
-         "Hi! Let's find a dazzling look!"},
+         Hair{hex(0xF6D37A), hex(0xE9B850), 700, 26, Fringe::Parted, true, Extra::None, hex(0x7EC8F0)}, hex(0x8FD3F5)},
         {"Vuze", hex(0xF6D2B6), hex(0x8A68D4), hex(0xE0708A),
-         Hair{hex(0x3A2E48), hex(0x2A2036), 410, 4, Fringe::Straight, false, Extra::Bow, hex(0xB58CF0)}, hex(0xC6A8F5),
-         "Ready to shine on the runway?"},
+         Hair{hex(0x3A2E48), hex(0x2A2036), 410, 4, Fringe::Straight, false, Extra::Bow, hex(0xB58CF0)}, hex(0xC6A8F5)},
         {"Ruraz", hex(0xEFC09A), hex(0x3FAE6A), hex(0xD8667A),
-         Hair{hex(0xD9703E), hex(0xB8512A), 0, 0, Fringe::Side, false, Extra::Pigtails, hex(0x7ED9A6)}, hex(0x9BE3BE),
-         "Pick my outfit, I love surprises!"},
+         Hair{hex(0xD9703E), hex(0xB8512A), 0, 0, Fringe::Side, false, Extra::Pigtails, hex(0x7ED9A6)}, hex(0x9BE3BE)},
         {"Zod", hex(0x9A6342), hex(0x6B3F22), hex(0xC0506A),
-         Hair{hex(0x3B2418), hex(0x2C1A10), 0, 0, Fringe::Curly, false, Extra::Puffs, hex(0xFFC94D)}, hex(0xFFD97A),
-         "Let's make today a fashion party!"},
+         Hair{hex(0x3B2418), hex(0x2C1A10), 0, 0, Fringe::Curly, false, Extra::Puffs, hex(0xFFC94D)}, hex(0xFFD97A)},
         {"Ruroza", hex(0xC98D66), hex(0xB07A2A), hex(0xC8566E),
-         Hair{hex(0x5A3020), hex(0x44220F), 0, 0, Fringe::Side, false, Extra::Ponytail, hex(0xFF8FB8)}, hex(0xFF9FC4),
-         "Dress me up, I'm ready to pose!"},
+         Hair{hex(0x5A3020), hex(0x44220F), 0, 0, Fringe::Side, false, Extra::Ponytail, hex(0xFF8FB8)}, hex(0xFF9FC4)},
     };
     return g;
 }

@@ -13,7 +13,6 @@ struct Girl {
     Rgb skin, eyes, lips;
     Hair hair;       // her own hairstyle
     Rgb shirt;       // her default t-shirt and name plate colour
-    std::string line;  // what she says in her speech bubble
 };
 
 const std::vector<Girl>& girls();  // character numbers 1..5 in order

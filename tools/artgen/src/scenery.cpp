@@ -436,19 +436,11 @@ void title(cairo_t* cr, int n) {
     text_centered(cr, kTitles[n - 1], DW / 2.0, 148, 170, DW - 120, c, true, 7, o, italic);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
-    // small line above the masthead
-    const char* issue[8] = {"SPRING ISSUE", "SPECIAL EDITION", "STYLE & SMILES", "THE RUNWAY ISSUE",
-                            "FASHION FUN",  "BLOOM ISSUE",     "PARTY EDITION",  "THE STAR ISSUE"};
-    text_centered(cr, issue[n - 1], DW / 2.0, 44, 30, 600, o, true, 3, c);
+    // The small line above the masthead ("SPRING ISSUE") is the game's text, drawn in the player's language
+    // (game/magazine/CoverWords.cpp); the title itself is a name and stays painted.
 }
 
 void subtitle(cairo_t* cr, int n) {
-    static const char* const lines[8][3] = {
-        {"10 looks", "for sunny days", "Try them all!"}, {"Sparkle", "all day long", "Glitter tips inside"},
-        {"Star of", "the runway", "Meet our model!"},    {"Best dressed", "of the year", "Who wins?"},
-        {"Pastel", "party looks", "Sweet & simple"},     {"Flower", "power", "Bloom in style"},
-        {"Shoes, bags", "& crowns", "Our top picks"},    {"Your style,", "your rules", "Be you!"},
-    };
     static const uint32_t cs[8] = {0xFF5FA2, 0x8E5BD8, 0xE53970, 0x4A7FD0, 0xFF8A80, 0x3FAE8A, 0xF7A928, 0xC2185B};
     Rgb c = hex(cs[n - 1]);
     bool left = n % 2 == 1;
@@ -461,9 +453,8 @@ void subtitle(cairo_t* cr, int n) {
     set(cr, c);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    text_centered(cr, lines[n - 1][0], x, y - 18, 54, 270, c, true, 0);
-    text_centered(cr, lines[n - 1][1], x, y + 40, 40, 280, darken(c, 0.3), true, 0);
-    text_centered(cr, lines[n - 1][2], x, y + 96, 30, 250, c, false, 0, {1, 1, 1}, true);
+    // The cover line on the badge is the game's text (game/magazine/CoverWords.cpp, same places and colours),
+    // so it reads in the player's language.
 }
 
 void filter(cairo_t* cr, int n) {
@@ -587,7 +578,7 @@ void logo(cairo_t* cr) {
     cairo_paint(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
-    text_centered(cr, "dress up & shine", 400, 400, 48, 500, hex(0x8E5BD8), true, 4, {1, 1, 1});
+    // The line under the name ("dress up & shine") is the scenes' text (Logo/Tagline), in the player's language.
     // crown
     cairo_move_to(cr, 110, 110);
     cairo_line_to(cr, 122, 60);

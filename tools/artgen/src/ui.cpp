@@ -538,7 +538,9 @@ void wide_button(cairo_t* cr, double w, double h, const std::string& label, Rgb 
     rounded_rect(cr, 30, 16, w - 60, (h - 28) * 0.35, (h - 28) * 0.17);
     set(cr, {1, 1, 1}, gloss);
     cairo_fill(cr);
-    text_centered(cr, label, w / 2, (h - 10) / 2, h * 0.42, w - 60, {1, 1, 1}, true, 3, darken(bottom, 0.35));
+    // A label is drawn by the game over the empty button, in the player's language (the scenes' Label nodes).
+    if (!label.empty())
+        text_centered(cr, label, w / 2, (h - 10) / 2, h * 0.42, w - 60, {1, 1, 1}, true, 3, darken(bottom, 0.35));
 }
 
 // ---------------------------------------------------------------- panels and bars
@@ -659,14 +661,8 @@ void bubble(cairo_t* cr, const Girl& g) {
     cairo_stroke_preserve(cr);
     set(cr, {1, 1, 1});
     cairo_fill(cr);
-    // the line, wrapped on two rows
-    std::string t = g.line;
-    size_t cut = t.find(' ', t.size() / 2 - 4);
-    std::string a = cut == std::string::npos ? t : t.substr(0, cut),
-                b = cut == std::string::npos ? "" : t.substr(cut + 1);
-    Rgb ink = darken(g.shirt, 0.6);
-    text_centered(cr, a, w / 2, 82, 40, w - 90, ink, true);
-    text_centered(cr, b, w / 2, 136, 40, w - 90, ink, true);
+    // The girl's line is no part of the picture: the game writes it in the player's language and text size
+    // (prefabs/MenuShell.json, Bubble/Line), in her shirt's dark ink.
     heart_path(cr, w - 70, h - 104, 30);
     set(cr, hex(0xFF6F91));
     cairo_fill(cr);
@@ -804,7 +800,6 @@ void sample_ad_badge(cairo_t* cr, double x, double y, double s) {
     rounded_rect(cr, x, y, 3.2 * s, s, s * 0.2);
     set(cr, hex(0xFFD54F));
     cairo_fill(cr);
-    text_centered(cr, "AD", x + 1.6 * s, y + s / 2, s * 0.7, 3 * s, hex(0x4A3A20), true);
 }
 
 void banner_ad(cairo_t* cr) {
@@ -820,9 +815,8 @@ void banner_ad(cairo_t* cr) {
     set(cr, {1, 1, 1}, 0.8);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
+    // The badge's word and the two lines are written by the game (DesktopAds::OnGui), in the player's language.
     sample_ad_badge(cr, 24, 24, 34);
-    text_centered(cr, "Sample advert", w / 2 + 40, 62, 64, 640, {1, 1, 1}, true);
-    text_centered(cr, "This space shows a test banner", w / 2 + 40, 118, 30, 640, hex(0xDDE6FF), false);
 }
 
 void interstitial_ad(cairo_t* cr) {
@@ -843,14 +837,10 @@ void interstitial_ad(cairo_t* cr) {
     rounded_rect(cr, 120, 560, w - 240, 640, 60);
     set(cr, {1, 1, 1}, 0.95);
     cairo_fill(cr);
-    text_centered(cr, "Sample advert", w / 2, 720, 100, w - 320, hex(0x2E3A7A), true);
-    text_centered(cr, "A full-screen test advert", w / 2, 850, 50, w - 320, hex(0x4A7FD0), false);
-    text_centered(cr, "appears here between screens.", w / 2, 920, 50, w - 320, hex(0x4A7FD0), false);
+    // The card, its button and the badge stay empty: the game writes their words (DesktopAds::OnGui).
     rounded_rect(cr, 300, 1020, w - 600, 120, 60);
     set(cr, hex(0x4A7FD0));
     cairo_fill(cr);
-    text_centered(cr, "Learn more", w / 2, 1080, 52, w - 680, {1, 1, 1}, true);
-    text_centered(cr, "Tap the close button to return to the game", w / 2, 1700, 40, w - 160, hex(0xDDE6FF), false);
 }
 
 void ad_close(cairo_t* cr) {
@@ -936,12 +926,13 @@ void add_ui(std::vector<Picture>& out) {
     // The lock toggle on a category tab: locked (a surprise keeps that category) and open.
     out.push_back({u + "lock-on", 64, 64, [](cairo_t* cr) { lock_badge(cr, 64, true); }});
     out.push_back({u + "lock-off", 64, 64, [](cairo_t* cr) { lock_badge(cr, 64, false); }});
+    // Yes, No and Play: deep enough under the game's white labels for a contrast of 4.5:1 (as the option bar).
     out.push_back(
-        {u + "btn-yes", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "Yes", hex(0x9BE3BE), hex(0x3FB37F)); }});
+        {u + "btn-yes", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "", hex(0x1E6E43), hex(0x145734), 0.1); }});
     out.push_back(
-        {u + "btn-no", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "No", hex(0xFFB0A8), hex(0xE5605A)); }});
+        {u + "btn-no", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "", hex(0xB71C1C), hex(0x941818), 0.1); }});
     out.push_back({u + "btn-play-wide", 300, 120,
-                   [](cairo_t* cr) { wide_button(cr, 300, 120, "Play", hex(0xFF9FC8), hex(0xE0407A)); }});
+                   [](cairo_t* cr) { wide_button(cr, 300, 120, "", hex(0xC2185B), hex(0x9C1050), 0.1); }});
     out.push_back(
         {u + "panel-dialog", 900, 700, [](cairo_t* cr) { panel(cr, 900, 700, 60, hex(0xFFF6FA), hex(0xFFB3D1)); }});
     out.push_back(
@@ -1029,7 +1020,8 @@ void add_ui(std::vector<Picture>& out) {
     out.push_back({u + "photo-frame", 320, 400, [](cairo_t* cr) { photo_frame(cr); }});
     for (int n = 1; n <= 3; ++n)
         out.push_back({u + "photo-number" + std::to_string(n), 320, 400, [n](cairo_t* cr) { photo_number(cr, n); }});
-    // The empty cover: the background with its words, and the hint over it with the one camera in its halo,
+    // The empty cover: the background (its two lines are the scene's texts, Revista/Empty and Revista/EmptyNote),
+    // and the hint over it with the one camera in its halo,
     // both centred and kept apart so that no halo runs through the words.
     out.push_back({u + "cover-empty", 1000, 1300, [](cairo_t* cr) {
                        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 1300);
@@ -1038,8 +1030,6 @@ void add_ui(std::vector<Picture>& out) {
                        cairo_set_source(cr, p);
                        cairo_paint(cr);
                        cairo_pattern_destroy(p);
-                       text_centered(cr, "Tap a photo", 500, 820, 90, 800, hex(0xC0609A), true);
-                       text_centered(cr, "to put it on the cover", 500, 910, 50, 800, hex(0xB08AC8), false);
                    }});
     out.push_back({u + "cover-hint", 1000, 1300, [](cairo_t* cr) {
                        rounded_rect(cr, 40, 40, 920, 1220, 40);

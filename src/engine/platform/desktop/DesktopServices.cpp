@@ -44,6 +44,38 @@ IRect DesktopAds::BannerRect(BannerPosition p) {
     return {x, p == BannerPosition::BottomCenter ? kCanvasHeight - kBannerHeight : 0, kBannerWidth, kBannerHeight};
 }
 
+namespace {
+constexpr Color Hex(unsigned v) {
+    return {float((v >> 16) & 255u) / 255.0f, float((v >> 8) & 255u) / 255.0f, float(v & 255u) / 255.0f, 1.0f};
+}
+void DrawWords(Gui& gui, const std::vector<DesktopAds::Words>& words, int x, int y) {
+    for (const auto& w : words)
+        gui.DrawText({x + w.box.x, y + w.box.y, w.box.w, w.box.h}, Tr(w.text), w.fontSize, w.color, w.bold);
+}
+}  // namespace
+
+// The same places and colours as the words once painted into the pictures (tools/artgen ui.cpp).
+const std::vector<DesktopAds::Words>& DesktopAds::BannerWords() {
+    static const std::vector<Words> words{
+        {"ad-banner-badge", "AD", {30, 24, 97, 34}, 24, true, Hex(0x4A3A20)},
+        {"ad-banner-title", "Sample advert", {200, 20, 640, 84}, 64, true, Hex(0xFFFFFF)},
+        {"ad-banner-line", "This space shows a test banner", {200, 100, 640, 42}, 30, false, Hex(0xDDE6FF)},
+    };
+    return words;
+}
+
+const std::vector<DesktopAds::Words>& DesktopAds::InterstitialWords() {
+    static const std::vector<Words> words{
+        {"ad-badge", "AD", {70, 70, 172, 60}, 42, true, Hex(0x4A3A20)},
+        {"ad-title", "Sample advert", {160, 600, 760, 210}, 100, true, Hex(0x2E3A7A)},
+        {"ad-line", "A full-screen test advert appears here between screens.", {160, 830, 760, 170}, 44, false,
+         Hex(0x4A7FD0)},
+        {"ad-button", "Learn more", {320, 1030, 440, 100}, 52, true, Hex(0xFFFFFF)},
+        {"ad-close", "Tap the close button to return to the game", {80, 1630, 920, 140}, 40, false, Hex(0xDDE6FF)},
+    };
+    return words;
+}
+
 void DesktopAds::After(double seconds, std::function<void()> fn) {
     later_.push_back({clock_ + seconds, std::move(fn)});
 }
@@ -163,9 +195,14 @@ void DesktopAds::Update() {
 
 void DesktopAds::OnGui(Gui& gui) {
     for (auto& [id, b] : banners_)
-        if (b.loaded && b.shown) gui.DrawTexture(BannerRect(b.position), "Sprites/ads/banner");
+        if (b.loaded && b.shown) {
+            const IRect r = BannerRect(b.position);
+            gui.DrawTexture(r, "Sprites/ads/banner");
+            DrawWords(gui, BannerWords(), r.x, r.y);
+        }
     if (!showing_.empty()) {
         gui.DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, "Sprites/ads/interstitial");
+        DrawWords(gui, InterstitialWords(), 0, 0);
         gui.DrawTexture(CloseRect(), "Sprites/ads/close");
     }
 }

@@ -65,6 +65,18 @@ public:
     static constexpr int kBannerWidth = 960, kBannerHeight = 150;
     static IRect BannerRect(BannerPosition p);
     static IRect CloseRect() { return {kCanvasWidth - 130, 30, 100, 100}; }
+    // The adverts' words, written over their empty pictures in the player's language: `where` names the
+    // place (the catalogue's reference), `box` is in the banner's pixels or the full-screen advert's.
+    struct Words {
+        const char* where;
+        const char* text;
+        IRect box;
+        int fontSize;
+        bool bold;
+        Color color;
+    };
+    static const std::vector<Words>& BannerWords();
+    static const std::vector<Words>& InterstitialWords();
 
 private:
     struct BannerSlot {

@@ -12,6 +12,9 @@ class Renderer;
 class World;
 
 void InstallWebPlatform(const EngineContext& context, World& world, Renderer& renderer);
+// The resources take the pictures the page decoded ahead (page.js, HoldPictures); called before the first
+// frame is drawn.
+void UseWebHeldPictures();
 
 // The pack comes in three parts: the start screen's (before the game starts), the menu's (called
 // zel_web_menu_ready when it is in) and the rest (zel_web_pack_ready, which counts for the menu too). When

@@ -18,6 +18,7 @@
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
+#include "pngio/Png.h"
 
 // The page's side (zel_web.js).
 extern "C" {
@@ -28,6 +29,8 @@ void zel_web_language(char* buffer, int size);
 void zel_web_open_url(const char* address);
 int zel_web_hand_picture(const uint8_t* data, size_t size, const char* name, const char* mime);
 void zel_web_pick_pictures(const char* folder, int serial, int maxFiles, int maxBytes);
+int zel_web_held_picture_size(const char* file, int* w, int* h);
+void zel_web_take_held_picture(const char* file, uint8_t* into);
 }
 
 namespace zel {
@@ -160,6 +163,36 @@ void PackGateLayer::OnGui(Gui& gui) {
 }
 
 // ---- installation ----
+
+// ---- pictures the page decoded ----
+
+namespace {
+// The page decodes the first screen's large opaque pictures (its backdrop) while the game's code downloads,
+// with the browser's own decoder off the page's thread; the game takes them instead of decoding them again
+// (~100 ms of a phone-speed CPU on the first frame's path). Only opaque ones: a canvas stores its pixels
+// premultiplied, which would change a translucent pixel.
+bool TakeHeldPicture(const std::string& file, png::Image& out) {
+    int w = 0, h = 0;
+    if (!zel_web_held_picture_size(file.c_str(), &w, &h) || w <= 0 || h <= 0) return false;
+    out.width = w;
+    out.height = h;
+    out.layout = png::Layout::NativeArgb;
+    out.pixels.resize(size_t(w) * size_t(h) * 4);
+    zel_web_take_held_picture(file.c_str(), out.pixels.data());
+    // The canvas's R, G, B, A bytes are the words 0xAABBGGRR: red and blue trade places for 0xAARRGGBB.
+    auto* words = reinterpret_cast<uint32_t*>(out.pixels.data());
+    uint32_t alpha = 0xFFu;
+    for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i) {
+        const uint32_t v = words[i];
+        alpha &= v >> 24;
+        words[i] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+    }
+    // Not opaque after all: the canvas may have changed it; the decoder reads the file.
+    return alpha == 0xFFu;
+}
+}  // namespace
+
+void UseWebHeldPictures() { Resources::SetPictureSource(&TakeHeldPicture); }
 
 void InstallWebPlatform(const EngineContext& context, World& world, Renderer& renderer) {
     // The desktop's adverts, push, permissions and bridge serve the page as they are.

@@ -58,6 +58,36 @@ mergeInto(LibraryManager.library, {
     return zelWebState().pendingSyncs();
   },
 
+  // Pictures the page decoded while the game's code downloaded (page.js, HoldPictures), by file: 1 with the
+  // size when one is held; zel_web_take_held_picture copies its w x h R, G, B, A bytes into the game's
+  // memory and lets it go.
+  zel_web_held_picture_size: function (file, w, h) {
+    var held = Module['zelHeldPictures'];
+    var p = held && held[UTF8ToString(file)];
+    if (!p) return 0;
+    HEAP32[w >> 2] = p.width;
+    HEAP32[h >> 2] = p.height;
+    return 1;
+  },
+
+  zel_web_take_held_picture: function (file, into) {
+    var held = Module['zelHeldPictures'];
+    var key = UTF8ToString(file);
+    HEAPU8.set(held[key].rgba, into);
+    delete held[key];
+  },
+
+  // The page's measured answer for the window's way to the screen (page.js, ProbeWindowPaths): 1 the 2D
+  // canvas (the surface path), 2 WebGL, 0 when it has none yet. Asked once, when the window opens; what it
+  // answered stays in Module.zelWindowUsed.
+  zel_web_window_probe: function () {
+    var p = Module['zelWindowProbe'];
+    Module['zelWindowAsked'] = true;
+    Module['zelWindowUsed'] = p || null;
+    if (!p || !p.choice) return 0;
+    return p.choice === 'gl' ? 2 : 1;
+  },
+
   // The desktop's address opener is linked but never started in a page (addresses open in a tab here).
   posix_spawnp: function () {
     return 52;  // ENOSYS

@@ -297,7 +297,7 @@ void CanvasRenderer::AddGui(const Gui& gui) {
             }
             case Gui::Item::Kind::Rect: AddFill(item.rect, item.color); break;
             case Gui::Item::Kind::Text:
-                AddTextBox(item.text, item.fontSize, false, item.color, item.rect, int(Text::Align::Center));
+                AddTextBox(item.text, item.fontSize, item.bold, item.color, item.rect, int(Text::Align::Center));
                 break;
         }
     }
