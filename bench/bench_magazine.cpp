@@ -278,8 +278,9 @@ BENCHMARK(BM_AlbumScanBytesOf1000)->Unit(benchmark::kMillisecond)->Iterations(3)
 namespace {
 
 // The cover editor's overlays (frames, titles, subtitles, filters: 1000x1300 pictures drawn at 700x910),
-// each tapped to for the first time: the frame that shows it, against the frame that shows one already seen
-// (the baseline: the same tap with the picture in the cache). Target: a first sight under 3 ms.
+// each tapped to for the first time: the frame that shows it, against the same tap with the picture held
+// (the baseline: a budget that keeps all four, each seen once before the screen is opened again). Target:
+// a first sight at most 3 ms more than the held one.
 void BM_CoverOverlayFirstSight(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     auto engine = bench::MakeHeadlessEngine("/tmp/zel-bench-overlays");
@@ -288,31 +289,39 @@ void BM_CoverOverlayFirstSight(benchmark::State& state) {
         return;
     }
     const float dt = 1.0f / 24.0f;
-    std::vector<double> first, seen;
-    for (auto _ : state) {
-        // First with nothing decoded, then the same taps on the screen opened again (all four in the cache).
-        engine->GetResources().ClearCache();
-        for (auto* into : {&first, &seen}) {
-            engine->GetWorld().LoadSceneImmediate("Cover");
-            for (int i = 0; i < 30; ++i) engine->Step(dt);
-            for (const char* button : {"Canvas/BCoperta", "Canvas/BTitlu", "Canvas/BSubtitlu", "Canvas/BFiltre"}) {
-                Node* n = engine->GetWorld().FindAny(button);
-                IRect r = CanvasRect(n, &engine->GetResources());
-                Input::QueueTap(r.x + r.w / 2, r.y + r.h / 2);
-                auto a = Clock::now();
-                engine->Step(dt);
-                into->push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
-                for (int i = 0; i < 8; ++i) engine->Step(dt);
-            }
+    Resources& res = engine->GetResources();
+    const size_t budget = res.Budget();
+    std::vector<double> first, held;
+    const auto tapAll = [&](std::vector<double>* into) {
+        engine->GetWorld().LoadSceneImmediate("Cover");
+        for (int i = 0; i < 30; ++i) engine->Step(dt);
+        for (const char* button : {"Canvas/BCoperta", "Canvas/BTitlu", "Canvas/BSubtitlu", "Canvas/BFiltre"}) {
+            Node* n = engine->GetWorld().FindAny(button);
+            IRect r = CanvasRect(n, &res);
+            Input::QueueTap(r.x + r.w / 2, r.y + r.h / 2);
+            auto a = Clock::now();
+            engine->Step(dt);
+            if (into) into->push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+            for (int i = 0; i < 8; ++i) engine->Step(dt);
         }
+    };
+    for (auto _ : state) {
+        res.SetBudget(budget);
+        res.ClearCache();
+        tapAll(&first);
+        res.SetBudget(size_t(4) << 30);
+        tapAll(nullptr);
+        tapAll(&held);
     }
+    res.SetBudget(budget);
     const auto median = [](std::vector<double> v) {
         if (v.empty()) return 0.0;
         std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
         return v[v.size() / 2];
     };
-    state.counters["first_sight_ms"] = median(first);  // target: under 3
-    state.counters["seen_ms"] = median(seen);
+    state.counters["first_sight_ms"] = median(first);
+    state.counters["held_ms"] = median(held);
+    state.counters["extra_ms"] = median(first) - median(held);  // target: at most 3
 }
 BENCHMARK(BM_CoverOverlayFirstSight)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -49,6 +49,8 @@ int RunStartChild(const char* mode) {
     EngineOptions opt;
     opt.video = m == "headless" ? EngineOptions::Video::Headless : EngineOptions::Video::Window;
     opt.windowPath = m == "gl" ? WindowPath::Gl : WindowPath::Surface;
+    // As the game opens it.
+    opt.openWindowAhead = true;
     opt.assetRoot = ZEL_ASSET_ROOT;
     opt.dataDir = "/tmp/zel-bench-data";
     auto start = std::chrono::steady_clock::now();
@@ -151,21 +153,25 @@ void BM_Window_StartToFirstFrame(benchmark::State& state) {
             if (on) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     } connected;
-    std::vector<double> baseTimes, basePeaks;
-    for (int i = 0; i < 7; ++i) {
-        Start s = RunStart("headless");
-        if (!s.ok) {
-            state.SkipWithError("the headless start failed");
+    // Each window start follows a headless start of its own, so a machine that gets busier or quieter
+    // during the run moves both alike.
+    std::vector<double> baseTimes, basePeaks, times, peaks;
+    for (auto _ : state) {
+        Start b = RunStart("headless");
+        Start s = RunStart(mode);
+        if (!b.ok || !s.ok) {
+            state.SkipWithError(b.ok ? "the window start failed" : "the headless start failed");
             return;
         }
-        baseTimes.push_back(s.seconds);
-        basePeaks.push_back(s.peakMiB);
+        state.SetIterationTime(s.seconds);
+        baseTimes.push_back(b.seconds);
+        basePeaks.push_back(b.peakMiB);
+        times.push_back(s.seconds);
+        peaks.push_back(s.peakMiB);
     }
-    std::vector<double> times, peaks;
-    if (!Starts(state, mode, times, peaks)) return;
     const double base = MedianOf(baseTimes), basePeak = MedianOf(basePeaks);
     state.counters["headless_ms"] = base * 1e3;
-    state.counters["x_headless"] = MedianOf(times) / base;  // target: at most 2
+    state.counters["x_headless"] = MedianOf(times) / base;  // target: at most 1.3
     state.counters["peak_MiB"] = MedianOf(peaks);
     state.counters["headless_peak_MiB"] = basePeak;
     state.counters["x_headless_peak"] = MedianOf(peaks) / basePeak;  // target: at most 1.5

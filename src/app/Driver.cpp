@@ -326,6 +326,8 @@ int Main(int argc, char** argv, const MainHooks& hooks) {
     EngineOptions opt;
     opt.video = headless ? EngineOptions::Video::Headless : EngineOptions::Video::Window;
     opt.realAudio = !headless;
+    // The window opens while the scene loads and the first frame is drawn.
+    opt.openWindowAhead = true;
     opt.assetRoot = FindAssetRoot(CurrentAssetRootPlaces(assetRoot));
     Log::Debug("asset root " + opt.assetRoot);
     if (!assetLog.empty()) AssetLog::Start(opt.assetRoot);
@@ -437,7 +439,12 @@ int Main(int argc, char** argv, const MainHooks& hooks) {
     }
     if (!headless && script.empty()) {
         if (hooks.runWindow) return hooks.runWindow(engine);
-        engine->RunWindow();
+        try {
+            engine->RunWindow();
+        } catch (const NoWindow& e) {
+            std::cerr << "zelvorin: " << e.what() << "\n";
+            return 2;
+        }
         return 0;
     }
     const float dt = 1.0f / 24.0f;
@@ -461,6 +468,9 @@ int Main(int argc, char** argv, const MainHooks& hooks) {
         }
     } catch (const ScriptRunner::SceneFailure& f) {
         std::cerr << "zelvorin: " << f.message << "\n";
+        return 2;
+    } catch (const NoWindow& e) {
+        std::cerr << "zelvorin: " << e.what() << "\n";
         return 2;
     }
     return 0;

@@ -173,6 +173,8 @@ int main(int argc, char** argv) {
     // The canvas is laid out by the page; the window has its pixels and follows it (FollowCanvas).
     hooks.adjustOptions = [](zel::EngineOptions& options) {
         options.windowSizing = zel::WindowSizing::Pixels;
+        // The page's build has no threads to open the window on ahead.
+        options.openWindowAhead = false;
         // The music opens after the first frame is shown (WebAudio.h).
         options.wrapAudio = [](std::unique_ptr<zel::Audio> audio) { return zel::HoldWebMusic(std::move(audio)); };
     };

@@ -63,14 +63,17 @@ Engine::Engine(ComponentRegistry& registry, EngineOptions options)
     switch (options_.video) {
         case EngineOptions::Video::Null: renderer_ = MakeNullRenderer(); break;
         case EngineOptions::Video::Headless: renderer_ = MakeSoftwareRenderer(*resources_); break;
-        case EngineOptions::Video::Window:
-            renderer_ = MakeWindowRenderer(*resources_, options_.windowWidth, options_.windowHeight,
-                                           options_.windowPath, options_.windowSizing);
-            if (!renderer_) throw std::runtime_error("no window could be opened (is a display available?)");
-            break;
+        case EngineOptions::Video::Window: break;
     }
+    // The sound device opens before a window opened ahead starts SDL's video on another thread, so the
+    // two starts never run at once.
     if (options_.realAudio) audio_ = MakeSdlAudio();
     if (audio_ && options_.wrapAudio) audio_ = options_.wrapAudio(std::move(audio_));
+    if (options_.video == EngineOptions::Video::Window) {
+        renderer_ = MakeWindowRenderer(*resources_, options_.windowWidth, options_.windowHeight, options_.windowPath,
+                                       options_.windowSizing, options_.openWindowAhead);
+        if (!renderer_) throw NoWindow();
+    }
     if (!audio_) {
         auto n = std::make_unique<NullAudio>();
         nullAudio_ = n.get();
@@ -266,7 +269,10 @@ void Engine::Step(float dt) {
     renderer_->Draw(*world_, gui_);
     world_->RunEndOfFrame();
     world_->FlushDestroyed();
-    if (presenting_) renderer_->Present();
+    if (presenting_) {
+        if (!renderer_->FinishOpening()) throw NoWindow();
+        renderer_->Present();
+    }
     presentedOnce_ = presentedOnce_ || presenting_;
     world_->EndFrame();
 }
@@ -284,6 +290,7 @@ void Engine::SetPresenting(bool on) {
 }
 
 bool Engine::PumpWindowEvents() {
+    if (!renderer_->FinishOpening()) throw NoWindow();
     bool running = true;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) running = HandleWindowEvent(ev) && running;
@@ -332,6 +339,7 @@ bool Engine::HandleWindowEvent(const SDL_Event& ev) {
 
 bool Engine::WaitForWindow(std::chrono::steady_clock::time_point deadline) {
     using Clock = std::chrono::steady_clock;
+    if (!renderer_->FinishOpening()) throw NoWindow();
     bool running = true;
     for (;;) {
         const auto left = deadline - Clock::now();

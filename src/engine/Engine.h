@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,18 @@ struct EngineOptions {
     int windowWidth = 540, windowHeight = 960;
     WindowPath windowPath = WindowPath::Auto;
     WindowSizing windowSizing = WindowSizing::Desktop;
+    // The window is opened on a thread of its own while the scene loads and the first frame is drawn
+    // (a platform without threads leaves it off); a window that cannot be opened then shows as NoWindow
+    // thrown from the first Step or event pump instead of from the constructor.
+    bool openWindowAhead = false;
     // A platform's own layer over the real audio (the page holds the music until its first frame); unset,
     // the audio is used as it is.
     std::function<std::unique_ptr<Audio>(std::unique_ptr<Audio>)> wrapAudio;
+};
+
+// No window could be opened (the reason is logged).
+struct NoWindow : std::runtime_error {
+    NoWindow() : std::runtime_error("no window could be opened (is a display available?)") {}
 };
 
 class Engine {

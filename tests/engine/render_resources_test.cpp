@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/audio/Audio.h"
+#include "engine/render/sdl/Canvas.h"
 #include "render_support.h"
 
 namespace zel::test {
@@ -147,6 +148,24 @@ TEST_F(ResourcesTest, HeldPicturesStayAndChargedBytesCountInTheBudget) {
     small.SetTrimmer(nullptr);
     small.Charge(-std::ptrdiff_t(2 * one));
     EXPECT_EQ(small.CachedBytes(), held->bytes);
+}
+
+// The rendered texts stay within their budget over a long run of new ones (toasts, counts), and a text
+// still held (on screen) is never let go.
+TEST_F(ResourcesTest, TextsStayWithinTheirBudgetAndTheHeldOnesStay) {
+    canvas::TextCache texts(ZEL_ASSET_ROOT);
+    auto held = texts.Get("Held on screen", 60, true, 0, 0, 0, 0, 1);
+    ASSERT_NE(held, nullptr);
+    const SDL_Surface* heldAt = held->surface;
+    size_t made = 0;
+    for (int i = 0; i < 600; ++i) {
+        auto t = texts.Get("Toast number " + std::to_string(i) + " with a few more words", 60, false, 10, 20, 30, 0, 1);
+        ASSERT_NE(t, nullptr);
+        made += t->Bytes();
+        EXPECT_LE(texts.Bytes(), canvas::TextCache::kBudget) << "text " << i;
+    }
+    EXPECT_GT(made, 2 * canvas::TextCache::kBudget) << "the run made more than the budget holds";
+    EXPECT_EQ(texts.Get("Held on screen", 60, true, 0, 0, 0, 0, 1)->surface, heldAt) << "the held text stayed";
 }
 
 TEST(NullAudioTest, RecordsWhatWouldPlay) {

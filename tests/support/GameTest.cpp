@@ -68,6 +68,7 @@ void GameTest::StartEngine() {
     opt.windowPath = windowPath;
     opt.windowWidth = windowWidth;
     opt.windowHeight = windowHeight;
+    opt.openWindowAhead = openWindowAhead;
     engine = std::make_unique<Engine>(reg, opt);
     InstallFakePlatform();
     world().LoadBuildList();

@@ -56,6 +56,7 @@ protected:
     EngineOptions::Video video = EngineOptions::Video::Null;
     WindowPath windowPath = WindowPath::Auto;  // these three with Video::Window
     int windowWidth = 540, windowHeight = 960;
+    bool openWindowAhead = false;  // the window made on a thread of its own while the scene loads
 
 private:
     void StartEngine();

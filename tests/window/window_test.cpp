@@ -199,6 +199,42 @@ TEST_F(WindowTest, TheWindowRefusesASizeTooSmallToRead) {
     }
 }
 
+// A window opened on a thread of its own while the scene loads and the first frame is drawn gives the
+// frames before it is there the size it then has, and shows the same pixels as one opened at once.
+TEST_F(WindowTest, AWindowOpenedAheadShowsWhatOneOpenedAtOnceShows) {
+    for (WindowPath path : {WindowPath::Surface, WindowPath::Gl}) {
+        for (int w : {540, 100}) {
+            windowPath = path;
+            windowWidth = w;
+            windowHeight = w * 16 / 9;
+            std::vector<RgbImage> shots;
+            for (bool ahead : {false, true}) {
+                openWindowAhead = ahead;
+                Restart();
+                int before = 0, beforeH = 0;
+                engine->GetRenderer().WindowSize(before, beforeH);
+                Load("Dressup");
+                Step(3);
+                int after = 0, afterH = 0;
+                engine->GetRenderer().WindowSize(after, afterH);
+                EXPECT_EQ(before, after) << "ahead " << ahead << ", width " << w;
+                EXPECT_EQ(beforeH, afterH) << "ahead " << ahead << ", width " << w;
+                EXPECT_EQ(engine->GetRenderer().Path(), path);
+                Pump();
+                Step(1);
+                RgbImage image;
+                std::string why;
+                ASSERT_TRUE(CaptureXWindow(engine->GetRenderer().Window(), image, why)) << why;
+                shots.push_back(std::move(image));
+            }
+            ASSERT_EQ(shots[0].width, shots[1].width);
+            ASSERT_EQ(shots[0].height, shots[1].height);
+            EXPECT_TRUE(shots[0].pixels == shots[1].pixels) << "width " << w;
+        }
+    }
+    openWindowAhead = false;
+}
+
 TEST_F(WindowTest, SurfaceShowsWhatGlShows) {
     ASSERT_EQ(engine->GetRenderer().Path(), WindowPath::Gl);
     // Where no GL driver is installed, SDL's renderer is its software one, whose stretch rounds its

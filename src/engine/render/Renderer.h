@@ -72,6 +72,9 @@ public:
     // The SDL window, if any (tests read back what it shows); the path a window took.
     virtual SDL_Window* Window() const { return nullptr; }
     virtual WindowPath Path() const { return WindowPath::Auto; }
+    // A window opened ahead (MakeWindowRenderer's `ahead`) is waited for here: false when it could not be
+    // opened (the reason logged). Always true for the others and once a window is there.
+    virtual bool FinishOpening() { return true; }
 };
 
 std::unique_ptr<Renderer> MakeNullRenderer();
@@ -81,9 +84,12 @@ std::unique_ptr<Renderer> MakeSoftwareRenderer(Resources& res);
 // platform changes it (a page's canvas, which the page lays out; the browser shows it at its CSS size).
 enum class WindowSizing { Desktop, Pixels };
 
-// Opens a window of the given size; null (with the reason logged) when no display is available.
+// Opens a window of the given size; null (with the reason logged) when no display is available. With
+// `ahead` the display connection and the window are made on a thread of their own while the caller goes on
+// (loads the scene, decodes and draws the first frame); the first use of the window waits for them
+// (FinishOpening), and a failure shows there instead of as null.
 std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height, WindowPath path = WindowPath::Auto,
-                                             WindowSizing sizing = WindowSizing::Desktop);
+                                             WindowSizing sizing = WindowSizing::Desktop, bool ahead = false);
 
 // Encoders shared by screenshots, captures and the gallery.
 // A JPEG may carry a text in a comment segment (at most 65533 bytes), placed after the JFIF header where

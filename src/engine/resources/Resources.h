@@ -65,6 +65,8 @@ public:
     // Decoded pictures plus what other caches charged.
     size_t CachedBytes() const { return bytes_ + charged_; }
     size_t Budget() const { return budget_; }
+    // A new budget; what no longer fits goes at the next Trim.
+    void SetBudget(size_t bytes) { budget_ = bytes; }
     // Another cache's bytes counted in the budget (negative when it lets them go).
     void Charge(std::ptrdiff_t bytes) { charged_ = size_t(std::ptrdiff_t(charged_) + bytes); }
     bool OverBudget(size_t incoming = 0) const { return bytes_ + charged_ + incoming > budget_; }

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
 #include <unordered_map>
 
 #include "engine/audio/Audio.h"
@@ -39,6 +40,9 @@ public:
     }
 
     bool Open() {
+        // As for the window: with no session bus in the environment, the bus library SDL's audio start
+        // reaches would look for a bus launcher (through the display) and run it. Say there is none.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warn(std::string("no audio: ") + SDL_GetError());
             return false;

@@ -113,6 +113,9 @@ public:
     // The game's fonts come from the asset root's fonts/ folder when it has them (a browser build packs
     // them there), else from the system's DejaVu.
     explicit TextCache(std::string assetRoot = "");
+    // The most the texts keep: a few screens' worth. A long session shows ever new texts (toasts, counts,
+    // names), and those no screen shows any more go first.
+    static constexpr size_t kBudget = 8u << 20;
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -130,6 +133,10 @@ public:
     // The smallest size a text drawn at `ownSize` may be made to fit a language's longer words.
     static int FloorSize(int ownSize);
     void Clear();
+    size_t Bytes() const { return bytes_; }
+    // Lets unused texts go, least recently used first (none a display list still holds), until `incoming`
+    // more bytes fit in kBudget.
+    void Trim(size_t incoming);
 
 private:
     TTF_Font* Font(int pixelSize, bool bold);
@@ -137,7 +144,6 @@ private:
     bool warned_ = false;
     std::string assetRoot_;
     std::unordered_map<int, TTF_Font*> fonts_;  // key: size * 2 + bold
-    size_t budget_ = 48u << 20;
     size_t bytes_ = 0;
     std::list<std::string> lru_;
     struct Entry {

@@ -94,16 +94,24 @@ std::shared_ptr<const OwnedSurface> TextCache::Get(const std::string& text, int 
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
     auto owned = std::make_shared<const OwnedSurface>(argb);
     size_t bytes = owned->Bytes();
-    while (bytes_ + bytes > budget_ && !lru_.empty()) {
-        auto victim = entries_.find(lru_.back());
-        bytes_ -= victim->second.surface->Bytes();
-        entries_.erase(victim);
-        lru_.pop_back();
-    }
+    Trim(bytes);
     lru_.push_front(key);
     entries_[key] = Entry{owned, lru_.begin()};
     bytes_ += bytes;
     return owned;
+}
+
+void TextCache::Trim(size_t incoming) {
+    for (auto it = lru_.end(); bytes_ + incoming > kBudget && it != lru_.begin();) {
+        --it;
+        auto victim = entries_.find(*it);
+        // A text a display list still shows stays (its pixels are alive anyway, and it is drawn again on
+        // the next frame).
+        if (victim->second.surface.use_count() > 1) continue;
+        bytes_ -= victim->second.surface->Bytes();
+        entries_.erase(victim);
+        it = lru_.erase(it);
+    }
 }
 
 int TextCache::FloorSize(int ownSize) { return std::min(ownSize, std::max(16, (ownSize * 2 + 2) / 3)); }

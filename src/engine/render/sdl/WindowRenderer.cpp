@@ -30,13 +30,16 @@ public:
     WindowRenderer(Resources& res, WindowSizing sizing) : CanvasRenderer(res), sizing_(sizing) {}
 
     ~WindowRenderer() override {
+        if (opener_) SDL_WaitThread(opener_, nullptr);
         if (watching_) SDL_DelEventWatch(&WindowRenderer::Watch, this);
         Close();
         if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    bool Open(int width, int height, WindowPath path) {
+    bool Open(int width, int height, WindowPath path, bool ahead) {
         if (!Ok()) return false;
+        // The two settings below are made here, on the game's thread, before another thread could read the
+        // hints or the environment.
         // The window's surface is made without GL only while this hint is off; otherwise SDL builds it on a
         // GL renderer (slower to start, far more memory). It is read once, when the first surface is made.
         if (path != WindowPath::Gl) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
@@ -44,6 +47,44 @@ public:
         // the PATH for a bus launcher and run it (a fork and exec in every window start, for a fresh bus
         // no other program is on). Say there is none instead; a bus that is there is used as before.
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+        if (!ahead) return OpenNow(width, height, path) && Attach();
+        // Until the window is there, its size is the one it is being made at (the frames before it shows
+        // lay out for that size, as they would a moment later).
+        expectedW_ = sizing_ == WindowSizing::Pixels ? width : std::max(width, canvas::kMinWindowWidth);
+        expectedH_ = sizing_ == WindowSizing::Pixels ? height : std::max(height, canvas::kMinWindowHeight);
+        // SDL's own start (its thread-local errors, its clock) is made here, once, before two threads can
+        // reach it; the video start itself runs on the opener.
+        SDL_Init(0);
+        opening_ = true;
+        request_ = {width, height, path};
+        // An SDL thread, not a std::thread: SDL lets go of what it keeps per thread (its error text) when
+        // one of its own ends.
+        opener_ = SDL_CreateThread(
+            [](void* self) {
+                auto* me = static_cast<WindowRenderer*>(self);
+                me->openedAhead_ = me->OpenNow(me->request_.w, me->request_.h, me->request_.path);
+                return 0;
+            },
+            "window", this);
+        if (!opener_) {
+            // No thread to spare: the window is made here and now.
+            opening_ = false;
+            return OpenNow(width, height, path) && Attach();
+        }
+        return true;
+    }
+
+    bool FinishOpening() override {
+        if (!opening_) return !failed_;
+        SDL_WaitThread(opener_, nullptr);
+        opener_ = nullptr;
+        opening_ = false;
+        failed_ = !openedAhead_ || !Attach();
+        return !failed_;
+    }
+
+    // The window's making, on whichever thread: the video start, the window and its surface or renderer.
+    bool OpenNow(int width, int height, WindowPath path) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("no display for a window: ") + SDL_GetError());
             return false;
@@ -74,19 +115,29 @@ public:
                 if (!MakeWindow(width, height)) return false;
             }
         }
-        if (!ok && !OpenGl()) return false;
+        // A GL context belongs to the thread it is made on: the renderer is made by the game's (Attach).
+        needGl_ = !ok;
+        return true;
+    }
+
+    // Done on the thread that runs the game once the window is there.
+    bool Attach() {
+        if (needGl_ && !OpenGl()) return false;
+        needGl_ = false;
         SDL_AddEventWatch(&WindowRenderer::Watch, this);
         watching_ = true;
         return true;
     }
 
     void Present() override {
+        if (!FinishOpening()) return;
         if (path_ == WindowPath::Surface) PresentSurface();
         else
             PresentGl();
     }
 
     void ToggleFullscreen() override {
+        if (!FinishOpening()) return;
         bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             Log::Warn(std::string("cannot switch full screen: ") + SDL_GetError());
@@ -96,15 +147,31 @@ public:
     void WindowSize(int& w, int& h) const override {
         w = 0;
         h = 0;
+        if (opening_) {
+            w = expectedW_;
+            h = expectedH_;
+            return;
+        }
+        if (failed_) return;
         if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
         else
             SDL_GetWindowSizeInPixels(window_, &w, &h);
     }
 
-    SDL_Window* Window() const override { return window_; }
-    WindowPath Path() const override { return path_; }
+    SDL_Window* Window() const override {
+        Self().FinishOpening();
+        return window_;
+    }
+    WindowPath Path() const override {
+        Self().FinishOpening();
+        return path_;
+    }
 
     bool WindowToCanvas(int wx, int wy, int& cx, int& cy) const override {
+        if (!Self().FinishOpening()) {
+            cx = cy = -1;
+            return false;
+        }
         // Mouse positions come in window coordinates, which differ from pixels on high-density displays.
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
@@ -120,6 +187,9 @@ public:
     }
 
 private:
+    // Waiting for the window changes nothing a caller sees but when it is there.
+    WindowRenderer& Self() const { return const_cast<WindowRenderer&>(*this); }
+
     bool MakeWindow(int width, int height) {
         // A window sized in pixels is neither resizable by the player nor scaled for the display: its
         // surface then has as many pixels as the screen shows (a browser gives a high-density window a
@@ -321,6 +391,17 @@ private:
     }
 
     WindowSizing sizing_;
+    // The window being opened ahead: the opener thread, its answer, and the size it is made at.
+    SDL_Thread* opener_ = nullptr;
+    struct Request {
+        int w = 0, h = 0;
+        WindowPath path = WindowPath::Auto;
+    } request_;
+    bool needGl_ = false;
+    bool opening_ = false;
+    bool openedAhead_ = false;
+    bool failed_ = false;
+    int expectedW_ = 0, expectedH_ = 0;
     bool video_ = false;
     bool watching_ = false;
     SDL_Window* window_ = nullptr;
@@ -346,9 +427,9 @@ PixelWindowMaker GetPixelWindowMaker() { return gPixelWindowMaker; }
 namespace zel {
 
 std::unique_ptr<Renderer> MakeWindowRenderer(Resources& res, int width, int height, WindowPath path,
-                                             WindowSizing sizing) {
+                                             WindowSizing sizing, bool ahead) {
     auto window = std::make_unique<canvas::WindowRenderer>(res, sizing);
-    if (!window->Open(width, height, path)) return nullptr;
+    if (!window->Open(width, height, path, ahead)) return nullptr;
     return window;
 }
 
