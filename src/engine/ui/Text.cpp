@@ -39,7 +39,10 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .LoadOnly("fontSize", &Text::fontSize)
         .LoadOnly("bold", &Text::bold)
         .LoadOnly("align", &Text::align)
-        .LoadOnly("color", &Text::color);
+        .LoadOnly("color", &Text::color)
+        .LoadOnly("italic", &Text::italic)
+        .LoadOnly("outline", &Text::outline)
+        .LoadOnly("outlineWidth", &Text::outlineWidth);
 }
 
 }  // namespace zel

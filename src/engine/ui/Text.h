@@ -35,6 +35,12 @@ public:
     bool bold = false;
     Align align = Align::Center;
     Color color{0.25f, 0.2f, 0.3f, 1};
+    // Slanted letters (the regular face sheared when no italic face is packed).
+    bool italic = false;
+    // A rim of `outline` colour around every letter, `outlineWidth` pixels at `fontSize` (it grows and
+    // shrinks with the drawn size). No rim when the width or the colour's alpha is 0.
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0;
     // Where a drawing renderer last put the text and at which pixel size (tests check texts stay in their box).
     struct Drawn {
         IRect rect;

@@ -30,15 +30,18 @@ const SubtitleWords kSubtitles[8] = {
     {"Shoes, bags & crowns", "Our top picks", 0xF7A928},     {"Your style, your rules", "Be you!", 0xC2185B},
 };
 
-// Titles 1-8: the issue line, in the darker of the title's two colours so that it reads on any backdrop.
+// Titles 1-8: the issue line, in the darker of the title's two colours so that it reads on any backdrop,
+// rimmed in the lighter one as the painted line was.
 struct TitleWords {
     const char* issue;
     unsigned colour;
+    unsigned rim;
 };
 const TitleWords kTitles[8] = {
-    {"SPRING ISSUE", 0xFF5FA2}, {"SPECIAL EDITION", 0x5A3A6E}, {"STYLE & SMILES", 0x8E5BD8},
-    {"THE RUNWAY ISSUE", 0x5A3A6E}, {"FASHION FUN", 0xE53970}, {"BLOOM ISSUE", 0x3FAE8A},
-    {"PARTY EDITION", 0x4A7FD0}, {"THE STAR ISSUE", 0xFF8A80},
+    {"SPRING ISSUE", 0xFF5FA2, 0xFFFFFF},     {"SPECIAL EDITION", 0x5A3A6E, 0xFFFFFF},
+    {"STYLE & SMILES", 0x8E5BD8, 0xFFFFFF},   {"THE RUNWAY ISSUE", 0x5A3A6E, 0xF7C948},
+    {"FASHION FUN", 0xE53970, 0xFFFFFF},      {"BLOOM ISSUE", 0x3FAE8A, 0xFFFFFF},
+    {"PARTY EDITION", 0x4A7FD0, 0xFFFFFF},    {"THE STAR ISSUE", 0xFF8A80, 0xFFFFFF},
 };
 
 // The picture's number after its stem ("...subtitlu7" is 7), 0 for another picture.
@@ -93,6 +96,7 @@ void CoverWords::Follow() {
         if (Text* t = TextOf(node, "Issue")) {
             t->SetText(kTitles[n - 1].issue);
             t->color = Hex(kTitles[n - 1].colour);
+            t->outline = Hex(kTitles[n - 1].rim);
             t->GetNode()->SetActive(shown);
         }
         return;

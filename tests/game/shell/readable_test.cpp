@@ -159,7 +159,14 @@ TEST_F(ReadableTest, EveryTextOnEveryScreenKeepsItsSizeClearsItsPillAndReachesAC
                 t.text->SetEnabled(true);
                 SCOPED_TRACE(t.path + " \"" + t.text->GetText() + "\"");
                 double share = 0, median = 0;
-                Measure(behind, t.drawn.rect, t.text->color, share, median);
+                // An outlined text's letters lie on their rim: a rim that gives them 4.5:1 makes them readable on
+                // any backdrop; a lighter rim leaves them to the backdrop as a plain text is.
+                const Color& c = t.text->color;
+                const Color& o = t.text->outline;
+                if (t.text->outlineWidth > 0 && o.a >= 1.0f &&
+                    Contrast(Luminance(c.r, c.g, c.b), Luminance(o.r, o.g, o.b)) >= 4.5)
+                    continue;
+                Measure(behind, t.drawn.rect, c, share, median);
                 EXPECT_GE(share, 0.95) << "median contrast " << median << ":1";
             }
             Step();

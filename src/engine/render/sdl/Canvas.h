@@ -107,7 +107,18 @@ IRect PlaceOpaque(const SpriteData& data, int w, int h, bool flip);
 // A new ARGB8888 surface: `src` resampled to w x h (area average down, bilinear up), optionally mirrored.
 SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip);
 
-// Rendered texts, cached by (text, size, bold, colour, wrap width, alignment).
+// How a text's letters are drawn besides their size and colour. `outlineRatio` is the rim's width per pixel
+// of the drawn size (0: no rim), so a text made smaller to fit keeps the same look.
+struct TextLook {
+    bool bold = false;
+    bool italic = false;
+    float outlineRatio = 0;
+    uint8_t outlineR = 0, outlineG = 0, outlineB = 0, outlineA = 0;
+    // The rim's width in pixels at `pixelSize` (at least 1 when there is a rim at all).
+    int OutlineAt(int pixelSize) const;
+};
+
+// Rendered texts, cached by (text, size, look, colour, wrap width, alignment).
 class TextCache {
 public:
     // The game's fonts come from the asset root's fonts/ folder when it has them (a browser build packs
@@ -122,14 +133,20 @@ public:
     // align: 0 left, 1 centre, 2 right. Null when the text is empty or no font could be opened.
     std::shared_ptr<const OwnedSurface> Get(const std::string& text, int pixelSize, bool bold, uint8_t r, uint8_t g,
                                             uint8_t b, int wrapWidth, int align);
+    // The same with italic letters and an outline: the outline pass drawn first, the fill blended over it,
+    // so the text is 2 * the rim's width wider and taller. `wrapWidth` holds the rim too.
+    std::shared_ptr<const OwnedSurface> Get(const std::string& text, int pixelSize, const TextLook& look, uint8_t r,
+                                            uint8_t g, uint8_t b, int wrapWidth, int align);
     // The text wrapped to a box of w x h pixels, at the largest size from `pixelSize` down to `floor` at which
     // it fits: no longer than the box and no word wider than it (a word the wrap would have to break). At the
     // floor it is drawn even when it does not fit. `pixelSize` returns the size drawn. A box of no size
     // takes the text at its size, on one line.
     std::shared_ptr<const OwnedSurface> Fit(const std::string& text, int& pixelSize, int floor, bool bold, uint8_t r,
                                             uint8_t g, uint8_t b, int w, int h, int align);
+    std::shared_ptr<const OwnedSurface> Fit(const std::string& text, int& pixelSize, int floor, const TextLook& look,
+                                            uint8_t r, uint8_t g, uint8_t b, int w, int h, int align);
     // The width of the widest word of `text` at that size (0 when no font could be opened).
-    int WidestWord(const std::string& text, int pixelSize, bool bold);
+    int WidestWord(const std::string& text, int pixelSize, bool bold, bool italic = false);
     // The smallest size a text drawn at `ownSize` may be made to fit a language's longer words.
     static int FloorSize(int ownSize);
     void Clear();
@@ -139,11 +156,12 @@ public:
     void Trim(size_t incoming);
 
 private:
-    TTF_Font* Font(int pixelSize, bool bold);
+    // A font object per size, face, slant and rim width (setting a style or rim on a font drops its glyphs).
+    TTF_Font* Font(int pixelSize, bool bold, bool italic = false, int outline = 0);
     bool ttf_ = false;
     bool warned_ = false;
     std::string assetRoot_;
-    std::unordered_map<int, TTF_Font*> fonts_;  // key: size * 2 + bold
+    std::unordered_map<int, TTF_Font*> fonts_;  // key: ((size * 2 + bold) * 2 + italic) * 64 + outline
     size_t bytes_ = 0;
     std::list<std::string> lru_;
     struct Entry {
@@ -196,7 +214,8 @@ private:
                    Color tint, IRect crop, const void* owner);
     void AddFill(IRect rect, Color color);
     // Returns where the text went and at which size (nothing when not drawn).
-    Text::Drawn AddTextBox(const std::string& text, int pixelSize, bool bold, Color color, IRect box, int align);
+    Text::Drawn AddTextBox(const std::string& text, int pixelSize, const TextLook& look, Color color, IRect box,
+                           int align);
 
     // Drawing (SoftwareRenderer.cpp).
     void Damage(std::vector<IRect>& out) const;

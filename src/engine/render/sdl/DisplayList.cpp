@@ -249,7 +249,14 @@ void CanvasRenderer::AddText(Node* node, const Parts& parts, float alpha) {
     }
     Color c = text->color;
     c.a *= alpha;
-    text->drawn = AddTextBox(text->GetText(), px, text->bold, c, box, int(text->align));
+    // The rim follows the drawn size: its width is kept per pixel of the font size.
+    TextLook look{text->bold, text->italic};
+    if (text->outlineWidth > 0 && text->fontSize > 0) {
+        look.outlineRatio = text->outlineWidth / float(text->fontSize);
+        look.outlineR = ToByte(text->outline.r), look.outlineG = ToByte(text->outline.g);
+        look.outlineB = ToByte(text->outline.b), look.outlineA = ToByte(text->outline.a);
+    }
+    text->drawn = AddTextBox(text->GetText(), px, look, c, box, int(text->align));
 }
 
 void CanvasRenderer::AddParticles(Node* node, const Parts& parts, float alpha) {
@@ -297,7 +304,7 @@ void CanvasRenderer::AddGui(const Gui& gui) {
             }
             case Gui::Item::Kind::Rect: AddFill(item.rect, item.color); break;
             case Gui::Item::Kind::Text:
-                AddTextBox(item.text, item.fontSize, item.bold, item.color, item.rect, int(Text::Align::Center));
+                AddTextBox(item.text, item.fontSize, TextLook{item.bold}, item.color, item.rect, int(Text::Align::Center));
                 break;
         }
     }
@@ -422,8 +429,8 @@ void CanvasRenderer::AddFill(IRect rect, Color color) {
     items_.push_back(std::move(item));
 }
 
-Text::Drawn CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, bool bold, Color color, IRect box,
-                                       int align) {
+Text::Drawn CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, const TextLook& look, Color color,
+                                       IRect box, int align) {
     DrawItem item;
     item.overlay = overlay_;
     item.a = ToByte(color.a);
@@ -433,7 +440,7 @@ Text::Drawn CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, b
     const int ownSize = pixelSize;
     if (Accessibility::TextSize() != 100) pixelSize = Round(float(pixelSize) * Accessibility::TextScale());
     // The colour is part of the rendered text (a tint would take the blitter's slow path); alpha stays a tint.
-    auto surface = text_.Fit(text, pixelSize, TextCache::FloorSize(ownSize), bold, ToByte(color.r), ToByte(color.g),
+    auto surface = text_.Fit(text, pixelSize, TextCache::FloorSize(ownSize), look, ToByte(color.r), ToByte(color.g),
                              ToByte(color.b), box.w > 0 ? box.w : 0, box.Empty() ? 0 : box.h, align);
     if (!surface) return {};
     int sw = surface->surface->w, sh = surface->surface->h;

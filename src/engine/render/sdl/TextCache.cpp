@@ -18,7 +18,14 @@ const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Font objects per size are cheap but not free; a label animated through many sizes should not pile them up.
 constexpr size_t kMaxFonts = 48;
+// The widest rim a font object is opened with (wider ones are drawn at this width).
+constexpr int kMaxOutline = 63;
 }  // namespace
+
+int TextLook::OutlineAt(int pixelSize) const {
+    if (outlineRatio <= 0 || outlineA == 0 || pixelSize <= 0) return 0;
+    return std::clamp(int(std::lround(outlineRatio * float(pixelSize))), 1, kMaxOutline);
+}
 
 TextCache::TextCache(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {
     ttf_ = TTF_Init() == 0;
@@ -39,8 +46,9 @@ void TextCache::Clear() {
     fonts_.clear();
 }
 
-TTF_Font* TextCache::Font(int pixelSize, bool bold) {
-    int key = pixelSize * 2 + (bold ? 1 : 0);
+TTF_Font* TextCache::Font(int pixelSize, bool bold, bool italic, int outline) {
+    outline = std::clamp(outline, 0, kMaxOutline);
+    int key = ((pixelSize * 2 + (bold ? 1 : 0)) * 2 + (italic ? 1 : 0)) * 64 + outline;
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (fonts_.size() >= kMaxFonts) {
         for (auto& [k, font] : fonts_) TTF_CloseFont(font);
@@ -58,38 +66,73 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
         warned_ = true;
         return nullptr;
     }
+    if (italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
     fonts_[key] = font;
     return font;
 }
 
 std::shared_ptr<const OwnedSurface> TextCache::Get(const std::string& text, int pixelSize, bool bold, uint8_t r,
                                                    uint8_t g, uint8_t b, int wrapWidth, int align) {
-    if (!ttf_ || text.empty() || pixelSize <= 0) return nullptr;
-    if (pixelSize > 1000) pixelSize = 1000;
-    if (wrapWidth < 0) wrapWidth = 0;
-    std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(r) + "," + std::to_string(g) +
-                      "," + std::to_string(b) + "|" + std::to_string(wrapWidth) + "|" + std::to_string(align) + "|" +
-                      text;
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second.pos);
-        return it->second.surface;
-    }
-    TTF_Font* font = Font(pixelSize, bold);
-    if (!font) return nullptr;
+    return Get(text, pixelSize, TextLook{bold}, r, g, b, wrapWidth, align);
+}
+
+namespace {
+// `text` drawn with `font` in `colour`, wrapped at `wrapWidth`, in the canvas format (so blits take the fast path).
+SDL_Surface* Render(TTF_Font* font, const std::string& text, SDL_Color colour, int wrapWidth, int align) {
     TTF_SetFontWrappedAlign(
         font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
-    SDL_Color fg{r, g, b, 255};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fg, Uint32(wrapWidth));
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, Uint32(wrapWidth));
     if (!rendered) {
         Log::Debug("cannot draw text \"" + text + "\": " + TTF_GetError());
         return nullptr;
     }
-    // Keep every surface in the canvas format, so blits take the fast path.
-    SDL_Surface* argb = rendered;
-    if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rendered);
-        if (!argb) return nullptr;
+    if (rendered->format->format == SDL_PIXELFORMAT_ARGB8888) return rendered;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    return argb;
+}
+}  // namespace
+
+std::shared_ptr<const OwnedSurface> TextCache::Get(const std::string& text, int pixelSize, const TextLook& look,
+                                                   uint8_t r, uint8_t g, uint8_t b, int wrapWidth, int align) {
+    if (!ttf_ || text.empty() || pixelSize <= 0) return nullptr;
+    if (pixelSize > 1000) pixelSize = 1000;
+    if (wrapWidth < 0) wrapWidth = 0;
+    const int rim = look.OutlineAt(pixelSize);
+    // A plain text keeps the key it always had; the slant and the rim only add to it.
+    std::string key = std::to_string(pixelSize) + (look.bold ? "b" : "r") + std::to_string(r) + "," +
+                      std::to_string(g) + "," + std::to_string(b) + "|" + std::to_string(wrapWidth) + "|" +
+                      std::to_string(align) + "|";
+    if (look.italic) key = "i" + key;
+    if (rim > 0)
+        key = "o" + std::to_string(rim) + "," + std::to_string(look.outlineR) + "," + std::to_string(look.outlineG) +
+              "," + std::to_string(look.outlineB) + "," + std::to_string(look.outlineA) + key;
+    key += text;
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second.pos);
+        return it->second.surface;
+    }
+    TTF_Font* font = Font(pixelSize, look.bold, look.italic);
+    if (!font) return nullptr;
+    // The fill wraps inside the rim, so its lines break where the rim's do.
+    int fillWrap = wrapWidth > 0 ? std::max(1, wrapWidth - 2 * rim) : 0;
+    SDL_Surface* argb = Render(font, text, SDL_Color{r, g, b, 255}, fillWrap, align);
+    if (!argb) return nullptr;
+    if (rim > 0) {
+        TTF_Font* outlined = Font(pixelSize, look.bold, look.italic, rim);
+        SDL_Surface* under =
+            outlined ? Render(outlined, text, SDL_Color{look.outlineR, look.outlineG, look.outlineB, look.outlineA},
+                              fillWrap > 0 ? fillWrap + 2 * rim : 0, align)
+                     : nullptr;
+        if (under) {
+            // The outlined glyphs are 2 * rim larger: the fill goes centred over them.
+            SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
+            SDL_Rect at{(under->w - argb->w) / 2, (under->h - argb->h) / 2, argb->w, argb->h};
+            SDL_BlitSurface(argb, nullptr, under, &at);
+            SDL_FreeSurface(argb);
+            argb = under;
+        }
     }
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
     auto owned = std::make_shared<const OwnedSurface>(argb);
@@ -116,10 +159,10 @@ void TextCache::Trim(size_t incoming) {
 
 int TextCache::FloorSize(int ownSize) { return std::min(ownSize, std::max(16, (ownSize * 2 + 2) / 3)); }
 
-int TextCache::WidestWord(const std::string& text, int pixelSize, bool bold) {
-    std::string key = std::to_string(pixelSize) + (bold ? "b|" : "r|") + text;
+int TextCache::WidestWord(const std::string& text, int pixelSize, bool bold, bool italic) {
+    std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + (italic ? "i|" : "|") + text;
     if (auto it = widest_.find(key); it != widest_.end()) return it->second;
-    TTF_Font* font = ttf_ ? Font(pixelSize, bold) : nullptr;
+    TTF_Font* font = ttf_ ? Font(pixelSize, bold, italic) : nullptr;
     if (!font) return 0;
     if (widest_.size() > 4096) widest_.clear();
     int widest = 0;
@@ -139,17 +182,26 @@ int TextCache::WidestWord(const std::string& text, int pixelSize, bool bold) {
 
 std::shared_ptr<const OwnedSurface> TextCache::Fit(const std::string& text, int& pixelSize, int floor, bool bold,
                                                    uint8_t r, uint8_t g, uint8_t b, int w, int h, int align) {
-    auto surface = Get(text, pixelSize, bold, r, g, b, w, align);
+    return Fit(text, pixelSize, floor, TextLook{bold}, r, g, b, w, h, align);
+}
+
+std::shared_ptr<const OwnedSurface> TextCache::Fit(const std::string& text, int& pixelSize, int floor,
+                                                   const TextLook& look, uint8_t r, uint8_t g, uint8_t b, int w, int h,
+                                                   int align) {
+    auto surface = Get(text, pixelSize, look, r, g, b, w, align);
     if (w <= 0 || h <= 0) return surface;
-    // A text on one line was not wrapped, so no word of it was broken: its words need no measuring.
+    // A text on one line was not wrapped, so no word of it was broken: its words need no measuring. The rim
+    // adds its width on both sides of every line and word.
     auto fits = [&] {
         if (surface->surface->w > w || surface->surface->h > h) return false;
-        TTF_Font* font = Font(pixelSize, bold);
-        return (font && surface->surface->h <= TTF_FontLineSkip(font)) || WidestWord(text, pixelSize, bold) <= w;
+        int rim = 2 * look.OutlineAt(pixelSize);
+        TTF_Font* font = Font(pixelSize, look.bold, look.italic);
+        return (font && surface->surface->h <= TTF_FontLineSkip(font) + rim) ||
+               WidestWord(text, pixelSize, look.bold, look.italic) + rim <= w;
     };
     while (surface && pixelSize > floor && !fits()) {
         pixelSize = std::max(floor, std::min(pixelSize - 1, int(std::lround(float(pixelSize) * 0.92f))));
-        surface = Get(text, pixelSize, bold, r, g, b, w, align);
+        surface = Get(text, pixelSize, look, r, g, b, w, align);
     }
     return surface;
 }
