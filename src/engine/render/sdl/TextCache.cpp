@@ -104,10 +104,15 @@ std::shared_ptr<const OwnedSurface> TextCache::Get(const std::string& text, int 
     std::string key = std::to_string(pixelSize) + (look.bold ? "b" : "r") + std::to_string(r) + "," +
                       std::to_string(g) + "," + std::to_string(b) + "|" + std::to_string(wrapWidth) + "|" +
                       std::to_string(align) + "|";
-    if (look.italic) key = "i" + key;
-    if (rim > 0)
-        key = "o" + std::to_string(rim) + "," + std::to_string(look.outlineR) + "," + std::to_string(look.outlineG) +
-              "," + std::to_string(look.outlineB) + "," + std::to_string(look.outlineA) + key;
+    // Prefixes are inserted, not concatenated: GCC 12's -Wrestrict misreads `"i" + key` at -O3.
+    if (look.italic) key.insert(0, 1, 'i');
+    if (rim > 0) {
+        std::string prefix = "o";
+        for (int v : {rim, int(look.outlineR), int(look.outlineG), int(look.outlineB), int(look.outlineA)})
+            prefix.append(std::to_string(v)).append(",");
+        prefix.pop_back();
+        key.insert(0, prefix);
+    }
     key += text;
     if (auto it = entries_.find(key); it != entries_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.pos);
