@@ -54,7 +54,11 @@ constexpr zel::WindowPath kWebWindowPath = zel::WindowPath::Surface;
 
 // A mark on the page's timeline (performance.mark), read by the benchmarks beside the page's own marks.
 void Mark(const char* name) {
-    EM_ASM({ if (self.performance && performance.mark) performance.mark(UTF8ToString($0)); }, name);
+    EM_ASM(
+        {
+            if (self.performance && performance.mark) performance.mark(UTF8ToString($0));
+        },
+        name);
 }
 
 // The size the page gave the canvas, in CSS pixels.

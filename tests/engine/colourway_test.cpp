@@ -55,8 +55,9 @@ TEST(ColourwayTable, ReadsWhatTheArtGeneratorWritesAndNothingElse) {
     EXPECT_EQ(back->atX, 12);
     EXPECT_EQ(back->atY, 40);
     const std::string good = cw::TableText(t);
-    for (const std::string& bad : {std::string(), std::string("zelvorin-colourways 2\n"), good.substr(0, good.size() - 8),
-                                   good.substr(0, good.find("hue")) + "hue x\n", good + "", std::string(good).replace(good.find("at 12"), 5, "at -1")}) {
+    for (const std::string& bad : {std::string(), std::string("zelvorin-colourways 2\n"),
+                                   good.substr(0, good.size() - 8), good.substr(0, good.find("hue")) + "hue x\n",
+                                   good + "", std::string(good).replace(good.find("at 12"), 5, "at -1")}) {
         if (bad == good) continue;
         EXPECT_FALSE(cw::ParseTable(bad).has_value()) << bad;
     }
@@ -94,7 +95,8 @@ using ColourwayLoad = RenderTest;
 
 TEST_F(ColourwayLoad, AColourwayIsMadeFromItsPictureMapAndTableAndMadeAlikeAgain) {
     // A picture: its left half own pink, its right half gold (kept by the map).
-    WritePicture(root, "Sprites/p", 8, 4, [](int x, int) { return x < 4 ? Solid(0xFF, 0x8F, 0xB8) : Solid(0xF7, 0xC9, 0x48); });
+    WritePicture(root, "Sprites/p", 8, 4,
+                 [](int x, int) { return x < 4 ? Solid(0xFF, 0x8F, 0xB8) : Solid(0xF7, 0xC9, 0x48); });
     {
         std::vector<uint8_t> map(6 * 4 * 3);
         for (int y = 0; y < 4; ++y)

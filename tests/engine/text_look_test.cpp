@@ -26,8 +26,8 @@ Counts Count(const std::shared_ptr<const OwnedSurface>& s) {
     c.w = surface->w, c.h = surface->h;
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             uint32_t p = row[x];
             c.pixels.push_back(p);

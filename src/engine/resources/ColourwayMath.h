@@ -155,7 +155,8 @@ inline void Apply(const Matrix& M, uint32_t* px, size_t count, const uint8_t* we
                                 static_cast<int32_t>(p & 255)};
         uint32_t out = p & 0xFF000000u;
         for (int r = 0; r < 3; ++r) {
-            int32_t v = (M.m[r][0] * rgb[0] + M.m[r][1] * rgb[1] + M.m[r][2] * rgb[2] + Matrix::kOne / 2) >> Matrix::kShift;
+            int32_t v =
+                (M.m[r][0] * rgb[0] + M.m[r][1] * rgb[1] + M.m[r][2] * rgb[2] + Matrix::kOne / 2) >> Matrix::kShift;
             v = std::clamp(v, 0, 255);
             // Mixed by the weight: anti-aliased edges between recoloured and kept paint stay smooth. Most
             // pixels are wholly one or the other, and skip the mix.

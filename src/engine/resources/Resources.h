@@ -106,7 +106,7 @@ private:
     std::unordered_map<std::string, Entry> cache_;
     std::unordered_map<std::string, std::pair<int, int>> sizes_;  // includes misses as (-1,-1)
     std::unordered_map<std::string, std::optional<colourway::Table>> tables_;
-    std::list<std::string> ahead_;                                 // DecodeAhead's paths, oldest first
+    std::list<std::string> ahead_;  // DecodeAhead's paths, oldest first
 };
 
 }  // namespace zel

@@ -40,8 +40,9 @@ void ColourSwatches::Redraw(const std::string& picture, int way) {
         if (!swatch) continue;
         const uint32_t rgb = table->colours[k];
         if (auto* img = swatch->GetComponent<Image>())
-            img->SetColor({static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-                           static_cast<float>(rgb & 255) / 255.0f, 1.0f});
+            img->SetColor({static_cast<float>((rgb >> 16) & 255) / 255.0f,
+                           static_cast<float>((rgb >> 8) & 255) / 255.0f, static_cast<float>(rgb & 255) / 255.0f,
+                           1.0f});
         if (Node* ring = swatch->GetNode()->Child(0))
             if (auto* img = ring->GetComponent<Image>()) img->SetEnabled(static_cast<int>(k) == way);
     }

@@ -43,8 +43,7 @@ std::string ItemPath(int category, int id, int way) {
 std::string BodyPath(int characterNumber) { return std::string(kRoot) + "pers" + std::to_string(characterNumber); }
 
 std::string OwnHairPath(int characterNumber, int way) {
-    return colourway::PathOf(std::string(kRoot) + "coafuri/pers" + std::to_string(characterNumber) + "-coafura0",
-                             way);
+    return colourway::PathOf(std::string(kRoot) + "coafuri/pers" + std::to_string(characterNumber) + "-coafura0", way);
 }
 
 std::string HairPath(int id, int characterNumber, int way) {
@@ -91,8 +90,8 @@ void DrawOutfit(Node* girl, const int* R, const int* colours, int number) {
     if (int lower = LowerOf(R)) SetLayer(girl, kLower, ItemPath(lower, R[lower], WayOf(colours, lower)), true);
     else
         HideLayer(girl, kLower);
-    for (Category cat : {Category::Blouse, Category::Tights, Category::Shoes, Category::Bag, Category::Necklace,
-                         Category::Crown}) {
+    for (Category cat :
+         {Category::Blouse, Category::Tights, Category::Shoes, Category::Bag, Category::Necklace, Category::Crown}) {
         const int c = ColumnOf(cat);
         if (R[c] != 0) SetLayer(girl, LayerOf(c), ItemPath(c, R[c], WayOf(colours, c)), true);
         else

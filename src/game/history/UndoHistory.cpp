@@ -24,8 +24,9 @@ bool SameRecord(const std::optional<TCharacter>& a, const std::optional<TCharact
     if (!a) return true;
     // Her colours are part of her look: a colour tap is a step of its own.
     return std::memcmp(a->IDP, b->IDP, sizeof a->IDP) == 0 && std::memcmp(a->IDR, b->IDR, sizeof a->IDR) == 0 &&
-           std::memcmp(a->COL, b->COL, sizeof a->COL) == 0 && std::memcmp(a->IDRCol, b->IDRCol, sizeof a->IDRCol) == 0 &&
-           a->charSelected == b->charSelected && a->Initiated == b->Initiated;
+           std::memcmp(a->COL, b->COL, sizeof a->COL) == 0 &&
+           std::memcmp(a->IDRCol, b->IDRCol, sizeof a->IDRCol) == 0 && a->charSelected == b->charSelected &&
+           a->Initiated == b->Initiated;
 }
 
 void SetShown(Node* n, bool shown) {

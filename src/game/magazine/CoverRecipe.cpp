@@ -88,7 +88,8 @@ std::string CoverRecipeText(const CoverRecipe& values, const RecipeColours& colo
     const bool own = std::all_of(colours.begin(), colours.end(), [](int c) { return c == 0; });
     nlohmann::json j = {{"game", kGame}, {"format", own ? kFormatWithoutColours : kFormat}, {"Vec", values}};
     // nlohmann keeps members sorted; the line is written in the order players read it.
-    std::string text = "{\"game\":" + j["game"].dump() + ",\"format\":" + j["format"].dump() + ",\"Vec\":" + j["Vec"].dump();
+    std::string text =
+        "{\"game\":" + j["game"].dump() + ",\"format\":" + j["format"].dump() + ",\"Vec\":" + j["Vec"].dump();
     if (!own) text += ",\"Col\":" + nlohmann::json(colours).dump();
     return text + "}";
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The cover's recipe inside a gallery picture: one line of JSON in a JPEG comment segment,
 // {"game":"Zelvorin","format":2,"Vec":[21 values],"Col":[11 colourways]}. A cover in her own colours is
-// written as format 1 without "Col", as before colourways; format 1 reads as a cover in its own colours. Writing it is one line; reading it takes a whole file's
-// bytes from anywhere (foreign or hostile pictures included) and does a bounded amount of work. Depends on
-// the standard library, nlohmann json and the engine's JSON depth check only, so a fuzz target can call it
-// alone.
+// written as format 1 without "Col", as before colourways; format 1 reads as a cover in its own colours. Writing it is
+// one line; reading it takes a whole file's bytes from anywhere (foreign or hostile pictures included) and does a
+// bounded amount of work. Depends on the standard library, nlohmann json and the engine's JSON depth check only, so a
+// fuzz target can call it alone.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -31,16 +31,16 @@ std::string CoverRecipeText(const CoverRecipe& values, const RecipeColours& colo
 // Why a picture gave no recipe.
 enum class RecipeError {
     None,
-    NotJpeg,     // no JPEG start marker
-    Truncated,   // a segment runs past the end of the data
-    NoRecipe,    // a JPEG without our comment (a foreign picture)
-    TooLarge,    // our comment segment is larger than any recipe
-    NotJson,     // the comment is not JSON, or nested deeper than a recipe
-    WrongGame,   // JSON of another game or another recipe format
-    WrongCount,  // "Vec" is missing, not a list, or not 21 values
+    NotJpeg,       // no JPEG start marker
+    Truncated,     // a segment runs past the end of the data
+    NoRecipe,      // a JPEG without our comment (a foreign picture)
+    TooLarge,      // our comment segment is larger than any recipe
+    NotJson,       // the comment is not JSON, or nested deeper than a recipe
+    WrongGame,     // JSON of another game or another recipe format
+    WrongCount,    // "Vec" is missing, not a list, or not 21 values
     WrongColours,  // format 2 whose "Col" is missing, not a list, or not 11 values
-    NotWhole,    // a value is not a whole number
-    OutOfRange,  // a value outside its cell's range
+    NotWhole,      // a value is not a whole number
+    OutOfRange,    // a value outside its cell's range
 };
 const char* RecipeErrorText(RecipeError e);
 

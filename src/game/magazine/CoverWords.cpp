@@ -25,9 +25,9 @@ struct SubtitleWords {
 };
 const SubtitleWords kSubtitles[8] = {
     {"10 looks for sunny days", "Try them all!", 0xFF5FA2}, {"Sparkle all day long", "Glitter tips inside", 0x8E5BD8},
-    {"Star of the runway", "Meet our model!", 0xE53970},     {"Best dressed of the year", "Who wins?", 0x4A7FD0},
-    {"Pastel party looks", "Sweet & simple", 0xFF8A80},      {"Flower power", "Bloom in style", 0x3FAE8A},
-    {"Shoes, bags & crowns", "Our top picks", 0xF7A928},     {"Your style, your rules", "Be you!", 0xC2185B},
+    {"Star of the runway", "Meet our model!", 0xE53970},    {"Best dressed of the year", "Who wins?", 0x4A7FD0},
+    {"Pastel party looks", "Sweet & simple", 0xFF8A80},     {"Flower power", "Bloom in style", 0x3FAE8A},
+    {"Shoes, bags & crowns", "Our top picks", 0xF7A928},    {"Your style, your rules", "Be you!", 0xC2185B},
 };
 
 // Titles 1-8: the issue line, in the darker of the title's two colours so that it reads on any backdrop,
@@ -38,10 +38,10 @@ struct TitleWords {
     unsigned rim;
 };
 const TitleWords kTitles[8] = {
-    {"SPRING ISSUE", 0xFF5FA2, 0xFFFFFF},     {"SPECIAL EDITION", 0x5A3A6E, 0xFFFFFF},
-    {"STYLE & SMILES", 0x8E5BD8, 0xFFFFFF},   {"THE RUNWAY ISSUE", 0x5A3A6E, 0xF7C948},
-    {"FASHION FUN", 0xE53970, 0xFFFFFF},      {"BLOOM ISSUE", 0x3FAE8A, 0xFFFFFF},
-    {"PARTY EDITION", 0x4A7FD0, 0xFFFFFF},    {"THE STAR ISSUE", 0xFF8A80, 0xFFFFFF},
+    {"SPRING ISSUE", 0xFF5FA2, 0xFFFFFF},   {"SPECIAL EDITION", 0x5A3A6E, 0xFFFFFF},
+    {"STYLE & SMILES", 0x8E5BD8, 0xFFFFFF}, {"THE RUNWAY ISSUE", 0x5A3A6E, 0xF7C948},
+    {"FASHION FUN", 0xE53970, 0xFFFFFF},    {"BLOOM ISSUE", 0x3FAE8A, 0xFFFFFF},
+    {"PARTY EDITION", 0x4A7FD0, 0xFFFFFF},  {"THE STAR ISSUE", 0xFF8A80, 0xFFFFFF},
 };
 
 // The picture's number after its stem ("...subtitlu7" is 7), 0 for another picture.

@@ -8,11 +8,11 @@
 namespace zel::game {
 
 struct AlbumScan {
-    std::vector<CoverRecipe> recipes;  // the whole, in-range recipes found, in file-name order
+    std::vector<CoverRecipe> recipes;    // the whole, in-range recipes found, in file-name order
     std::vector<RecipeColours> colours;  // beside each recipe, its colours (all 0 from format-1 pictures)
-    int pictures = 0;                  // JPEG files looked at
-    int skipped = 0;                   // of those, the ones that gave no recipe
-    size_t bytesRead = 0;              // bytes read from the pictures (their heads up to the first scan)
+    int pictures = 0;                    // JPEG files looked at
+    int skipped = 0;                     // of those, the ones that gave no recipe
+    size_t bytesRead = 0;                // bytes read from the pictures (their heads up to the first scan)
 };
 
 // Reads the JPEG pictures (".jpg", ".jpeg") directly inside `album`. Only files in the album are read: a

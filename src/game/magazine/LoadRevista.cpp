@@ -88,12 +88,12 @@ void LoadRevista::DrawOverlay(const Overlay& o, int value) {
 }
 
 const LoadRevista::Overlay LoadRevista::kOverlays[4] = {
-    {cover::kFrame, 1, "Sprites/revista/rame/ramaRevista", &LoadRevista::BCoperta, "Sprites/butoane&co/btnFrameRevistaOn",
-     "Sprites/butoane&co/btnFrameRevistaOff"},
+    {cover::kFrame, 1, "Sprites/revista/rame/ramaRevista", &LoadRevista::BCoperta,
+     "Sprites/butoane&co/btnFrameRevistaOn", "Sprites/butoane&co/btnFrameRevistaOff"},
     {cover::kTitle, 4, "Sprites/revista/titluri/titlu", &LoadRevista::BTitlu, "Sprites/butoane&co/btnTitluriOn",
      "Sprites/butoane&co/btnTitluriOff"},
-    {cover::kSubtitle, 3, "Sprites/revista/subtitlu/subtitlu", &LoadRevista::BSubtitlu, "Sprites/butoane&co/btnSubtitluriOn",
-     "Sprites/butoane&co/btnSubtitluriOff"},
+    {cover::kSubtitle, 3, "Sprites/revista/subtitlu/subtitlu", &LoadRevista::BSubtitlu,
+     "Sprites/butoane&co/btnSubtitluriOn", "Sprites/butoane&co/btnSubtitluriOff"},
     {cover::kFilter, 2, "Sprites/revista/filtre/filtru", &LoadRevista::BFiltre, "Sprites/butoane&co/btnFiltreOn",
      "Sprites/butoane&co/btnFiltreOff"},
 };

@@ -183,8 +183,7 @@ RecipeColours ScreenShot::ShownColours() const {
         }
     };
     if (Revista->GetComponent<LoadRevista>()) {
-        if (const TCharacter* girl = CharacterInit::FindCurrent())
-            keep([girl](int c) { return girl->IDRCol[c - 1]; });
+        if (const TCharacter* girl = CharacterInit::FindCurrent()) keep([girl](int c) { return girl->IDRCol[c - 1]; });
         return out;
     }
     const auto& shelf = LoadReviste::S;

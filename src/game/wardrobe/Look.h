@@ -27,8 +27,7 @@ inline constexpr bool IsCategory(int c) { return c >= kFirstCategory && c < kFir
 inline constexpr int ColumnOf(Category c) { return static_cast<int>(c); }
 
 // The four lower garments share one layer: at most one of them is worn.
-inline constexpr Category kLowerGarments[4] = {Category::Dress, Category::Skirt, Category::Trousers,
-                                               Category::Shorts};
+inline constexpr Category kLowerGarments[4] = {Category::Dress, Category::Skirt, Category::Trousers, Category::Shorts};
 
 // The other cells of an IDP row (the same in IDR's first 16).
 namespace look {

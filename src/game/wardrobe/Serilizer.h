@@ -31,8 +31,9 @@ public:
     bool HasColours() const { return col_ != 0; }
     // The colourway of clothing category `category` (1-11): 0 when none was stored.
     int ColourOf(int category) const {
-        return category >= 1 && category <= static_cast<int>(kColours) ? static_cast<int>((col_ >> (4 * (category - 1))) & 15)
-                                                                       : 0;
+        return category >= 1 && category <= static_cast<int>(kColours)
+                   ? static_cast<int>((col_ >> (4 * (category - 1))) & 15)
+                   : 0;
     }
     // The eleven colourways, hairstyle first.
     std::vector<int> Colours() const;

@@ -142,17 +142,17 @@ TEST(CoverRecipeReader, ReadsWhatTheGameWritesAndRefusesEverythingElse) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, kRecord);
     EXPECT_EQ(why, RecipeError::None);
-    EXPECT_EQ(RecipeOf(kRecord),
-              R"({"game":"Zelvorin","format":1,"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,2,5,3,1,2]})");
+    EXPECT_EQ(RecipeOf(kRecord), R"({"game":"Zelvorin","format":1,"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,2,5,3,1,2]})");
     // Her colours go with the recipe and come back; a picture saved before colours reads in own colours.
     const RecipeColours colours = {3, 0, 7, 0, 0, 0, 0, 1, 2, 0, 5};
     RecipeColours read{};
     EXPECT_EQ(ReadCoverRecipe(Jpeg(CoverRecipeText(kRecord, colours)), nullptr, &read), kRecord);
     EXPECT_EQ(read, colours);
     read = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    EXPECT_EQ(ReadCoverRecipe(Jpeg(R"({"game":"Zelvorin","format":1,"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,2,5,3,1,2]})"),
-                              nullptr, &read),
-              kRecord);
+    EXPECT_EQ(
+        ReadCoverRecipe(Jpeg(R"({"game":"Zelvorin","format":1,"Vec":[1,4,2,5,0,0,0,0,3,6,7,8,2,3,4,5,2,5,3,1,2]})"),
+                        nullptr, &read),
+        kRecord);
     EXPECT_EQ(read, RecipeColours{}) << "format 1: the first colourways";
     // The highest value of every cell is in range; a recipe behind another program's comment is found.
     EXPECT_EQ(ReadCoverRecipe(Jpeg(RecipeOf(kRecipeMax))), kRecipeMax);
@@ -295,7 +295,8 @@ TEST_F(GalleryImportTest, TheScanReadsEachPictureOnlyUpToItsFirstScan) {
     // A recipe behind a foreign header segment of `pad` bytes.
     const auto behind = [](size_t pad) {
         Bytes b = WithComment(RecipeOf(kRecord));
-        Bytes seg = {0xFF, 0xE1, static_cast<unsigned char>((pad + 2) >> 8), static_cast<unsigned char>((pad + 2) & 0xFF)};
+        Bytes seg = {0xFF, 0xE1, static_cast<unsigned char>((pad + 2) >> 8),
+                     static_cast<unsigned char>((pad + 2) & 0xFF)};
         seg.resize(seg.size() + pad, 'x');
         b.insert(b.begin() + 2, seg.begin(), seg.end());
         return b;
@@ -309,12 +310,14 @@ TEST_F(GalleryImportTest, TheScanReadsEachPictureOnlyUpToItsFirstScan) {
     const std::vector<Case> cases = {
         {"our cover", coverBytes, true, firstScan(coverBytes) + 4096},
         {"a recipe behind 40 KiB of header", behind(40000), true, 64u << 10},
-        {"a recipe behind 65000 bytes and a second segment", [&] {
+        {"a recipe behind 65000 bytes and a second segment",
+         [&] {
              Bytes b = behind(65000);
              Bytes more = behind(1000);
              b.insert(b.begin() + 2, more.begin() + 2, more.begin() + 2 + 1004);
              return b;
-         }(), false, 64u << 10},
+         }(),
+         false, 64u << 10},
     };
     for (const Case& c : cases) {
         fs::remove_all(album);

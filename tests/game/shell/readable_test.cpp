@@ -129,7 +129,8 @@ TEST_F(ReadableTest, EveryTextOnEveryScreenKeepsItsSizeClearsItsPillAndReachesAC
                 SCOPED_TRACE(t.path + " \"" + t.text->GetText() + "\"");
                 // Its own size on screen: the scene's size under the node's scale (a speech bubble drawn at
                 // three quarters), as the renderer takes it.
-                const int own = int(std::lround(float(t.text->fontSize) * std::fabs(t.text->GetNode()->WorldScale().y)));
+                const int own =
+                    int(std::lround(float(t.text->fontSize) * std::fabs(t.text->GetNode()->WorldScale().y)));
                 const int chosen = int(std::lround(own * size / 100.0));
                 // A label, title or caption keeps its size; a sentence or paragraph (40 characters or more)
                 // wraps in its panel and may be made smaller to fit, never below its own size.

@@ -49,9 +49,9 @@ struct Rng {
     uint64_t s;
     explicit Rng(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
     uint64_t next();
-    double uni();                        // [0, 1)
-    double range(double a, double b);    // [a, b)
-    int pick(int n);                     // 0 .. n-1
+    double uni();                      // [0, 1)
+    double range(double a, double b);  // [a, b)
+    int pick(int n);                   // 0 .. n-1
 };
 
 // ---------------------------------------------------------------- geometry
@@ -62,7 +62,7 @@ struct Pt {
 // Smooth curve through the points (Catmull-Rom turned into cubic Beziers).
 void smooth_closed(cairo_t* cr, const std::vector<Pt>& p, double tension = 1.0);
 void smooth_open(cairo_t* cr, const std::vector<Pt>& p, bool move = true, double tension = 1.0);
-void poly(cairo_t* cr, const std::vector<Pt>& p);  // closed polygon
+void poly(cairo_t* cr, const std::vector<Pt>& p);                  // closed polygon
 std::vector<Pt> mirrored(const std::vector<Pt>& left, double cx);  // left half + mirrored right half reversed
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);

@@ -28,11 +28,16 @@ struct Cat {
     const char* thumb;
 };
 const Cat kCats[11] = {
-    {"coafuri", "E-coafura", "B-coafura"},     {"coliere", "E-colier", "B-colier"},
-    {"rochii", "E-rochie", "B-rochie"},        {"bluze", "E-bluza", "B-bluza"},
-    {"fuste", "E-fusta", "B-fusta"},           {"pantaloni", "E-pantaloni", "B-pantaloni"},
-    {"pantalonasi", "E-pantalonasi", "B-pantalonasi"}, {"colanti", "E-colanti", "B-colanti"},
-    {"pantofi", "E-pantofi", "B-pantofi"},     {"posete", "E-poseta", "B-poseta"},
+    {"coafuri", "E-coafura", "B-coafura"},
+    {"coliere", "E-colier", "B-colier"},
+    {"rochii", "E-rochie", "B-rochie"},
+    {"bluze", "E-bluza", "B-bluza"},
+    {"fuste", "E-fusta", "B-fusta"},
+    {"pantaloni", "E-pantaloni", "B-pantaloni"},
+    {"pantalonasi", "E-pantalonasi", "B-pantalonasi"},
+    {"colanti", "E-colanti", "B-colanti"},
+    {"pantofi", "E-pantofi", "B-pantofi"},
+    {"posete", "E-poseta", "B-poseta"},
     {"coronite", "E-coronita", "B-coronita"},
 };
 
@@ -47,8 +52,8 @@ MaskMode ModeOf(int category) {
 const std::vector<uint32_t>& PaletteOf(int category) {
     static const std::vector<uint32_t> hair = {0xF1E2AE, 0xE2AE55, 0xC9622F, 0x7A4226, 0x2E2438,
                                                0xFF9CC8, 0xB49AE8, 0x7FB8F0, 0x8CE0C0};
-    static const std::vector<uint32_t> jewellery = {0xF7C948, 0xD5DAE6, 0xF0AE9C, 0xE0475E, 0x4F7FE0,
-                                                    0x3FB985, 0xA66BE0, 0xFFE9F0};
+    static const std::vector<uint32_t> jewellery = {0xF7C948, 0xD5DAE6, 0xF0AE9C, 0xE0475E,
+                                                    0x4F7FE0, 0x3FB985, 0xA66BE0, 0xFFE9F0};
     static const std::vector<uint32_t> garment = {0xFF8FB8, 0xEF5D6A, 0xFFD45C, 0x6ED3A6, 0x6FB5EE,
                                                   0xB18CF0, 0x3D4270, 0xF6EEDF, 0xFFA46B};
     if (category == 1) return hair;
@@ -147,7 +152,8 @@ void AddOne(std::vector<Picture>& pictures, std::vector<TextFile>& tables, int c
                             set_mask_mode(MaskMode::Off);
                         },
                         true});
-    tables.push_back({layer + ".colours", [category, draw] { return cw::TableText(TableOf(category, draw, fig::W, fig::H)); }});
+    tables.push_back(
+        {layer + ".colours", [category, draw] { return cw::TableText(TableOf(category, draw, fig::W, fig::H)); }});
     if (thumb.empty()) return;
     pictures.push_back({thumb + "-mask", 180, 180,
                         [drawThumb, mode](cairo_t* cr) {
@@ -172,14 +178,16 @@ void add_colourways(std::vector<Picture>& pictures, std::vector<TextFile>& table
     for (int k = 1; k <= 11; ++k)
         for (int n = 1; n <= 12; ++n) {
             const Cat& c = kCats[k - 1];
-            AddOne(pictures, tables, k, kDress + c.folder + "/" + c.stem + std::to_string(n),
-                   kThumbs + c.thumb + std::to_string(n), [k, n](cairo_t* cr) { draw_item(cr, k, n); },
-                   [k, n](cairo_t* cr) { draw_item_thumb(cr, k, n, 180, 180, 10); });
+            AddOne(
+                pictures, tables, k, kDress + c.folder + "/" + c.stem + std::to_string(n),
+                kThumbs + c.thumb + std::to_string(n), [k, n](cairo_t* cr) { draw_item(cr, k, n); },
+                [k, n](cairo_t* cr) { draw_item_thumb(cr, k, n, 180, 180, 10); });
         }
     for (int i = 0; i < 5; ++i) {
         const Girl* g = &girls()[static_cast<size_t>(i)];
-        AddOne(pictures, tables, 1, kDress + "coafuri/pers" + std::to_string(i + 1) + "-coafura0", "",
-               [g](cairo_t* cr) { draw_own_hair(cr, *g); }, nullptr);
+        AddOne(
+            pictures, tables, 1, kDress + "coafuri/pers" + std::to_string(i + 1) + "-coafura0", "",
+            [g](cairo_t* cr) { draw_own_hair(cr, *g); }, nullptr);
     }
 }
 
@@ -214,7 +222,8 @@ cairo_surface_t* Recoloured(const std::string& root, const std::string& base, in
     const int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < art->height; ++y)
         for (int x = 0; x < art->width; ++x) {
-            uint32_t p = reinterpret_cast<const uint32_t*>(art->pixels.data())[size_t(y) * size_t(art->width) + size_t(x)];
+            uint32_t p =
+                reinterpret_cast<const uint32_t*>(art->pixels.data())[size_t(y) * size_t(art->width) + size_t(x)];
             const uint32_t a = p >> 24;
             auto pre = [a](uint32_t v) { return (v * a + 127) / 255; };
             p = (a << 24) | (pre((p >> 16) & 255) << 16) | (pre((p >> 8) & 255) << 8) | pre(p & 255);
@@ -238,7 +247,8 @@ int colourway_sheets(const std::string& root, const std::string& prefix) {
         if (k == 1)
             for (int i = 1; i <= 5; ++i) bases.push_back(kDress + "coafuri/pers" + std::to_string(i) + "-coafura0");
         const int rows = static_cast<int>(bases.size());
-        cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Label + cw::kCount * Cell, rows * Cell);
+        cairo_surface_t* sheet =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Label + cw::kCount * Cell, rows * Cell);
         cairo_t* cr = cairo_create(sheet);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);

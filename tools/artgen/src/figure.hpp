@@ -35,8 +35,8 @@ inline Pt hand_right() { return {W - 163, HandY}; }
 inline Pt foot_left() { return {287, 1214}; }
 
 // Paths of the body parts (left+right), appended to the current path.
-void torso_path(cairo_t* cr);     // neck base to crotch
-void leg_path(cairo_t* cr, bool left);   // hip to ankle
+void torso_path(cairo_t* cr);           // neck base to crotch
+void leg_path(cairo_t* cr, bool left);  // hip to ankle
 void foot_path(cairo_t* cr, bool left);
 void hand_path(cairo_t* cr, bool left);
 void arm_path(cairo_t* cr, bool left);  // shoulder to wrist

@@ -1,6 +1,6 @@
 // What the wardrobe's garment families share: the ease of clothes over the body, fabric and stroke
-// shorthands, the trims and ornaments several garments wear, and the skirt a dress is made with. Every garment is drawn on the girl canvas (figure.hpp);
-// each family draws its categories' items 1..12 in a file of its own.
+// shorthands, the trims and ornaments several garments wear, and the skirt a dress is made with. Every garment is drawn
+// on the girl canvas (figure.hpp); each family draws its categories' items 1..12 in a file of its own.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,9 @@ namespace art::wardrobe {
 
 constexpr double E = 8;  // ease: how far clothes stand off the body
 
-inline Fabric fab(uint32_t base, uint32_t accent, Pat p, double scale = 1.0) { return Fabric{hex(base), hex(accent), p, scale}; }
+inline Fabric fab(uint32_t base, uint32_t accent, Pat p, double scale = 1.0) {
+    return Fabric{hex(base), hex(accent), p, scale};
+}
 // A plain fabric of one colour (bands, cuffs, bows).
 inline Fabric plain(Rgb c) { return Fabric{c, c, Pat::Plain}; }
 
@@ -53,8 +55,8 @@ void gem(cairo_t* cr, double x, double y, double r, Rgb c);
 struct Skirt {
     double waist = 636;
     double hem;
-    double hw;      // half-width at the hem
-    int style;      // 0 A-line, 1 tiered, 2 tutu (scalloped), 3 pencil, 4 pleated, 5 bubble
+    double hw;  // half-width at the hem
+    int style;  // 0 A-line, 1 tiered, 2 tutu (scalloped), 3 pencil, 4 pleated, 5 bubble
     Fabric f;
     Rgb band = hex(0xFFFFFF);
 };

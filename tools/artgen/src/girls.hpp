@@ -11,8 +11,8 @@ namespace art {
 struct Girl {
     std::string name;
     Rgb skin, eyes, lips;
-    Hair hair;       // her own hairstyle
-    Rgb shirt;       // her default t-shirt and name plate colour
+    Hair hair;  // her own hairstyle
+    Rgb shirt;  // her default t-shirt and name plate colour
 };
 
 const std::vector<Girl>& girls();  // character numbers 1..5 in order

@@ -10,9 +10,9 @@ enum class Extra { None, Ponytail, Pigtails, Braids, TopBun, TwinBuns, Bow, Afro
 
 struct Hair {
     Rgb col;
-    Rgb tip;              // colour at the ends (ombre); same as col for none
-    double length;        // bottom of the back hair; 0: no back hair (short cut)
-    double spread = 0;    // how far the back hair widens at the bottom
+    Rgb tip;            // colour at the ends (ombre); same as col for none
+    double length;      // bottom of the back hair; 0: no back hair (short cut)
+    double spread = 0;  // how far the back hair widens at the bottom
     Fringe fringe = Fringe::Straight;
     bool wavy = false;
     Extra extra = Extra::None;

@@ -309,7 +309,7 @@ static int Run(int argc, char** argv) {
         }
         cairo_destroy(cr);
         if (!out.empty() && !(p.weight_map ? write_weight_map(surf, out + "/" + p.path + ".png")
-                                            : write_png(surf, out + "/" + p.path + ".png").ok())) {
+                                           : write_png(surf, out + "/" + p.path + ".png").ok())) {
             std::fprintf(stderr, "artgen: cannot write %s\n", p.path.c_str());
             ++failures;
         }

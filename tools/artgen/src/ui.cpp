@@ -927,10 +927,10 @@ void add_ui(std::vector<Picture>& out) {
     out.push_back({u + "lock-on", 64, 64, [](cairo_t* cr) { lock_badge(cr, 64, true); }});
     out.push_back({u + "lock-off", 64, 64, [](cairo_t* cr) { lock_badge(cr, 64, false); }});
     // Yes, No and Play: deep enough under the game's white labels for a contrast of 4.5:1 (as the option bar).
-    out.push_back(
-        {u + "btn-yes", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "", hex(0x1E6E43), hex(0x145734), 0.1); }});
-    out.push_back(
-        {u + "btn-no", 300, 120, [](cairo_t* cr) { wide_button(cr, 300, 120, "", hex(0xB71C1C), hex(0x941818), 0.1); }});
+    out.push_back({u + "btn-yes", 300, 120,
+                   [](cairo_t* cr) { wide_button(cr, 300, 120, "", hex(0x1E6E43), hex(0x145734), 0.1); }});
+    out.push_back({u + "btn-no", 300, 120,
+                   [](cairo_t* cr) { wide_button(cr, 300, 120, "", hex(0xB71C1C), hex(0x941818), 0.1); }});
     out.push_back({u + "btn-play-wide", 300, 120,
                    [](cairo_t* cr) { wide_button(cr, 300, 120, "", hex(0xC2185B), hex(0x9C1050), 0.1); }});
     out.push_back(

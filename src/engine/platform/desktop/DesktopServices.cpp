@@ -68,7 +68,11 @@ const std::vector<DesktopAds::Words>& DesktopAds::InterstitialWords() {
     static const std::vector<Words> words{
         {"ad-badge", "AD", {70, 70, 172, 60}, 42, true, Hex(0x4A3A20)},
         {"ad-title", "Sample advert", {160, 600, 760, 210}, 100, true, Hex(0x2E3A7A)},
-        {"ad-line", "A full-screen test advert appears here between screens.", {160, 830, 760, 170}, 44, false,
+        {"ad-line",
+         "A full-screen test advert appears here between screens.",
+         {160, 830, 760, 170},
+         44,
+         false,
          Hex(0x4A7FD0)},
         {"ad-button", "Learn more", {320, 1030, 440, 100}, 52, true, Hex(0xFFFFFF)},
         {"ad-close", "Tap the close button to return to the game", {80, 1630, 920, 140}, 40, false, Hex(0xDDE6FF)},

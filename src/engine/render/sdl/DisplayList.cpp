@@ -304,7 +304,8 @@ void CanvasRenderer::AddGui(const Gui& gui) {
             }
             case Gui::Item::Kind::Rect: AddFill(item.rect, item.color); break;
             case Gui::Item::Kind::Text:
-                AddTextBox(item.text, item.fontSize, TextLook{item.bold}, item.color, item.rect, int(Text::Align::Center));
+                AddTextBox(item.text, item.fontSize, TextLook{item.bold}, item.color, item.rect,
+                           int(Text::Align::Center));
                 break;
         }
     }
@@ -316,8 +317,8 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
     if (full.Empty() || !given || !given->Drawable()) return;
     Memo* m = owner && !offscreen_ ? &memo_[owner] : nullptr;
     std::shared_ptr<const SpriteData> data = given;
-    if (data->scaledOnly && !(m && m->copy && m->copyOf == data.get() && m->copyW == full.w && m->copyH == full.h &&
-                              m->copyFlip == flip)) {
+    if (data->scaledOnly &&
+        !(m && m->copy && m->copyOf == data.get() && m->copyW == full.w && m->copyH == full.h && m->copyFlip == flip)) {
         // Drawn otherwise than as its scaled copy: the full picture is needed again.
         data = res_.Sprite(path);
         if (m) {
@@ -342,7 +343,8 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
     } else {
         IRect offset;
         std::shared_ptr<const OwnedSurface> copy;
-        if (m && m->copy && m->copyOf == data.get() && m->copyW == full.w && m->copyH == full.h && m->copyFlip == flip) {
+        if (m && m->copy && m->copyOf == data.get() && m->copyW == full.w && m->copyH == full.h &&
+            m->copyFlip == flip) {
             // Drawn as on the last frame: the same copy, found without a key.
             copy = m->copy;
             offset = m->offset;
