@@ -122,7 +122,8 @@ Result<Catalogue> Catalogue::Parse(const std::string& text) {
             e.plural = std::move(value);
             into = &e.plural;
         } else if (key == "msgstr" && any) {
-            e.strs.assign(1, std::move(value));
+            e.strs.clear();
+            e.strs.push_back(std::move(value));
             into = &e.strs[0];
         } else if (key.substr(0, 7) == "msgstr[" && key.back() == ']' && any) {
             size_t n = 0;

@@ -143,7 +143,7 @@ cw::Table TableOf(int category, const DrawFn& draw, int w, int h) {
 }
 
 void AddOne(std::vector<Picture>& pictures, std::vector<TextFile>& tables, int category, const std::string& layer,
-            const std::string& thumb, DrawFn draw, DrawFn drawThumb) {
+            const std::string& thumb, const DrawFn& draw, const DrawFn& drawThumb) {
     const MaskMode mode = ModeOf(category);
     pictures.push_back({layer + "-mask", fig::W, fig::H,
                         [draw, mode](cairo_t* cr) {
