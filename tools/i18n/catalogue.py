@@ -115,9 +115,9 @@ def parse_po(path):
 def font_ranges(root):
     text = open(os.path.join(root, "tools/web/pack.py"), encoding="utf-8").read()
     m = re.search(r"FONT_UNICODES = \(((?:\s*\"[^\"]*\")+)\)", text)
-    spec = "".join(re.findall(r'"([^"]*)"', m.group(1)))
+    unicodes = "".join(re.findall(r'"([^"]*)"', m.group(1)))
     ranges = []
-    for part in spec.split(","):
+    for part in unicodes.split(","):
         part = part.strip().replace("U+", "")
         lo, _, hi = part.partition("-")
         ranges.append((int(lo, 16), int(hi or lo, 16)))
