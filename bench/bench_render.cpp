@@ -18,7 +18,7 @@
 #include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
 #include "BenchTiming.h"
-#include "engine/render/sdl/Canvas.h"
+#include "engine/backends/sdl/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"

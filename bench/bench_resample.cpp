@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "BenchTiming.h"
-#include "engine/render/sdl/Canvas.h"
+#include "engine/backends/sdl/Canvas.h"
 #include "engine/resources/Resources.h"
 
 namespace {

@@ -81,7 +81,7 @@ if(NOT EXISTS ${ZEL_WEB_PREFIX}/include/spdlog/fmt/bundled/format.h)
 endif()
 
 # The game's page-facing pieces and how the wasm is linked (src/CMakeLists.txt makes the target).
-set(ZEL_WEB_DIR ${PROJECT_SOURCE_DIR}/src/engine/platform/web)
+set(ZEL_WEB_DIR ${PROJECT_SOURCE_DIR}/src/engine/backends/web)
 set(ZEL_WEB_EXPORTED_FUNCTIONS
     _main _malloc _free _zel_web_pack_ready _zel_web_menu_ready _zel_web_pictures_ready _zel_web_dump _zel_web_node_rect
     _zel_web_frame _zel_web_step_stats _zel_web_bench_frames _zel_web_window_path)

@@ -16,12 +16,12 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/web/Web.h"
-#include "engine/platform/web/WebAudio.h"
-#include "engine/platform/web/WebPixelWindow.h"
+#include "engine/backends/web/Web.h"
+#include "engine/backends/web/WebAudio.h"
+#include "engine/backends/web/WebPixelWindow.h"
 #include "engine/scene/Dump.h"
 #include "engine/ui/HitTest.h"
-#include "engine/render/sdl/WindowScale.h"
+#include "engine/backends/sdl/WindowScale.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     return zel::app::Main(static_cast<int>(argvWeb.size()) - 1, argvWeb.data(), hooks);
 }
 
-// ---- Module.zel (engine/platform/web/web_pre.js) ----
+// ---- Module.zel (engine/backends/web/web_pre.js) ----
 
 extern "C" {
 

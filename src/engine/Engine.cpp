@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
-#include "engine/platform/SdlKeys.h"
+#include "engine/backends/sdl/SdlKeys.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/Dump.h"
 #include "engine/scene/Registry.h"

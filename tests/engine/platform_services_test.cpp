@@ -13,7 +13,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/UrlOpener.h"
-#include "engine/platform/desktop/DesktopServices.h"
+#include "engine/backends/desktop/DesktopServices.h"
 #include "engine/render/Gui.h"
 #include "support/GameTest.h"
 

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "engine/audio/Audio.h"
-#include "engine/render/sdl/Canvas.h"
+#include "engine/backends/sdl/Canvas.h"
 #include "render_support.h"
 
 namespace zel::test {

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/render/sdl/Canvas.h"
-#include "engine/render/sdl/WindowScale.h"
+#include "engine/backends/sdl/Canvas.h"
+#include "engine/backends/sdl/WindowScale.h"
 #include "render_support.h"
 
 namespace zel::test {

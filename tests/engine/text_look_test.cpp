@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/sdl/Canvas.h"
+#include "engine/backends/sdl/Canvas.h"
 
 namespace zel::canvas {
 namespace {

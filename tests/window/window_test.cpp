@@ -16,7 +16,7 @@
 #include "engine/platform/Services.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/sdl/WindowScale.h"
+#include "engine/backends/sdl/WindowScale.h"
 #include "engine/storage/Storage.h"
 #include "support/GameTest.h"
 

@@ -1,7 +1,7 @@
 // The camera buttons: the feedback flow and the gallery picture of ScreenShot, the shutter effect of
 // CaptureScreen, their permission flows and what is hidden and restored on which frame.
 #include "engine/core/Log.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Camera.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Catalogue.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/scene/Dump.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Image.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <random>
 
-#include "engine/platform/desktop/DesktopServices.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/desktop/DesktopServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Storage.h"
 #include "engine/Engine.h"

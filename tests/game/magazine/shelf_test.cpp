@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"

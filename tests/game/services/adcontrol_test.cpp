@@ -1,7 +1,7 @@
 // The ad controller against the scripted ad service: start-up order, the retry delays, the banner shown
 // on every loaded event, the next interstitial after a closed one, and `instace` never left dangling.
 #include "engine/platform/App.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "game/services/Adcontrol.h"
 #include "game/services/PushManager.h"
 #include "support/GameTest.h"

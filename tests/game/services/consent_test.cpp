@@ -2,7 +2,7 @@
 // the ad service and is kept, an answer given in advance in the settings skips the question, and the
 // settings dialog changes it later.
 #include "engine/platform/App.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/storage/Prefs.h"
 #include "game/services/Adcontrol.h"
 #include "engine/ui/Text.h"

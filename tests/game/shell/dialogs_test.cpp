@@ -1,6 +1,6 @@
 // The settings, rate and quit dialogs and the outbound links, through the menu's real prefab.
 #include "engine/platform/App.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/platform/UrlOpener.h"

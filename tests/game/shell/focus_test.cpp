@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/App.h"
-#include "engine/platform/SdlKeys.h"
+#include "engine/backends/sdl/SdlKeys.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"

@@ -1,7 +1,7 @@
 // The music and the full-screen advert through the real screens, as a player meets them: music switched
 // off stays off through the photo shoot and the music slider; an advert between screens holds the music,
 // closes on Back without the quit dialog, and lets no tap reach the game beneath it.
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"

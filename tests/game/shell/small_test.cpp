@@ -4,7 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Animator.h"

@@ -2,7 +2,7 @@
 // stored volumes, the melody rules, the switches and the Back key.
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
 #include "engine/platform/App.h"

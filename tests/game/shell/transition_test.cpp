@@ -1,7 +1,7 @@
 // Scene transitions: the overlay's log line, advert request, slider steps and the load by build index;
 // the start screen's two seconds and its load by name.
 #include "engine/core/Log.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "game/services/Adcontrol.h"
 #include "game/shell/Tranzition.h"
 #include "support/GameTest.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/storage/Storage.h"
 #include "game/wardrobe/CharacterInit.h"
 #include "game/wardrobe/SerilizeElements.h"

@@ -1,11 +1,11 @@
 #pragma once
-// The browser's gallery and toast helper and the pack gate's progress line (engine/platform/web/Web.h).
+// The browser's gallery and toast helper and the pack gate's progress line (engine/backends/web/Web.h).
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/platform/desktop/DesktopServices.h"
+#include "engine/backends/desktop/DesktopServices.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/web/WebServices.h"
+#include "engine/backends/web/WebServices.h"
 
 #include <emscripten/emscripten.h>
 
@@ -11,7 +11,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/UrlOpener.h"
-#include "engine/platform/web/Web.h"
+#include "engine/backends/web/Web.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"

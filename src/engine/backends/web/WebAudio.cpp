@@ -1,5 +1,5 @@
 // The page's sound with the music held until the first frame (WebAudio.h).
-#include "engine/platform/web/WebAudio.h"
+#include "engine/backends/web/WebAudio.h"
 
 #include <string>
 

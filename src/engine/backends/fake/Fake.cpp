@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 
 namespace zel {
 

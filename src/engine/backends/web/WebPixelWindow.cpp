@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/platform/web/WebPixelWindow.h"
-#include "engine/render/sdl/PixelWindow.h"
+#include "engine/backends/web/WebPixelWindow.h"
+#include "engine/backends/sdl/PixelWindow.h"
 
 extern "C" {
 // Copies `count` rectangles {x, y, w, h} of the w x h RGBA pixels at `pixels` into the page's canvas.

@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Gui.h"
-#include "engine/render/sdl/Canvas.h"
+#include "engine/backends/sdl/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EngineContext.h"

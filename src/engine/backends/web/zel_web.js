@@ -1,4 +1,4 @@
-// The browser calls of the web platform (src/engine/platform/web/WebServices.cpp): saving to the browser's
+// The browser calls of the web platform (src/engine/backends/web/WebServices.cpp): saving to the browser's
 // storage, handing a picture to the page, the file chooser, opening an address and the pack's progress.
 // The state they share lives on Module.zelWeb, so the page's Module.zel API (web_pre.js) reads the same.
 mergeInto(LibraryManager.library, {

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlKeys.h"
+#include "engine/backends/sdl/SdlKeys.h"
 
 #include <map>
 #include <optional>

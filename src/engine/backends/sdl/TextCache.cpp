@@ -8,7 +8,7 @@
 
 #include "engine/core/AssetLog.h"
 #include "engine/core/Log.h"
-#include "engine/render/sdl/Canvas.h"
+#include "engine/backends/sdl/Canvas.h"
 #include "engine/storage/Storage.h"
 
 namespace zel::canvas {

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/DesktopServices.h"
+#include "engine/backends/desktop/DesktopServices.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Gui.h"
-#include "engine/render/sdl/Canvas.h"
+#include "engine/backends/sdl/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 

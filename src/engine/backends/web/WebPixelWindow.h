@@ -1,5 +1,5 @@
 #pragma once
-// The browser's way for the window's surface path to the screen (engine/render/sdl/PixelWindow.h): only
+// The browser's way for the window's surface path to the screen (engine/backends/sdl/PixelWindow.h): only
 // the changed rectangles of the window's pixels are copied into the page's canvas.
 
 namespace zel {

@@ -1,6 +1,6 @@
-#include "engine/render/sdl/WindowScale.h"
+#include "engine/backends/sdl/WindowScale.h"
 
-#include "engine/render/sdl/Canvas.h"
+#include "engine/backends/sdl/Canvas.h"
 
 #include <algorithm>
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/sdl/Canvas.h"
-#include "engine/render/sdl/PixelWindow.h"
-#include "engine/render/sdl/WindowScale.h"
+#include "engine/backends/sdl/Canvas.h"
+#include "engine/backends/sdl/PixelWindow.h"
+#include "engine/backends/sdl/WindowScale.h"
 
 namespace zel::canvas {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/UrlOpener.h"
-#include "engine/platform/desktop/DesktopServices.h"
+#include "engine/backends/desktop/DesktopServices.h"
 #include "engine/scene/EngineContext.h"
 
 namespace zel {
