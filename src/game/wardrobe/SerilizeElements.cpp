@@ -170,10 +170,7 @@ Status SerilizeElements::ReadBase(const std::string& path, Serilizer& base, std:
     return {};
 }
 
-Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& added, int& noRoom, int* already) {
-    added = 0;
-    noRoom = 0;
-    if (already) *already = 0;
+Result<SerilizeElements::CoversAdded> SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers) {
     Serilizer base;
     int fitted = 0, left = 0, there = 0;
     auto change = [&](Serilizer& archive, std::vector<ArchiveEdit>& edits) -> Status {
@@ -199,12 +196,9 @@ Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& a
     };
     if (Status r = Modify(ArchivePath(), base, change, false); !r) {
         Log::Error("covers not added: " + r.error().text);
-        return r;
+        return r.error();
     }
-    added = fitted;
-    noRoom = left;
-    if (already) *already = there;
-    return {};
+    return CoversAdded{fitted, left, there};
 }
 
 Status SerilizeElements::AddElement() {
@@ -351,11 +345,9 @@ Status SerilizeElements::ApplyEdits(const std::vector<ArchiveEdit>& edits, bool 
 namespace {
 // The scene file's "Seriz": an archive in the form of the archive file.
 void LoadSeriz(SerilizeElements& s, const json& j, LoadContext& ctx) {
-    try {
-        s.Seriz = j.get<Serilizer>();
-    } catch (const json::exception& e) {
-        ctx.Fail("Seriz", std::string("expected an archive {\"Poze\":[{\"Vec\":[...]}]}: ") + e.what());
-    }
+    auto read = ArchiveFromJson(j);
+    if (!read) ctx.Fail("Seriz", "expected an archive {\"Poze\":[{\"Vec\":[...]}]}: " + read.error().text);
+    s.Seriz = std::move(*read);
 }
 }  // namespace
 
