@@ -212,13 +212,13 @@ void LoadReviste::DeleteCharacter() {
         if (gallery) gallery->ShowToast(Tr(text), GalleryHelper::ToastLength::Short);
     };
     // The cover shown, by its record: another copy of the game may have moved or removed it since.
-    bool deleted = false;
-    if (!SerilizeElements::DeleteCover(static_cast<size_t>(NrCurent), S->Poze[static_cast<size_t>(NrCurent)],
-                                       deleted)) {
+    const auto deleted =
+        SerilizeElements::DeleteCover(static_cast<size_t>(NrCurent), S->Poze[static_cast<size_t>(NrCurent)]);
+    if (!deleted) {
         tell(kDeleteFailedText);
         return;
     }
-    if (!deleted) tell(kAlreadyGoneText);
+    if (!*deleted) tell(kAlreadyGoneText);
     ShowArchive(0);
 }
 

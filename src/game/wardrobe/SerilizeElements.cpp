@@ -283,21 +283,20 @@ Status SerilizeElements::DeleteElement(int ID) {
     return {};
 }
 
-Status SerilizeElements::DeleteCover(size_t shown, const Serilizer2& record, bool& deleted) {
-    deleted = false;
+Result<bool> SerilizeElements::DeleteCover(size_t shown, const Serilizer2& record) {
     const std::string path = ArchivePath();
     auto fail = [](Error why) {
         Log::Error("cover not deleted: " + why.text);
-        return Status(std::move(why));
+        return Result<bool>(std::move(why));
     };
     auto lock = storage::Lock(LockPath());
     if (!lock) return fail(lock.error());
     // No file: another copy deleted the last cover, this one with it.
-    if (!storage::Exists(path)) return {};
+    if (!storage::Exists(path)) return false;
     Serilizer s;
     if (Status r = ReadForChange(path, s); !r) return fail(r.error());
     std::optional<size_t> at = Find(s, shown, record);
-    if (!at) return {};
+    if (!at) return false;
     std::vector<ArchiveEdit> edits;
     Erase(s, edits, *at);
     // The last cover takes the file with it, inside the lock: a cover another copy stores next is then
@@ -305,8 +304,7 @@ Status SerilizeElements::DeleteCover(size_t shown, const Serilizer2& record, boo
     Status r = s.Poze.empty() ? storage::Remove(path) : Write(path, s);
     if (!r) return fail(r.error());
     Record(edits);
-    deleted = true;
-    return {};
+    return true;
 }
 
 Status SerilizeElements::ApplyEdits(const std::vector<ArchiveEdit>& edits, bool inverse, bool* full) {

@@ -74,10 +74,10 @@ public:
     // appended in their own order. Nothing new: nothing written.
     static Result<CoversAdded> AddCovers(const std::vector<Serilizer2>& covers);
     // Deletes the cover `record` that the shelf shows at `shown`: the one at that place when it is still
-    // there, else the same cover nearest to it (another copy of the game may have moved it). `deleted` is
-    // false, with nothing written, when the cover is no longer in the archive. An archive left empty is
-    // deleted, file and all.
-    static Status DeleteCover(size_t shown, const Serilizer2& record, bool& deleted);
+    // there, else the same cover nearest to it (another copy of the game may have moved it). Gives whether
+    // it was deleted: false, with nothing written, when the cover is no longer in the archive. An archive
+    // left empty is deleted, file and all.
+    static Result<bool> DeleteCover(size_t shown, const Serilizer2& record);
     // Applies `edits` (undo: their inverse, last first) to the archive as it is now: a cover taken out is
     // put back at its place (or the end), one put in is taken out where it is found (and skipped when it
     // is gone already). Refused, with nothing written, when that would leave more than kMaxCovers covers
