@@ -13,7 +13,7 @@
 namespace zel::canvas {
 
 Status CanvasRenderer::CaptureNode(Node& node, Vec2 size, IRect into, const std::string& backdrop, RgbImage& out) {
-    if (!canvas_) return Error{"nothing has been drawn yet", ""};
+    if (!canvas_) return Error{"the drawing canvas could not be made", ""};
     if (!(size.x > 0) || !(size.y > 0) || into.Empty())
         return Error{"the picture of " + node.Path() + " has no size", node.Path()};
     // The node is posed for the listing and given back its own transform and size right after.

@@ -409,7 +409,7 @@ void CanvasRenderer::Draw(World& world, const Gui& gui) {
 }
 
 Status CanvasRenderer::ReadCanvas(IRect rect, RgbImage& out) const {
-    if (!canvas_) return Error{"nothing has been drawn yet", ""};
+    if (!canvas_) return Error{"the drawing canvas could not be made", ""};
     return ReadSurface(canvas_, rect, out);
 }
 
@@ -436,7 +436,7 @@ Status ReadSurface(const SDL_Surface* surface, IRect rect, RgbImage& out) {
 }
 
 Status CanvasRenderer::Capture(IRect rect, RgbImage& out) {
-    if (!canvas_) return Error{"nothing has been drawn yet", ""};
+    if (!canvas_) return Error{"the drawing canvas could not be made", ""};
     if (rect.Empty()) return Error{"the rectangle to read is empty", ""};
     // Where overlays lie, the game's own pixels are painted for the read and the screen put back after.
     IRect under;
