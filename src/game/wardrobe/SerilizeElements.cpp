@@ -307,8 +307,8 @@ Result<bool> SerilizeElements::DeleteCover(size_t shown, const Serilizer2& recor
     return true;
 }
 
-Status SerilizeElements::ApplyEdits(const std::vector<ArchiveEdit>& edits, bool inverse, bool* full) {
-    if (full) *full = false;
+Result<void, SerilizeElements::EditError> SerilizeElements::ApplyEdits(const std::vector<ArchiveEdit>& edits,
+                                                                       bool inverse) {
     if (edits.empty()) return {};
     const std::string path = ArchivePath();
     bool tooMany = false;
@@ -334,10 +334,11 @@ Status SerilizeElements::ApplyEdits(const std::vector<ArchiveEdit>& edits, bool 
         return {};
     };
     Serilizer base;
-    Status r = Modify(path, base, change, true);
-    if (full) *full = tooMany;
-    if (!r) Log::Error("the magazine archive could not be changed back: " + r.error().text);
-    return r;
+    if (Status r = Modify(path, base, change, true); !r) {
+        Log::Error("the magazine archive could not be changed back: " + r.error().text);
+        return EditError{r.error(), tooMany};
+    }
+    return {};
 }
 
 namespace {

@@ -81,8 +81,11 @@ public:
     // Applies `edits` (undo: their inverse, last first) to the archive as it is now: a cover taken out is
     // put back at its place (or the end), one put in is taken out where it is found (and skipped when it
     // is gone already). Refused, with nothing written, when that would leave more than kMaxCovers covers
-    // where there were fewer; `full` then tells the caller why.
-    static Status ApplyEdits(const std::vector<ArchiveEdit>& edits, bool inverse, bool* full = nullptr);
+    // where there were fewer; the error's `full` then tells the caller why.
+    struct EditError : Error {
+        bool full = false;
+    };
+    static Result<void, EditError> ApplyEdits(const std::vector<ArchiveEdit>& edits, bool inverse);
     // The changes this copy of the game made, for the undo history: a mark, and the edits since one.
     static uint64_t JournalMark();
     static std::vector<ArchiveEdit> JournalSince(uint64_t mark);
