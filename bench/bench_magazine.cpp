@@ -213,8 +213,7 @@ void BM_Baseline_OneArchiveAdd(benchmark::State& state) {
         state.PauseTiming();
         storage::AtomicWrite(a.path, "{\"Poze\":[]}");
         state.ResumeTiming();
-        int added = 0;
-        auto r = game::SerilizeElements::AddCovers({album.covers[0]}, added);
+        auto r = game::SerilizeElements::AddCovers({album.covers[0]});
         benchmark::DoNotOptimize(r.ok());
     }
 }
@@ -231,7 +230,8 @@ void BM_ImportFullAlbum(benchmark::State& state) {
         const game::AlbumScan scan = game::ScanAlbum(album.dir);
         std::vector<game::Serilizer2> covers;
         for (const auto& r : scan.recipes) covers.push_back(game::Serilizer2{std::vector<int>(r.begin(), r.end())});
-        auto r = game::SerilizeElements::AddCovers(covers, added);
+        auto r = game::SerilizeElements::AddCovers(covers);
+        if (r) added = r->added;
         benchmark::DoNotOptimize(r.ok());
     }
     state.counters["added"] = added;

@@ -1,5 +1,5 @@
 // The magazine archive reader, three ways that must agree: the text read event by event, the same text
-// as a file, and the tree of values read by from_json. Whatever it reads is written back in the compact
+// as a file, and the tree of values read by ArchiveFromJson. Whatever it reads is written back in the compact
 // form and reads the same.
 #include <filesystem>
 
@@ -32,15 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The tree of values, where the text is not too deep for it.
     if (auto j = jsontext::Parse(text); j && j->is_object()) {
-        Serilizer fromTree;
-        bool treeOk = true;
-        try {
-            fromTree = j->get<Serilizer>();
-        } catch (const nlohmann::json::exception&) {
-            treeOk = false;
-        }
-        if (treeOk != ok) fuzz::Fail("the event reader and the tree disagree on whether this is an archive: " + error);
-        if (ok && !Same(fromTree, fromText)) fuzz::Fail("the event reader and the tree read other records");
+        auto fromTree = game::ArchiveFromJson(*j);
+        if (fromTree.ok() != ok)
+            fuzz::Fail("the event reader and the tree disagree on whether this is an archive: " + error);
+        if (ok && !Same(*fromTree, fromText)) fuzz::Fail("the event reader and the tree read other records");
+        // A refusal gives the same reason either way (a text too deep is refused before any tree is made).
+        if (!ok && fromTree.error().text != error && error.rfind("nested deeper", 0) != 0)
+            fuzz::Fail("the event reader and the tree refuse for other reasons: " + error + " / " +
+                       fromTree.error().text);
     } else if (ok) {
         fuzz::Fail("an archive that is not a JSON object was accepted");
     }

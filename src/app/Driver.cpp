@@ -102,11 +102,11 @@ public:
         std::string message;
     };
 
-    // Returns "" on success, else what failed.
     // How long `wait-for-file` waits before the script fails.
     static constexpr int kWaitForFileSeconds = 120;
 
-    std::string Run(const ScriptLine& l) {
+    // Runs one line of the script; the error says what failed.
+    Status Run(const ScriptLine& l) {
         auto& world = engine_.GetWorld();
         const auto& a = l.args;
         if (l.command == "frames") {
@@ -116,10 +116,10 @@ public:
             Step(static_cast<int>(std::ceil(s / dt_ - 1e-6)));
         } else if (l.command == "tap") {
             Node* n = world.FindAny(a[0]);
-            if (!n) return "no node at '" + a[0] + "'";
-            if (!n->ActiveInHierarchy()) return "node '" + a[0] + "' is not active in the hierarchy";
+            if (!n) return Error{"no node at '" + a[0] + "'", ""};
+            if (!n->ActiveInHierarchy()) return Error{"node '" + a[0] + "' is not active in the hierarchy", ""};
             IRect r = CanvasRect(n, &engine_.GetResources());
-            if (r.Empty()) return "node '" + a[0] + "' has no size on screen";
+            if (r.Empty()) return Error{"node '" + a[0] + "' has no size on screen", ""};
             int x = r.x + r.w / 2, y = r.y + r.h / 2;
             Node* hit = HitTest(world, engine_.GetResources(), x, y);
             bool related = false;
@@ -139,7 +139,8 @@ public:
             Input::QueueKey(DriverKeys().at(a[0]));
             Step();
         } else if (l.command == "screenshot") {
-            if (!engine_.GetRenderer().SaveScreenshot(a[0])) return "screenshot '" + a[0] + "' could not be written";
+            if (!engine_.GetRenderer().SaveScreenshot(a[0]))
+                return Error{"screenshot '" + a[0] + "' could not be written", ""};
         } else if (l.command == "dump") {
             std::string text = DumpWorld(world).dump(1);
             if (a[0] == "-") {
@@ -147,46 +148,46 @@ public:
             } else {
                 std::ofstream out(a[0]);
                 out << text << '\n';
-                if (!out) return "dump '" + a[0] + "' could not be written";
+                if (!out) return Error{"dump '" + a[0] + "' could not be written", ""};
             }
         } else if (l.command == "expect") {
             return Expect(a[0], a[1], a[2]);
         } else if (l.command == "signal-file") {
             // Another process (a second copy of the game, a test) waits on this file: it appears whole.
-            if (Status r = storage::AtomicWrite(a[0], ""); !r) return "signal-file: " + r.error().text;
+            if (Status r = storage::AtomicWrite(a[0], ""); !r) return Error{"signal-file: " + r.error().text, ""};
         } else if (l.command == "wait-for-file") {
             // Wall-clock time: the game does not step while it waits, so its own timers stay where they are.
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitForFileSeconds);
             while (!std::filesystem::exists(a[0])) {
                 if (std::chrono::steady_clock::now() >= until)
-                    return "'" + a[0] + "' did not appear within " + std::to_string(kWaitForFileSeconds) + " s";
+                    return Error{"'" + a[0] + "' did not appear within " + std::to_string(kWaitForFileSeconds) + " s",
+                                 ""};
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         }
-        return "";
+        return {};
     }
 
-    std::string Expect(const std::string& path, const std::string& key, const std::string& valueText) {
+    Status Expect(const std::string& path, const std::string& key, const std::string& valueText) {
         nlohmann::json want = valueText;
         if (auto parsed = jsontext::Parse(valueText)) want = std::move(*parsed);
         nlohmann::json subject;
         if (!path.empty() && path[0] == '@') {
             subject = DumpWorld(engine_.GetWorld());
-            std::string err;
-            const nlohmann::json* sec = LookupKey(subject, path.substr(1), &err);
-            if (!sec) return "no dump section '" + path + "'";
-            subject = *sec;
+            auto section = LookupKey(subject, path.substr(1));
+            if (!section) return Error{"no dump section '" + path + "'", path};
+            subject = **section;
         } else {
             Node* n = engine_.GetWorld().FindAny(path);
-            if (!n) return "no node at '" + path + "'";
+            if (!n) return Error{"no node at '" + path + "'", path};
             subject = DumpNode(*n);
         }
-        std::string err;
-        const nlohmann::json* got = LookupKey(subject, key, &err);
-        if (!got) return "'" + path + "' " + key + ": " + err;
-        if (!SameValue(*got, want, valueText))
-            return "expected " + path + " " + key + " = " + want.dump() + ", got " + got->dump();
-        return "";
+        auto found = LookupKey(subject, key);
+        if (!found) return Error{"'" + path + "' " + key + ": " + found.error().text, path};
+        const nlohmann::json& got = **found;
+        if (!SameValue(got, want, valueText))
+            return Error{"expected " + path + " " + key + " = " + want.dump() + ", got " + got.dump(), path};
+        return {};
     }
 
 private:
@@ -196,8 +197,11 @@ private:
 
 }  // namespace
 
-bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
+Result<std::vector<ScriptLine>> ParseScript(const std::string& text) {
     std::istringstream in(text);
+    std::vector<ScriptLine> out;
+    // The message names the line it is about.
+    auto fail = [](int line, const std::string& why) { return Error{"line " + std::to_string(line) + ": " + why, ""}; };
     int number = 0;
     static const std::map<std::string, int> arity = {
         {"frames", 1}, {"wait", 1},   {"tap", 1},  {"tap-at", 2},      {"key", 1},          {"screenshot", 1},
@@ -222,13 +226,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
         if (!rest.empty()) l.args.push_back(rest);
         auto it = arity.find(l.command);
         if (it == arity.end()) {
-            error = "line " + std::to_string(number) + ": unknown command '" + l.command + "'";
-            return false;
+            return fail(number, "unknown command '" + l.command + "'");
         }
         if (static_cast<int>(l.args.size()) != it->second) {
-            error = "line " + std::to_string(number) + ": '" + l.command + "' takes " + std::to_string(it->second) +
-                    " argument(s)";
-            return false;
+            return fail(number, "'" + l.command + "' takes " + std::to_string(it->second) + " argument(s)");
         }
         try {
             // A number is the whole word: "12abc" or "1e400" is a mistake, not 12 or 1.
@@ -250,18 +251,16 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
             if (!ok) throw std::out_of_range("negative");
             if (l.command == "tap-at") (void)(toInt(l.args[0]) + toInt(l.args[1]));
         } catch (...) {
-            error = "line " + std::to_string(number) + ": '" + l.command + "' needs numbers";
-            return false;
+            return fail(number, "'" + l.command + "' needs numbers");
         }
         if (l.command == "key" && !DriverKeys().count(l.args[0])) {
             std::string names;
             for (auto& [name, key] : DriverKeys()) names += (names.empty() ? "" : ", ") + name;
-            error = "line " + std::to_string(number) + ": unknown key '" + l.args[0] + "' (keys: " + names + ")";
-            return false;
+            return fail(number, "unknown key '" + l.args[0] + "' (keys: " + names + ")");
         }
         out.push_back(std::move(l));
     }
-    return true;
+    return out;
 }
 
 namespace {
@@ -364,11 +363,12 @@ int Main(int argc, char** argv, const MainHooks& hooks) {
             std::cerr << "cannot read script: " << text.error().text << "\n";
             return 2;
         }
-        std::string err;
-        if (!ParseScript(*text, lines, err)) {
-            std::cerr << script << ": " << err << "\n";
+        auto parsed = ParseScript(*text);
+        if (!parsed) {
+            std::cerr << script << ": " << parsed.error().text << "\n";
             return 2;
         }
+        lines = std::move(*parsed);
     }
 
     std::string settingsFile = config.empty() ? storage::Join(opt.assetRoot, "config/settings.json") : config;
@@ -456,9 +456,8 @@ int Main(int argc, char** argv, const MainHooks& hooks) {
         }
         for (auto& l : lines) {
             if (l.command == "quit") return 0;
-            std::string failure = runner.Run(l);
-            if (!failure.empty()) {
-                std::cerr << script << ": line " << l.number << ": " << failure << "\n";
+            if (Status ran = runner.Run(l); !ran) {
+                std::cerr << script << ": line " << l.number << ": " << ran.error().text << "\n";
                 return 1;
             }
             if (Application::QuitRequested()) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace zel {
 class Engine;
 struct EngineOptions;
@@ -32,7 +34,7 @@ struct ScriptLine {
     std::string command;
     std::vector<std::string> args;  // for expect: PATH, KEY, VALUE (the rest of the line)
 };
-// Parses a script; false with a message naming the line on a syntax error.
-bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error);
+// Parses a script into its lines; on a syntax error, a message naming the line.
+Result<std::vector<ScriptLine>> ParseScript(const std::string& text);
 
 }  // namespace zel::app

@@ -115,19 +115,19 @@ TEST_F(Descriptions, RefusalsNameFileNodeAndKeyInTheirOwnWords) {
         {R"({"type": "Animator", "states": {"Flash": {"tracks": {"scale": [[1e300, 1]]}}}})",
          "Test: node 'A': key 'Animator.states.Flash.tracks.scale': number out of range"},
         {R"({"type": "SerilizeElements", "Seriz": {"Poze": 5}})",
-         "Test: node 'A': key 'Seriz': expected an archive {\"Poze\":[{\"Vec\":[...]}]}: "},
+         "Test: node 'A': key 'Seriz': expected an archive {\"Poze\":[{\"Vec\":[...]}]}: \"Poze\" must be a list of "
+         "covers"},
+        {R"({"type": "SerilizeElements", "Seriz": {"Poze": [{"Vec": [1], "Col": 2}]}})",
+         "Test: node 'A': key 'Seriz': expected an archive {\"Poze\":[{\"Vec\":[...]}]}: \"Col\" must be a list of "
+         "whole numbers"},
     };
     for (auto& c : cases) {
         try {
             LoadText(OnNodeA(c.components));
             ADD_FAILURE() << c.components << ": was accepted";
         } catch (const LoadError& e) {
-            // The archive's refusal ends with the JSON library's own reason; the rest is ours, word for word.
-            std::string msg = e.what();
-            EXPECT_EQ(msg.substr(0, std::string(c.message).size()), c.message) << c.components;
-            if (std::string(c.components).find("SerilizeElements") == std::string::npos) {
-                EXPECT_EQ(msg, c.message);
-            }
+            // Every refusal is ours, word for word.
+            EXPECT_EQ(std::string(e.what()), c.message) << c.components;
         }
     }
 }

@@ -55,34 +55,36 @@ TEST_F(DriverRuns, BadUsageAndBrokenScenesExitWithTwo) {
 }
 
 TEST(DriverScript, ParsesQuotedPathsAndKeepsTheExpectedValueWhole) {
-    std::vector<app::ScriptLine> lines;
-    std::string err;
-    ASSERT_TRUE(app::ParseScript("tap \"Main Camera\"\nexpect Canvas/Girl/L0 Image.sprite Sprites/ELEMENTE JOC/x\n",
-                                 lines, err));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].args[0], "Main Camera");
-    EXPECT_EQ(lines[1].args[2], "Sprites/ELEMENTE JOC/x");
+    auto lines = app::ParseScript("tap \"Main Camera\"\nexpect Canvas/Girl/L0 Image.sprite Sprites/ELEMENTE JOC/x\n");
+    ASSERT_TRUE(lines) << lines.error().text;
+    ASSERT_EQ(lines->size(), 2u);
+    EXPECT_EQ((*lines)[0].args[0], "Main Camera");
+    EXPECT_EQ((*lines)[1].args[2], "Sprites/ELEMENTE JOC/x");
     for (const char* bad : {"jump 3\n", "frames -3\n", "wait -1\n", "wait nan\n", "tap-at 10\n", "frames 12abc\n",
                             "wait 0.5s\n", "tap-at 10 20x\n", "key ctrl+x\n", "key z\n"})
-        EXPECT_FALSE(app::ParseScript(bad, lines, err)) << bad;
+        EXPECT_FALSE(app::ParseScript(bad)) << bad;
     // The keys: Back and the undo and redo shortcuts.
-    lines.clear();
-    EXPECT_TRUE(app::ParseScript("key back\nkey ctrl+z\nkey ctrl+shift+z\nkey ctrl+y\n", lines, err)) << err;
-    EXPECT_EQ(lines.size(), 4u);
-    EXPECT_FALSE(app::ParseScript("key ctrl+q\n", lines, err));
-    EXPECT_NE(err.find("ctrl+z"), std::string::npos) << "the message names the keys there are: " << err;
-    EXPECT_FALSE(app::ParseScript("jump 3\n", lines, err));
-    EXPECT_NE(err.find("line 1"), std::string::npos);
+    auto keys = app::ParseScript("key back\nkey ctrl+z\nkey ctrl+shift+z\nkey ctrl+y\n");
+    ASSERT_TRUE(keys) << keys.error().text;
+    EXPECT_EQ(keys->size(), 4u);
+    auto unknownKey = app::ParseScript("key ctrl+q\n");
+    EXPECT_FALSE(unknownKey);
+    EXPECT_NE(unknownKey.error().text.find("ctrl+z"), std::string::npos)
+        << "the message names the keys there are: " << unknownKey.error().text;
+    auto unknownCommand = app::ParseScript("jump 3\n");
+    EXPECT_FALSE(unknownCommand);
+    EXPECT_NE(unknownCommand.error().text.find("line 1"), std::string::npos);
 }
 
 TEST(DriverScript, TakesTheKeysOfTheFocusRingAndRefusesOthers) {
-    std::vector<app::ScriptLine> lines;
-    std::string err;
-    for (const char* key : {"back", "tab", "shift+tab", "enter", "space", "left", "right", "up", "down"})
-        EXPECT_TRUE(app::ParseScript(std::string("key ") + key + "\n", lines, err)) << key << ": " << err;
-    EXPECT_FALSE(app::ParseScript("key escape\n", lines, err));
-    EXPECT_NE(err.find("unknown key 'escape'"), std::string::npos) << err;
-    EXPECT_FALSE(app::ParseScript("key\n", lines, err));
+    for (const char* key : {"back", "tab", "shift+tab", "enter", "space", "left", "right", "up", "down"}) {
+        auto lines = app::ParseScript(std::string("key ") + key + "\n");
+        EXPECT_TRUE(lines) << key << ": " << lines.error().text;
+    }
+    auto escape = app::ParseScript("key escape\n");
+    EXPECT_FALSE(escape);
+    EXPECT_NE(escape.error().text.find("unknown key 'escape'"), std::string::npos) << escape.error().text;
+    EXPECT_FALSE(app::ParseScript("key\n"));
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST_F(PlatformTest, OnlyWellFormedWebAddressesPassTheGuard) {
         {"https://x.example/\xc3\xa9", false},
     };
     for (auto& c : cases) {
-        std::string why;
-        EXPECT_EQ(CheckWebAddress(c.address, &why), c.ok) << "'" << c.address << "' " << why;
+        Status checked = CheckWebAddress(c.address);
+        EXPECT_EQ(checked.ok(), c.ok) << "'" << c.address << "' " << checked.error().text;
     }
     EXPECT_EQ(PercentEncode("Zelvorin Studio & Co;x=1\n"), "Zelvorin%20Studio%20%26%20Co%3Bx%3D1%0A");
 }
@@ -233,11 +233,11 @@ TEST_F(PlatformTest, GallerySavesIntoTheAlbumNeverOverwritingAndShowsAToastOnRef
         GTEST_SKIP() << "JPEG encoder not available yet: " << probe.error().text;
     auto a = g.SaveImageToGallery(Picture(), "Zelvorin-26-12-23-17-00-00", "Zelvorin", GalleryHelper::Format::JPEG);
     auto b = g.SaveImageToGallery(Picture(), "Zelvorin-26-12-23-17-00-00", "Zelvorin", GalleryHelper::Format::JPEG);
-    ASSERT_TRUE(a.ok) << a.error;
-    ASSERT_TRUE(b.ok) << b.error;
-    EXPECT_EQ(a.file, picturesDir + "/Zelvorin/Zelvorin-26-12-23-17-00-00.jpg");
-    EXPECT_EQ(b.file, picturesDir + "/Zelvorin/Zelvorin-26-12-23-17-00-00-2.jpg");
-    std::string first = test::ReadText(a.file);
+    ASSERT_TRUE(a) << a.error().text;
+    ASSERT_TRUE(b) << b.error().text;
+    EXPECT_EQ(*a, picturesDir + "/Zelvorin/Zelvorin-26-12-23-17-00-00.jpg");
+    EXPECT_EQ(*b, picturesDir + "/Zelvorin/Zelvorin-26-12-23-17-00-00-2.jpg");
+    std::string first = test::ReadText(*a);
     EXPECT_EQ(first.substr(0, 2), "\xff\xd8");
     int files = 0;
     for (auto& e : std::filesystem::directory_iterator(picturesDir + "/Zelvorin")) files += e.is_regular_file();
@@ -255,13 +255,13 @@ TEST_F(PlatformTest, WithoutHardLinksSavesStillNeverReplaceAPicture) {
         auto a = g.SaveImageToGallery(Picture(), "Shot", album, GalleryHelper::Format::PNG);
         auto b = g.SaveImageToGallery(Picture(), "Shot", album, GalleryHelper::Format::PNG);
         DesktopGallery::SimulateNaming(DesktopGallery::Naming::Native);
-        ASSERT_TRUE(a.ok) << a.error;
-        ASSERT_TRUE(b.ok) << b.error;
-        EXPECT_EQ(a.file, dir + "/Shot-2.png");
-        EXPECT_EQ(b.file, dir + "/Shot-3.png");
+        ASSERT_TRUE(a) << a.error().text;
+        ASSERT_TRUE(b) << b.error().text;
+        EXPECT_EQ(*a, dir + "/Shot-2.png");
+        EXPECT_EQ(*b, dir + "/Shot-3.png");
         EXPECT_EQ(test::ReadText(dir + "/Shot.png"), "a picture already there");
-        EXPECT_EQ(test::ReadText(a.file).substr(1, 3), "PNG");
-        EXPECT_EQ(test::ReadText(b.file), test::ReadText(a.file));
+        EXPECT_EQ(test::ReadText(*a).substr(1, 3), "PNG");
+        EXPECT_EQ(test::ReadText(*b), test::ReadText(*a));
         int files = 0;
         for (auto& e : std::filesystem::directory_iterator(dir)) files += e.is_regular_file();
         EXPECT_EQ(files, 3) << "no temporary file or empty claim is left behind";
@@ -272,7 +272,7 @@ TEST_F(PlatformTest, RefusedSaveLogsWhyAndShowsAToastForAboutTwoSeconds) {
     DesktopGallery g;
     for (const char* bad : {"../escape", "a/b", "", ".hidden"}) {
         auto r = g.SaveImageToGallery(Picture(), bad, "Zelvorin", GalleryHelper::Format::PNG);
-        EXPECT_FALSE(r.ok) << bad;
+        EXPECT_FALSE(r) << bad;
     }
     EXPECT_TRUE(Log::CapturedContains("picture not saved"));
     EXPECT_FALSE(std::filesystem::exists(tmp + "/escape.png"));

@@ -1,5 +1,6 @@
 // The retained software canvas: what a player would see, and that unchanged frames cost no drawing.
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Time.h"
 #include "engine/render/Gui.h"
@@ -352,6 +353,36 @@ TEST(NullRenderer, CapturesBlackAndRefusesScreenshots) {
     EXPECT_TRUE(Log::CapturedContains("/tmp/never.png"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/never.png"));
     Log::StopCapture();
+}
+
+TEST_F(CanvasTest, AReadOrScreenshotThatCannotBeMadeSaysWhy) {
+    Node* red = AddImage("Red", "red", 100, 300, 60, 60);
+    Draw();
+    // A file where the screenshot's folder should be: the write cannot happen.
+    const std::string blocked = root + "/plain";
+    std::ofstream(blocked) << "not a folder";
+    RgbImage img;
+    const struct {
+        const char* what;
+        Status got;
+        std::string why, context;
+    } cases[] = {
+        {"an empty rectangle", renderer->Capture({10, 10, 0, 5}, img), "the rectangle to read is empty", ""},
+        {"a node taken as no size", renderer->CaptureNode(*red, {0, 60}, {0, 0, 100, 100}, "bg", img),
+         "the picture of " + red->Path() + " has no size", red->Path()},
+        {"a node fitted into nothing", renderer->CaptureNode(*red, {60, 60}, {0, 0, 0, 0}, "bg", img),
+         "the picture of " + red->Path() + " has no size", red->Path()},
+        {"a screenshot under a file", renderer->SaveScreenshot(blocked + "/shot.png"), blocked, blocked + "/shot.png"},
+        {"the null renderer's empty rectangle", MakeNullRenderer()->Capture({0, 0, 5, 0}, img),
+         "the rectangle to read is empty", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.got) << c.what;
+        EXPECT_NE(c.got.error().text.find(c.why), std::string::npos) << c.what << ": " << c.got.error().text;
+        EXPECT_EQ(c.got.error().context, c.context) << c.what;
+    }
+    // The refused reads leave the picture of the red square where it was drawn.
+    EXPECT_RGB_NEAR(At(110, 310), 255, 0, 0, 0);
 }
 
 }  // namespace

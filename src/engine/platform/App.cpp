@@ -48,9 +48,8 @@ void Application::ResetQuit() { S().quit = false; }
 
 void Application::OpenURL(const std::string& address) {
     // Addresses come from settings and game data: only well-formed http and https ones go further.
-    std::string why;
-    if (!CheckWebAddress(address, &why)) {
-        Log::Error("not opening the address: " + why);
+    if (Status checked = CheckWebAddress(address); !checked) {
+        Log::Error("not opening the address: " + checked.error().text);
         return;
     }
     if (S().opener) S().opener(address);

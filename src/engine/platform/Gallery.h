@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Storage.h"
@@ -14,17 +15,14 @@ class GalleryHelper : public PlatformLayer {
 public:
     enum class Format { PNG, JPEG };
     enum class ToastLength { Short, Long };
-    struct SaveResult {
-        bool ok = false;
-        std::string file;   // where the picture went
-        std::string error;  // why it did not
-    };
-    // Saves `image` as `<album folder>/<title>.<ext>`; never overwrites an existing picture.
-    virtual SaveResult SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
-                                          Format format) = 0;
+    // Saves `image` as `<album folder>/<title>.<ext>`; never overwrites an existing picture. Gives the file
+    // where the picture went, or why it did not.
+    virtual Result<std::string> SaveImageToGallery(const RgbImage& image, const std::string& title,
+                                                   const std::string& album, Format format) = 0;
     // The same, with a text the picture carries inside it (a JPEG comment; a PNG ignores it).
-    virtual SaveResult SaveImageWithComment(const RgbImage& image, const std::string& title, const std::string& album,
-                                            Format format, const std::string& comment) {
+    virtual Result<std::string> SaveImageWithComment(const RgbImage& image, const std::string& title,
+                                                     const std::string& album, Format format,
+                                                     const std::string& comment) {
         (void)comment;
         return SaveImageToGallery(image, title, album, format);
     }

@@ -28,11 +28,8 @@ std::string Lower(std::string s) {
 }
 }  // namespace
 
-bool CheckWebAddress(const std::string& address, std::string* why) {
-    auto fail = [&](const std::string& w) {
-        if (why) *why = w;
-        return false;
-    };
+Status CheckWebAddress(const std::string& address) {
+    auto fail = [&](const std::string& why) { return Status(Error{why, address}); };
     if (address.empty()) return fail("the address is empty");
     if (address.size() > 2048) return fail("the address is too long");
     for (size_t i = 0; i < address.size(); ++i) {
@@ -56,7 +53,7 @@ bool CheckWebAddress(const std::string& address, std::string* why) {
     for (char c : host)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != ':')
             return fail("the address's host holds '" + std::string(1, c) + "'");
-    return true;
+    return {};
 }
 
 std::string PercentEncode(const std::string& value) {
@@ -78,11 +75,10 @@ std::vector<std::string> OpenerArguments(const std::string& program, const std::
     return {program, address};
 }
 
-bool SpawnOpener(const std::string& program, const std::string& address) {
-    std::string why;
-    if (!CheckWebAddress(address, &why)) {
-        Log::Error("not opening the address: " + why);
-        return false;
+Status SpawnOpener(const std::string& program, const std::string& address) {
+    if (Status checked = CheckWebAddress(address); !checked) {
+        Log::Error("not opening the address: " + checked.error().text);
+        return checked;
     }
     ReapOpeners();
     auto args = OpenerArguments(program, address);
@@ -92,13 +88,14 @@ bool SpawnOpener(const std::string& program, const std::string& address) {
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (rc != 0) {
-        Log::Warn("cannot open " + address + ": the opener '" + program + "' could not start (" + std::strerror(rc) +
-                  ")");
-        return false;
+        const std::string why =
+            "cannot open " + address + ": the opener '" + program + "' could not start (" + std::strerror(rc) + ")";
+        Log::Warn(why);
+        return Error{why, address};
     }
     Pending().push_back(pid);
     Log::Info("opening " + address);
-    return true;
+    return {};
 }
 
 int ReapOpeners() {

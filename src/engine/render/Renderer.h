@@ -45,15 +45,15 @@ public:
     // Shows the frame (window backends).
     virtual void Present() {}
     // Reads a rectangle (top-left origin, canvas pixels) of the frame just drawn, as the game drew it:
-    // platform overlays (toasts) are not in it.
-    virtual bool Capture(IRect rect, RgbImage& out) = 0;
+    // platform overlays (toasts) are not in it. The error says why nothing could be read.
+    virtual Status Capture(IRect rect, RgbImage& out) = 0;
     // A canvas-sized picture of `node` and what lies below it alone (no other node, interface item or
     // overlay) over `backdrop` stretched across the canvas: the node, taken as `size` big, is scaled as one
     // to fit `into` (canvas pixels, top-left origin) and centred there. The node is left as it was.
-    virtual bool CaptureNode(Node& node, Vec2 size, IRect into, const std::string& backdrop, RgbImage& out) = 0;
-    // Writes the whole canvas as the player sees it (toasts included) as a PNG file; false with a reason
-    // logged on failure.
-    virtual bool SaveScreenshot(const std::string& file) = 0;
+    virtual Status CaptureNode(Node& node, Vec2 size, IRect into, const std::string& backdrop, RgbImage& out) = 0;
+    // Writes the whole canvas as the player sees it (toasts included) as a PNG file; on failure the reason,
+    // also logged.
+    virtual Status SaveScreenshot(const std::string& file) = 0;
     // Forgets what was drawn, so the next frame is drawn whole.
     virtual void Invalidate() {}
     virtual RenderStats Stats() const { return {}; }

@@ -69,7 +69,7 @@ nlohmann::json DumpWorld(const World& world) {
     return d;
 }
 
-const nlohmann::json* LookupKey(const nlohmann::json& obj, const std::string& key, std::string* error) {
+Result<const nlohmann::json*> LookupKey(const nlohmann::json& obj, const std::string& key) {
     std::vector<std::string> parts;
     std::stringstream ss(key);
     for (std::string p; std::getline(ss, p, '.');) parts.push_back(p);
@@ -103,15 +103,13 @@ const nlohmann::json* LookupKey(const nlohmann::json& obj, const std::string& ke
                 }
             }
             if (idx < 0 || idx >= static_cast<int>(cur->size())) {
-                if (error) *error = "no element '" + p + "' in " + cur->dump();
-                return nullptr;
+                return Error{"no element '" + p + "' in " + cur->dump(), key};
             }
             cur = &(*cur)[static_cast<size_t>(idx)];
             continue;
         }
         if (!cur->is_object() || !cur->contains(p)) {
-            if (error) *error = "no key '" + p + "'";
-            return nullptr;
+            return Error{"no key '" + p + "'", key};
         }
         cur = &(*cur)[p];
     }

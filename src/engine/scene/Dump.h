@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace zel {
 
 class World;
@@ -17,7 +19,8 @@ nlohmann::json DumpComponent(const Component& c);
 // Adds a top-level section to every dump.
 void AddDumpSection(const std::string& name, std::function<nlohmann::json()> fn);
 
-// Looks up a dotted key ("Image.sprite", "position.y", "Caracter.2.IDP.0.3") in a node's dump or a section.
-const nlohmann::json* LookupKey(const nlohmann::json& obj, const std::string& key, std::string* error);
+// Looks up a dotted key ("Image.sprite", "position.y", "Caracter.2.IDP.0.3") in a node's dump or a section:
+// the value there (inside `obj`), or which part of the key is not there.
+Result<const nlohmann::json*> LookupKey(const nlohmann::json& obj, const std::string& key);
 
 }  // namespace zel

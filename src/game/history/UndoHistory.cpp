@@ -82,10 +82,9 @@ bool UndoHistory::SameModel(const Snapshot& a, const Snapshot& b) {
 bool UndoHistory::Restore(const Snapshot& s, const std::vector<ArchiveEdit>& archive, bool back) {
     // The archive first: when it cannot be written, nothing else is touched and the step stays.
     if (!archive.empty()) {
-        bool full = false;
-        if (Status r = SerilizeElements::ApplyEdits(archive, back, &full); !r) {
+        if (auto r = SerilizeElements::ApplyEdits(archive, back); !r) {
             Log::Error("undo: the magazine archive could not be put back: " + r.error().text);
-            const std::string& told = full ? FullMessage : FailedMessage;
+            const std::string& told = r.error().full ? FullMessage : FailedMessage;
             if (auto* g = GetServices().gallery; g && !told.empty())
                 g->ShowToast(Tr(told), GalleryHelper::ToastLength::Short);
             return false;

@@ -156,13 +156,14 @@ void LoadReviste::ImportFrom(const std::string& folder, LoadReviste* shelf) {
         if (i < scan.colours.size()) cover.SetColours(scan.colours[i].data(), scan.colours[i].size());
         covers.push_back(std::move(cover));
     }
-    int added = 0, noRoom = 0, already = 0;
     auto* gallery = GetServices().gallery;
     // Only into free room: the covers on the shelf are the player's, an import never pushes one out.
-    if (Status r = SerilizeElements::AddCovers(covers, added, noRoom, &already); !r) {
+    const auto result = SerilizeElements::AddCovers(covers);
+    if (!result) {
         if (gallery) gallery->ShowToast(Tr(kGalleryImportFailedText), GalleryHelper::ToastLength::Short);
         return;
     }
+    const auto [added, noRoom, already] = *result;
     S = SerilizeElements::LoadData();
     if (shelf) {
         if (auto* open = shelf->GetComponent<Button>()) open->interactable = S.has_value();
@@ -211,13 +212,13 @@ void LoadReviste::DeleteCharacter() {
         if (gallery) gallery->ShowToast(Tr(text), GalleryHelper::ToastLength::Short);
     };
     // The cover shown, by its record: another copy of the game may have moved or removed it since.
-    bool deleted = false;
-    if (!SerilizeElements::DeleteCover(static_cast<size_t>(NrCurent), S->Poze[static_cast<size_t>(NrCurent)],
-                                       deleted)) {
+    const auto deleted =
+        SerilizeElements::DeleteCover(static_cast<size_t>(NrCurent), S->Poze[static_cast<size_t>(NrCurent)]);
+    if (!deleted) {
         tell(kDeleteFailedText);
         return;
     }
-    if (!deleted) tell(kAlreadyGoneText);
+    if (!*deleted) tell(kAlreadyGoneText);
     ShowArchive(0);
 }
 

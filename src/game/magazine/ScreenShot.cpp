@@ -90,7 +90,8 @@ Task ScreenShot::TakeScreenshot(int width, int height, bool coverOnly) {
     co_await WaitForEndOfFrame{};
     // The frame just drawn (or the cover alone), read before anything changes it.
     RgbImage picture;
-    bool captured = false;
+    // Until the renderer reads the screen there is nothing to save.
+    Status captured = Error{"there is no engine to read the screen", ""};
     std::string recipe;
     if (Engine::Exists()) {
         Renderer& renderer = Engine::Get().GetRenderer();
@@ -116,14 +117,14 @@ Task ScreenShot::TakeScreenshot(int width, int height, bool coverOnly) {
                            GalleryHelper::ToastLength::Short);
     } else {
         auto result = gallery->SaveImageWithComment(picture, title, kGalleryAlbum, GalleryHelper::Format::JPEG, recipe);
-        if (result.ok) {
+        if (result) {
             ++saved_;
             lastTitle_ = title;
-            lastFile_ = result.file;
+            lastFile_ = *result;
             gallery->ShowToast(Format(Tr("{title} saved to gallery"), {{"title", title}}),
                                GalleryHelper::ToastLength::Short);
         } else {
-            Log::Error("picture '" + title + "' not saved to the gallery: " + result.error);
+            Log::Error("picture '" + title + "' not saved to the gallery: " + result.error().text);
         }
     }
     if (canvas) canvas->SetActive(true);

@@ -170,10 +170,7 @@ Status SerilizeElements::ReadBase(const std::string& path, Serilizer& base, std:
     return {};
 }
 
-Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& added, int& noRoom, int* already) {
-    added = 0;
-    noRoom = 0;
-    if (already) *already = 0;
+Result<SerilizeElements::CoversAdded> SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers) {
     Serilizer base;
     int fitted = 0, left = 0, there = 0;
     auto change = [&](Serilizer& archive, std::vector<ArchiveEdit>& edits) -> Status {
@@ -199,12 +196,9 @@ Status SerilizeElements::AddCovers(const std::vector<Serilizer2>& covers, int& a
     };
     if (Status r = Modify(ArchivePath(), base, change, false); !r) {
         Log::Error("covers not added: " + r.error().text);
-        return r;
+        return r.error();
     }
-    added = fitted;
-    noRoom = left;
-    if (already) *already = there;
-    return {};
+    return CoversAdded{fitted, left, there};
 }
 
 Status SerilizeElements::AddElement() {
@@ -289,21 +283,20 @@ Status SerilizeElements::DeleteElement(int ID) {
     return {};
 }
 
-Status SerilizeElements::DeleteCover(size_t shown, const Serilizer2& record, bool& deleted) {
-    deleted = false;
+Result<bool> SerilizeElements::DeleteCover(size_t shown, const Serilizer2& record) {
     const std::string path = ArchivePath();
     auto fail = [](Error why) {
         Log::Error("cover not deleted: " + why.text);
-        return Status(std::move(why));
+        return Result<bool>(std::move(why));
     };
     auto lock = storage::Lock(LockPath());
     if (!lock) return fail(lock.error());
     // No file: another copy deleted the last cover, this one with it.
-    if (!storage::Exists(path)) return {};
+    if (!storage::Exists(path)) return false;
     Serilizer s;
     if (Status r = ReadForChange(path, s); !r) return fail(r.error());
     std::optional<size_t> at = Find(s, shown, record);
-    if (!at) return {};
+    if (!at) return false;
     std::vector<ArchiveEdit> edits;
     Erase(s, edits, *at);
     // The last cover takes the file with it, inside the lock: a cover another copy stores next is then
@@ -311,12 +304,11 @@ Status SerilizeElements::DeleteCover(size_t shown, const Serilizer2& record, boo
     Status r = s.Poze.empty() ? storage::Remove(path) : Write(path, s);
     if (!r) return fail(r.error());
     Record(edits);
-    deleted = true;
-    return {};
+    return true;
 }
 
-Status SerilizeElements::ApplyEdits(const std::vector<ArchiveEdit>& edits, bool inverse, bool* full) {
-    if (full) *full = false;
+Result<void, SerilizeElements::EditError> SerilizeElements::ApplyEdits(const std::vector<ArchiveEdit>& edits,
+                                                                       bool inverse) {
     if (edits.empty()) return {};
     const std::string path = ArchivePath();
     bool tooMany = false;
@@ -342,20 +334,19 @@ Status SerilizeElements::ApplyEdits(const std::vector<ArchiveEdit>& edits, bool 
         return {};
     };
     Serilizer base;
-    Status r = Modify(path, base, change, true);
-    if (full) *full = tooMany;
-    if (!r) Log::Error("the magazine archive could not be changed back: " + r.error().text);
-    return r;
+    if (Status r = Modify(path, base, change, true); !r) {
+        Log::Error("the magazine archive could not be changed back: " + r.error().text);
+        return EditError{r.error(), tooMany};
+    }
+    return {};
 }
 
 namespace {
 // The scene file's "Seriz": an archive in the form of the archive file.
 void LoadSeriz(SerilizeElements& s, const json& j, LoadContext& ctx) {
-    try {
-        s.Seriz = j.get<Serilizer>();
-    } catch (const json::exception& e) {
-        ctx.Fail("Seriz", std::string("expected an archive {\"Poze\":[{\"Vec\":[...]}]}: ") + e.what());
-    }
+    auto read = ArchiveFromJson(j);
+    if (!read) ctx.Fail("Seriz", "expected an archive {\"Poze\":[{\"Vec\":[...]}]}: " + read.error().text);
+    s.Seriz = std::move(*read);
 }
 }  // namespace
 

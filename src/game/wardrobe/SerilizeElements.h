@@ -63,26 +63,29 @@ public:
     // it is damaged, found from its size alone, without reading it.
     static constexpr uint64_t kMaxFileBytes = kMaxArchiveBytes;
 
+    // What an import did with its covers.
+    struct CoversAdded {
+        int added = 0;    // how many went in
+        int noRoom = 0;   // how many new ones did not fit
+        int already = 0;  // how many were on the shelf already (also one given twice in the same call)
+    };
     // Adds covers not already in the archive (no girl's record is touched) while the shelf has room,
     // never dropping one that is there: `covers` are oldest first and the newest go in first; they are
-    // appended in their own order. `added` tells how many went in, `noRoom` how many new ones did not fit,
-    // `already` (when given) how many were on the shelf already (also one given twice in the same call).
-    // Nothing new: nothing written.
-    static Status AddCovers(const std::vector<Serilizer2>& covers, int& added, int& noRoom, int* already = nullptr);
-    static Status AddCovers(const std::vector<Serilizer2>& covers, int& added) {
-        int noRoom = 0;
-        return AddCovers(covers, added, noRoom);
-    }
+    // appended in their own order. Nothing new: nothing written.
+    static Result<CoversAdded> AddCovers(const std::vector<Serilizer2>& covers);
     // Deletes the cover `record` that the shelf shows at `shown`: the one at that place when it is still
-    // there, else the same cover nearest to it (another copy of the game may have moved it). `deleted` is
-    // false, with nothing written, when the cover is no longer in the archive. An archive left empty is
-    // deleted, file and all.
-    static Status DeleteCover(size_t shown, const Serilizer2& record, bool& deleted);
+    // there, else the same cover nearest to it (another copy of the game may have moved it). Gives whether
+    // it was deleted: false, with nothing written, when the cover is no longer in the archive. An archive
+    // left empty is deleted, file and all.
+    static Result<bool> DeleteCover(size_t shown, const Serilizer2& record);
     // Applies `edits` (undo: their inverse, last first) to the archive as it is now: a cover taken out is
     // put back at its place (or the end), one put in is taken out where it is found (and skipped when it
     // is gone already). Refused, with nothing written, when that would leave more than kMaxCovers covers
-    // where there were fewer; `full` then tells the caller why.
-    static Status ApplyEdits(const std::vector<ArchiveEdit>& edits, bool inverse, bool* full = nullptr);
+    // where there were fewer; the error's `full` then tells the caller why.
+    struct EditError : Error {
+        bool full = false;
+    };
+    static Result<void, EditError> ApplyEdits(const std::vector<ArchiveEdit>& edits, bool inverse);
     // The changes this copy of the game made, for the undo history: a mark, and the edits since one.
     static uint64_t JournalMark();
     static std::vector<ArchiveEdit> JournalSince(uint64_t mark);

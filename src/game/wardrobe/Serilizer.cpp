@@ -46,10 +46,9 @@ void to_json(json& j, const Serilizer& s) {
 }
 
 namespace {
-// A list of cover values as from_json reads "Vec" and "Col": `count` whole numbers, padded or cut.
-std::vector<int> WholeNumbers(const json& vec, size_t count, const char* name) {
-    if (!vec.is_array())
-        throw json::type_error::create(302, std::string("\"") + name + "\" must be a list of whole numbers", &vec);
+// A list of cover values as "Vec" and "Col" are read: `count` whole numbers, padded or cut.
+Result<std::vector<int>> WholeNumbers(const json& vec, size_t count, const char* name) {
+    if (!vec.is_array()) return Error{std::string("\"") + name + "\" must be a list of whole numbers", name};
     std::vector<int> values;
     values.reserve(count);
     for (const json& v : vec) {
@@ -69,23 +68,48 @@ std::vector<int> WholeNumbers(const json& vec, size_t count, const char* name) {
 }
 }  // namespace
 
-void from_json(const json& j, Serilizer2& s) {
-    s.Vec = WholeNumbers(j.at("Vec"), Serilizer2::kValues, "Vec");
+Result<Serilizer2> CoverFromJson(const json& j) {
+    if (!j.is_object()) return Error{"a cover must be an object with \"Vec\"", ""};
+    auto vec = j.find("Vec");
+    if (vec == j.end()) return Error{"key 'Vec' not found", "Vec"};
+    auto values = WholeNumbers(*vec, Serilizer2::kValues, "Vec");
+    if (!values) return values.error();
+    Serilizer2 s;
+    s.Vec = std::move(*values);
     // Colours are optional: an archive written before them has none, and reads as own colours.
-    auto col = j.find("Col");
-    s.SetColours(col != j.end() ? WholeNumbers(*col, Serilizer2::kColours, "Col") : std::vector<int>());
+    if (auto col = j.find("Col"); col != j.end()) {
+        auto colours = WholeNumbers(*col, Serilizer2::kColours, "Col");
+        if (!colours) return colours.error();
+        s.SetColours(*colours);
+    }
+    return s;
+}
+
+Result<Serilizer> ArchiveFromJson(const json& j) {
+    if (!j.is_object()) return Error{"not an archive object", ""};
+    auto list = j.find("Poze");
+    if (list == j.end()) return Error{"key 'Poze' not found", "Poze"};
+    if (!list->is_array()) return Error{"\"Poze\" must be a list of covers", "Poze"};
+    Serilizer out;
+    out.Poze.reserve(list->size());
+    for (const json& rec : *list) {
+        auto cover = CoverFromJson(rec);
+        if (!cover) return cover.error();
+        out.Poze.push_back(std::move(*cover));
+    }
+    return out;
+}
+
+void from_json(const json& j, Serilizer2& s) {
+    auto read = CoverFromJson(j);
+    if (!read) throw json::type_error::create(302, read.error().text, &j);
+    s = std::move(*read);
 }
 
 void from_json(const json& j, Serilizer& s) {
-    const json& list = j.at("Poze");
-    if (!list.is_array()) throw json::type_error::create(302, "\"Poze\" must be a list of covers", &list);
-    Serilizer out;
-    out.Poze.reserve(list.size());
-    for (const json& rec : list) {
-        if (!rec.is_object()) throw json::type_error::create(302, "a cover must be an object with \"Vec\"", &rec);
-        out.Poze.push_back(rec.get<Serilizer2>());
-    }
-    s = std::move(out);
+    auto read = ArchiveFromJson(j);
+    if (!read) throw json::type_error::create(302, read.error().text, &j);
+    s = std::move(*read);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/fake/FakeServices.h"
 #include "engine/scene/Dump.h"
 #include "engine/storage/Storage.h"
 #include "game/dressup/DressupTest.h"
@@ -323,6 +324,36 @@ TEST_F(History, AnArchiveThatCannotBeWrittenBackKeepsTheStep) {
     EXPECT_TRUE(Log::CapturedContains("could not be put back"));
     Key(Input::Key::Undo);
     EXPECT_EQ(ReadText(Archive()), kThreeCovers) << "the step is taken back once the write works";
+}
+
+TEST_F(History, AnUndoThatWouldOverfillTheShelfIsRefusedAndSaysTheShelfIsFull) {
+    WriteText(Archive(), kThreeCovers);
+    Load("Menu");
+    Step();
+    Do("Shelf/Open");
+    Press("Canvas/Shelf/Panel/Delete");
+    // Another copy of the game fills the shelf meanwhile: putting the cover back would drop none of its.
+    std::string full = "{\"Poze\":[";
+    for (size_t i = 0; i < game::SerilizeElements::kMaxCovers; ++i) {
+        if (i) full += ',';
+        full += "{\"Vec\":[" + std::to_string(i + 1) + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}";
+    }
+    full += "]}";
+    WriteText(Archive(), full);
+    FakeGalleryInstalled()->toasts.clear();
+    Key(Input::Key::Undo);
+    EXPECT_EQ(ReadText(Archive()), full) << "nothing is written";
+    EXPECT_TRUE(H()->CanUndo()) << "the step stays";
+    ASSERT_FALSE(FakeGalleryInstalled()->toasts.empty());
+    EXPECT_EQ(FakeGalleryInstalled()->toasts.back(), H()->FullMessage);
+    // A write that fails for another reason says the other message.
+    WriteText(Archive(), kThreeCovers);
+    FakeGalleryInstalled()->toasts.clear();
+    storage::InjectWriteFault(storage::FailAt::Rename);
+    Key(Input::Key::Undo);
+    storage::InjectWriteFault(storage::FailAt::None);
+    ASSERT_FALSE(FakeGalleryInstalled()->toasts.empty());
+    EXPECT_EQ(FakeGalleryInstalled()->toasts.back(), H()->FailedMessage);
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ TEST_F(DialogsTest, HostileSettingsNeverReachTheOpenerUnsafely) {
         Application::OpenURL(SoundManager::LinkMore);
         Application::OpenURL(SoundManager::LinkPolicy);
         for (auto& opened : FakeOpenedUrls()) {
-            std::string why;
-            EXPECT_TRUE(CheckWebAddress(opened, &why)) << c.key << "=" << c.value << ": " << why;
+            Status checked = CheckWebAddress(opened);
+            EXPECT_TRUE(checked) << c.key << "=" << c.value << ": " << checked.error().text;
             EXPECT_EQ(opened.find_first_of(" \n\r\t`\"'<>|"), std::string::npos) << opened;
             EXPECT_EQ(opened.rfind("https://", 0), 0u) << opened;
         }

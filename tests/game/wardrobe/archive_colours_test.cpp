@@ -153,10 +153,10 @@ TEST_F(ArchiveColours, OwnColoursWriteTodaysBytesAndColoursComeBackWhole) {
     Serilizer2 again(read->Poze[1].Vec);
     again.SetColours({5, 0, 3, 0, 0, 0, 0, 0, 1, 0, 7});
     EXPECT_TRUE(again.SameCover(read->Poze[1]));
-    int added = 0, noRoom = 0, already = 0;
-    ASSERT_TRUE(SerilizeElements::AddCovers({again}, added, noRoom, &already));
-    EXPECT_EQ(added, 0);
-    EXPECT_EQ(already, 1);
+    auto result = SerilizeElements::AddCovers({again});
+    ASSERT_TRUE(result) << result.error().text;
+    EXPECT_EQ(result->added, 0);
+    EXPECT_EQ(result->already, 1);
 }
 
 }  // namespace

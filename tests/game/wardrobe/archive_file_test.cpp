@@ -290,6 +290,42 @@ TEST_F(ArchiveTest, TheRecordByRecordReaderReadsAsTheTreeOfValuesDoes) {
     }
 }
 
+TEST_F(ArchiveTest, AValueThatIsNoArchiveGivesTheReasonTheFileReaderGives) {
+    // An archive held in a scene or a dump is checked type by type, and refused for the reason a damaged
+    // file of the same text is refused for, so the log says the same thing about the same fault.
+    const struct {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"[" + Record({1}) + "]", "not an archive object"},
+        {"{\"Covers\":[]}", "key 'Poze' not found"},
+        {"{\"Poze\":5}", "\"Poze\" must be a list of covers"},
+        {"{\"Poze\":{\"Vec\":[1]}}", "\"Poze\" must be a list of covers"},
+        {"{\"Poze\":[" + Record({1}) + ",3]}", "a cover must be an object with \"Vec\""},
+        {"{\"Poze\":[{\"x\":1}," + Record({1}) + "]}", "key 'Vec' not found"},
+        {"{\"Poze\":[{\"Vec\":{}}]}", "\"Vec\" must be a list of whole numbers"},
+        {"{\"Poze\":[{\"Vec\":[1],\"Col\":\"red\"}]}", "\"Col\" must be a list of whole numbers"},
+        {"{\"Poze\":[{\"Vec\":[1],\"Col\":null}]}", "\"Col\" must be a list of whole numbers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto tree = ArchiveFromJson(nlohmann::json::parse(c.text));
+        ASSERT_FALSE(tree);
+        EXPECT_EQ(tree.error().text, c.why);
+        auto text = ParseArchive(c.text);
+        ASSERT_FALSE(text);
+        EXPECT_EQ(text.error().text, c.why);
+    }
+    // What is an archive reads the same both ways, colours and all.
+    const std::string good = "{\"Poze\":[{\"Vec\":[4,5],\"Col\":[2,0,3]}," + Record({7}) + "]}";
+    auto tree = ArchiveFromJson(nlohmann::json::parse(good));
+    auto text = ParseArchive(good);
+    ASSERT_TRUE(tree) << tree.error().text;
+    ASSERT_TRUE(text) << text.error().text;
+    EXPECT_EQ(ArchiveText(*tree), ArchiveText(*text));
+    EXPECT_EQ(tree->Poze[0].ColourOf(3), 3);
+}
+
 TEST_F(ArchiveTest, AFifoInPlaceOfTheArchiveIsNotWaitedOnAndAnAddMovesItAside) {
     ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
     bool loaded = true;

@@ -72,9 +72,8 @@ void InstallDesktopPlatform(const EngineContext& context) {
     // The program that opens addresses ("url_opener", xdg-open unless the settings name another).
     std::string opener = Application::Setting("url_opener", "xdg-open");
     Application::SetUrlOpener([window, opener](const std::string& address) {
-        std::string why;
-        if (!CheckWebAddress(address, &why)) {
-            Log::Error("not opening the address: " + why);
+        if (Status checked = CheckWebAddress(address); !checked) {
+            Log::Error("not opening the address: " + checked.error().text);
             return;
         }
         if (!window) {

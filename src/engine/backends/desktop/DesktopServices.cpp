@@ -362,8 +362,8 @@ int PlaceUnderFreeName(const std::string& tmp, const std::string& name, bool* mo
 
 void DesktopGallery::SimulateNaming(Naming n) { gNaming = n; }
 
-GalleryHelper::SaveResult DesktopGallery::SaveImageToGallery(const RgbImage& image, const std::string& title,
-                                                             const std::string& album, Format format) {
+Result<std::string> DesktopGallery::SaveImageToGallery(const RgbImage& image, const std::string& title,
+                                                       const std::string& album, Format format) {
     return SaveImageWithComment(image, title, album, format, "");
 }
 
@@ -380,15 +380,15 @@ Result<std::vector<uint8_t>> DesktopGallery::CheckAndEncode(const RgbImage& imag
     return bytes;
 }
 
-GalleryHelper::SaveResult DesktopGallery::RefuseSave(const std::string& why) {
+Result<std::string> DesktopGallery::RefuseSave(const std::string& why) {
     Log::Error("picture not saved: " + why);
     ShowToast(Tr(kSaveFailedToast), ToastLength::Short);
-    return SaveResult{false, "", why};
+    return Error{why, ""};
 }
 
-GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
-                                                               const std::string& album, Format format,
-                                                               const std::string& comment) {
+Result<std::string> DesktopGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
+                                                         const std::string& album, Format format,
+                                                         const std::string& comment) {
     auto refuse = [&](const std::string& why) { return RefuseSave(why); };
     auto bytes = CheckAndEncode(image, title, album, format, comment);
     if (!bytes) return refuse(bytes.error().text);
@@ -427,7 +427,7 @@ GalleryHelper::SaveResult DesktopGallery::SaveImageWithComment(const RgbImage& i
         close(dfd);
     }
     Log::Info("picture saved: " + file);
-    return SaveResult{true, file, ""};
+    return file;
 }
 
 void DesktopGallery::ShowToast(const std::string& text, ToastLength length) { toasts_.Push(text, length); }

@@ -136,10 +136,10 @@ private:
 // (Short) or three and a half (Long), one after another.
 class DesktopGallery : public GalleryHelper {
 public:
-    SaveResult SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
-                                  Format format) override;
-    SaveResult SaveImageWithComment(const RgbImage& image, const std::string& title, const std::string& album,
-                                    Format format, const std::string& comment) override;
+    Result<std::string> SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
+                                           Format format) override;
+    Result<std::string> SaveImageWithComment(const RgbImage& image, const std::string& title, const std::string& album,
+                                             Format format, const std::string& comment) override;
     void ShowToast(const std::string& text, ToastLength length) override;
     void Update() override;
     void OnGui(Gui& gui) override;
@@ -163,7 +163,7 @@ public:
 
 protected:
     // A save refused: logged with why, the player told by a toast.
-    SaveResult RefuseSave(const std::string& why);
+    Result<std::string> RefuseSave(const std::string& why);
 
 private:
     ToastQueue toasts_;

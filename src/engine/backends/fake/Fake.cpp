@@ -133,18 +133,18 @@ void FakePermissions::Update() {
     }
 }
 
-GalleryHelper::SaveResult FakeGallery::SaveImageToGallery(const RgbImage& image, const std::string& title,
-                                                          const std::string& album, Format format) {
+Result<std::string> FakeGallery::SaveImageToGallery(const RgbImage& image, const std::string& title,
+                                                    const std::string& album, Format format) {
     return SaveImageWithComment(image, title, album, format, "");
 }
 
-GalleryHelper::SaveResult FakeGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
-                                                            const std::string& album, Format format,
-                                                            const std::string& comment) {
-    if (failSaves) return {false, "", "refused by the test"};
+Result<std::string> FakeGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
+                                                      const std::string& album, Format format,
+                                                      const std::string& comment) {
+    if (failSaves) return Error{"refused by the test", ""};
     saved.push_back({title, album, format, image.width, image.height, comment});
     lastImage = image;
-    return {true, album + "/" + title, ""};
+    return album + "/" + title;
 }
 
 void FakeGallery::ShowToast(const std::string& text, ToastLength length) {

@@ -42,10 +42,10 @@ public:
     RgbImage lastImage;               // the pixels of the last picture saved
     std::vector<std::string> toasts;  // every toast shown, in order
     bool failSaves = false;
-    SaveResult SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
-                                  Format format) override;
-    SaveResult SaveImageWithComment(const RgbImage& image, const std::string& title, const std::string& album,
-                                    Format format, const std::string& comment) override;
+    Result<std::string> SaveImageToGallery(const RgbImage& image, const std::string& title, const std::string& album,
+                                           Format format) override;
+    Result<std::string> SaveImageWithComment(const RgbImage& image, const std::string& title, const std::string& album,
+                                             Format format, const std::string& comment) override;
     void ShowToast(const std::string& text, ToastLength length) override;
     // Toasts stay on screen for as long as the desktop ones, one after another.
     std::string CurrentToast() const override { return shown_.Current(); }

@@ -69,7 +69,7 @@ struct DrawItem {
 };
 
 // Reads `rect` of an ARGB8888 surface into RGB; what lies outside the surface reads as black.
-bool ReadSurface(const SDL_Surface* surface, IRect rect, RgbImage& out);
+Status ReadSurface(const SDL_Surface* surface, IRect rect, RgbImage& out);
 
 // Good-quality resampled (and mirrored) copies of sprites, cached by (path, size, mirror) within a budget.
 class ScaledSprites {
@@ -180,9 +180,9 @@ public:
     bool Ok() const { return canvas_ != nullptr; }
 
     void Draw(World& world, const Gui& gui) override;
-    bool Capture(IRect rect, RgbImage& out) override;
-    bool CaptureNode(Node& node, Vec2 size, IRect into, const std::string& backdrop, RgbImage& out) override;
-    bool SaveScreenshot(const std::string& file) override;
+    Status Capture(IRect rect, RgbImage& out) override;
+    Status CaptureNode(Node& node, Vec2 size, IRect into, const std::string& backdrop, RgbImage& out) override;
+    Status SaveScreenshot(const std::string& file) override;
     void Invalidate() override;
     RenderStats Stats() const override { return stats_; }
 
@@ -223,7 +223,7 @@ private:
     // Paints `items` (without the overlays unless asked) into `region` of `target`, background first.
     static void Paint(SDL_Surface* target, const std::vector<DrawItem>& items, const IRect& region, bool overlays);
     // The canvas's pixels in `rect`, as they are.
-    bool ReadCanvas(IRect rect, RgbImage& out) const;
+    Status ReadCanvas(IRect rect, RgbImage& out) const;
 
     SDL_Surface* canvas_ = nullptr;
     ScaledSprites scaled_;

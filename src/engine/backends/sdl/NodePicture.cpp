@@ -12,8 +12,10 @@
 
 namespace zel::canvas {
 
-bool CanvasRenderer::CaptureNode(Node& node, Vec2 size, IRect into, const std::string& backdrop, RgbImage& out) {
-    if (!canvas_ || !(size.x > 0) || !(size.y > 0) || into.Empty()) return false;
+Status CanvasRenderer::CaptureNode(Node& node, Vec2 size, IRect into, const std::string& backdrop, RgbImage& out) {
+    if (!canvas_) return Error{"the drawing canvas could not be made", ""};
+    if (!(size.x > 0) || !(size.y > 0) || into.Empty())
+        return Error{"the picture of " + node.Path() + " has no size", node.Path()};
     // The node is posed for the listing and given back its own transform and size right after.
     const Vec3 position = node.LocalPosition(), scale = node.LocalScale();
     const Vec2 ownSize = node.Size();
@@ -55,14 +57,15 @@ bool CanvasRenderer::CaptureNode(Node& node, Vec2 size, IRect into, const std::s
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
-        Log::Error(std::string("cannot draw the picture of ") + node.Path() + ": " + SDL_GetError());
-        return false;
+        const std::string why = "cannot draw the picture of " + node.Path() + ": " + SDL_GetError();
+        Log::Error(why);
+        return Error{why, node.Path()};
     }
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     Paint(surface, picture, kCanvasRect, false);
-    bool ok = ReadSurface(surface, kCanvasRect, out);
+    Status read = ReadSurface(surface, kCanvasRect, out);
     SDL_FreeSurface(surface);
-    return ok;
+    return read;
 }
 
 }  // namespace zel::canvas

@@ -408,13 +408,14 @@ void CanvasRenderer::Draw(World& world, const Gui& gui) {
     previous_.clear();
 }
 
-bool CanvasRenderer::ReadCanvas(IRect rect, RgbImage& out) const {
-    if (!canvas_) return false;
+Status CanvasRenderer::ReadCanvas(IRect rect, RgbImage& out) const {
+    if (!canvas_) return Error{"the drawing canvas could not be made", ""};
     return ReadSurface(canvas_, rect, out);
 }
 
-bool ReadSurface(const SDL_Surface* surface, IRect rect, RgbImage& out) {
-    if (!surface || rect.Empty()) return false;
+Status ReadSurface(const SDL_Surface* surface, IRect rect, RgbImage& out) {
+    if (!surface) return Error{"there is no surface to read", ""};
+    if (rect.Empty()) return Error{"the rectangle to read is empty", ""};
     out.width = rect.w;
     out.height = rect.h;
     out.pixels.assign(size_t(rect.w) * size_t(rect.h) * 3, 0);
@@ -431,11 +432,12 @@ bool ReadSurface(const SDL_Surface* surface, IRect rect, RgbImage& out) {
             *o++ = uint8_t(p);
         }
     }
-    return true;
+    return {};
 }
 
-bool CanvasRenderer::Capture(IRect rect, RgbImage& out) {
-    if (!canvas_ || rect.Empty()) return false;
+Status CanvasRenderer::Capture(IRect rect, RgbImage& out) {
+    if (!canvas_) return Error{"the drawing canvas could not be made", ""};
+    if (rect.Empty()) return Error{"the rectangle to read is empty", ""};
     // Where overlays lie, the game's own pixels are painted for the read and the screen put back after.
     IRect under;
     for (const DrawItem& item : items_)
@@ -444,36 +446,32 @@ bool CanvasRenderer::Capture(IRect rect, RgbImage& out) {
     if (under.Empty()) return ReadCanvas(rect, out);
     SDL_Surface* keep = SDL_CreateRGBSurfaceWithFormat(0, under.w, under.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!keep) {
-        Log::Error(std::string("cannot capture the game without its overlays: ") + SDL_GetError());
-        return false;
+        const std::string why = std::string("cannot capture the game without its overlays: ") + SDL_GetError();
+        Log::Error(why);
+        return Error{why, ""};
     }
     SDL_Rect area = ToSdl(under);
     SDL_BlitSurface(canvas_, &area, keep, nullptr);
     Paint(canvas_, items_, under, false);
-    bool ok = ReadCanvas(rect, out);
+    Status read = ReadCanvas(rect, out);
     SDL_SetSurfaceBlendMode(keep, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(keep, nullptr, canvas_, &area);
     SDL_FreeSurface(keep);
-    return ok;
+    return read;
 }
 
-bool CanvasRenderer::SaveScreenshot(const std::string& file) {
+Status CanvasRenderer::SaveScreenshot(const std::string& file) {
+    auto refuse = [&file](const std::string& why) {
+        Log::Error("cannot save screenshot " + file + ": " + why);
+        return Status(Error{why, file});
+    };
     RgbImage img;
-    if (!ReadCanvas(kCanvasRect, img)) {
-        Log::Error("cannot save screenshot " + file + ": no canvas");
-        return false;
-    }
+    if (!ReadCanvas(kCanvasRect, img)) return refuse("no canvas");
     auto png = EncodePng(img);
-    if (!png) {
-        Log::Error("cannot save screenshot " + file + ": " + png.error().text);
-        return false;
-    }
+    if (!png) return refuse(png.error().text);
     auto result = storage::AtomicWrite(file, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
-    if (!result) {
-        Log::Error("cannot save screenshot " + file + ": " + result.error().text);
-        return false;
-    }
-    return true;
+    if (!result) return refuse(result.error().text);
+    return {};
 }
 
 }  // namespace zel::canvas

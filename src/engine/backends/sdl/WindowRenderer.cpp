@@ -102,14 +102,14 @@ public:
         if (!MakeWindow(width, height)) return false;
         bool ok = false;
         if (path != WindowPath::Gl) {
-            std::string why;
-            ok = OpenSurface(why);
+            Status surface = OpenSurface();
+            ok = surface.ok();
             if (!ok) {
                 if (path == WindowPath::Surface) {
-                    Log::Error("cannot show the window through its surface: " + why);
+                    Log::Error("cannot show the window through its surface: " + surface.error().text);
                     return false;
                 }
-                Log::Info("window surface not usable (" + why + "), using a GL renderer");
+                Log::Info("window surface not usable (" + surface.error().text + "), using a GL renderer");
                 // A window that had a surface is made again for the renderer.
                 Close();
                 if (!MakeWindow(width, height)) return false;
@@ -218,31 +218,27 @@ private:
         window_ = nullptr;
     }
 
-    bool OpenSurface(std::string& why) {
+    // The window shown through its surface; the error says why the surface cannot be used.
+    Status OpenSurface() {
         // A platform's own pixels for the window take the place of SDL's surface (always red low).
         if (gPixelWindowMaker) pixels_ = gPixelWindowMaker(window_);
         if (pixels_) {
             scaler_.SetWindowOrder(true);
             path_ = WindowPath::Surface;
-            return true;
+            return {};
         }
         SDL_Surface* s = SDL_GetWindowSurface(window_);
-        if (!s) {
-            why = SDL_GetError();
-            return false;
-        }
+        if (!s) return Error{SDL_GetError(), ""};
         // The scaler writes 0x..RRGGBB words, or 0x..BBGGRR ones (a browser's canvas: XBGR8888, ABGR8888);
         // other layouts go through the GL renderer.
         const SDL_PixelFormat* f = s->format;
         const bool xrgb = f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
         const bool xbgr = f->Rmask == 0xFFu && f->Gmask == 0xFF00u && f->Bmask == 0xFF0000u;
-        if (f->BytesPerPixel != 4 || !(xrgb || xbgr)) {
-            why = std::string("its pixel format is ") + SDL_GetPixelFormatName(f->format);
-            return false;
-        }
+        if (f->BytesPerPixel != 4 || !(xrgb || xbgr))
+            return Error{std::string("its pixel format is ") + SDL_GetPixelFormatName(f->format), ""};
         scaler_.SetWindowOrder(xbgr);
         path_ = WindowPath::Surface;
-        return true;
+        return {};
     }
 
     bool OpenGl() {

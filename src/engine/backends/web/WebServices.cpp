@@ -55,9 +55,9 @@ WebState& S() {
 
 // ---- gallery and toasts ----
 
-GalleryHelper::SaveResult WebGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
-                                                           const std::string& album, Format format,
-                                                           const std::string& comment) {
+Result<std::string> WebGallery::SaveImageWithComment(const RgbImage& image, const std::string& title,
+                                                     const std::string& album, Format format,
+                                                     const std::string& comment) {
     auto refuse = [&](const std::string& why) { return RefuseSave(why); };
     auto bytes = CheckAndEncode(image, title, album, format, comment);
     if (!bytes) return refuse(bytes.error().text);
@@ -67,7 +67,7 @@ GalleryHelper::SaveResult WebGallery::SaveImageWithComment(const RgbImage& image
                               format == Format::JPEG ? "image/jpeg" : "image/png"))
         return refuse("the page could not take the picture");
     Log::Info("picture handed to the page: " + name);
-    return SaveResult{true, storage::Join(album, name), ""};
+    return storage::Join(album, name);
 }
 
 void WebGallery::PickPicturesToImport(const std::string& album, std::function<void(const std::string& folder)> ready) {
@@ -218,9 +218,8 @@ void InstallWebPlatform(const EngineContext& context, World& world, Renderer& re
     storage::SetAfterWriteHook([](const std::string&) { zel_web_sync_schedule(); });
 
     Application::SetUrlOpener([](const std::string& address) {
-        std::string why;
-        if (!CheckWebAddress(address, &why)) {
-            Log::Error("not opening the address: " + why);
+        if (Status checked = CheckWebAddress(address); !checked) {
+            Log::Error("not opening the address: " + checked.error().text);
             return;
         }
         zel_web_open_url(address.c_str());

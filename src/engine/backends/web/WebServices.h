@@ -14,8 +14,8 @@ namespace zel {
 // still being written waits until it has been, so what it says is stored is stored.
 class WebGallery : public DesktopGallery {
 public:
-    SaveResult SaveImageWithComment(const RgbImage& image, const std::string& title, const std::string& album,
-                                    Format format, const std::string& comment) override;
+    Result<std::string> SaveImageWithComment(const RgbImage& image, const std::string& title, const std::string& album,
+                                             Format format, const std::string& comment) override;
     void PickPicturesToImport(const std::string& album, std::function<void(const std::string& folder)> ready) override;
     void ShowToast(const std::string& text, ToastLength length) override;
     void Update() override;
