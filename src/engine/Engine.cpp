@@ -20,9 +20,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Accessibility.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Scrollbar.h"
 
 namespace zel {
 
@@ -30,17 +27,7 @@ namespace {
 Engine* gEngine = nullptr;
 }
 
-struct Engine::Drag {
-    Slider* slider = nullptr;
-    Scrollbar* scrollbar = nullptr;
-    Button* button = nullptr;
-    bool consumedByPlatform = false;
-    int64_t sceneSerial = 0;    // the scene the finger went down on: its pointers die with it
-    int64_t destroySerial = 0;  // the destructions the pointers have been checked against
-};
-
-Engine::Engine(ComponentRegistry& registry, EngineOptions options)
-    : registry_(registry), options_(std::move(options)), drag_(std::make_unique<Drag>()) {
+Engine::Engine(ComponentRegistry& registry, EngineOptions options) : registry_(registry), options_(std::move(options)) {
     ZEL_ASSERT(gEngine == nullptr, "only one engine runs at a time");
     gEngine = this;
     world_ = std::make_unique<World>(registry_);
@@ -103,34 +90,7 @@ Engine::~Engine() {
     gEngine = nullptr;
 }
 
-const Button* Engine::HeldButton() const {
-    bool current = drag_->sceneSerial == world_->SceneSerial() && drag_->destroySerial == world_->DestroySerial();
-    return current ? drag_->button : nullptr;
-}
-
-void Engine::ForgetDeadDrag() {
-    if (drag_->sceneSerial != world_->SceneSerial()) {
-        *drag_ = Drag{};
-        drag_->sceneSerial = world_->SceneSerial();
-        drag_->destroySerial = world_->DestroySerial();
-        return;
-    }
-    if (drag_->destroySerial == world_->DestroySerial()) return;
-    drag_->destroySerial = world_->DestroySerial();
-    if (!drag_->slider && !drag_->scrollbar && !drag_->button) return;
-    // Nodes went away under a held finger (a dialog closed, a toast ended): keep only what is still there.
-    bool slider = false, scrollbar = false, button = false;
-    world_->ForEachNode([&](Node* n) {
-        for (auto& c : n->Components()) {
-            slider |= c.get() == drag_->slider;
-            scrollbar |= c.get() == drag_->scrollbar;
-            button |= c.get() == drag_->button;
-        }
-    });
-    if (!slider) drag_->slider = nullptr;
-    if (!scrollbar) drag_->scrollbar = nullptr;
-    if (!button) drag_->button = nullptr;
-}
+const Button* Engine::HeldButton() const { return pointer_.HeldButton(*world_); }
 
 Engine& Engine::Get() {
     ZEL_ASSERT(gEngine != nullptr, "no engine is running");
@@ -139,38 +99,11 @@ Engine& Engine::Get() {
 
 bool Engine::Exists() { return gEngine != nullptr; }
 
-namespace {
-
-void SetFromPointer(Slider* s, Resources& res, int x) {
-    IRect r = CanvasRect(s->GetNode(), &res);
-    if (r.w > 0) s->SetNormalized(static_cast<float>(x - r.x) / static_cast<float>(r.w));
-}
-
-void SetFromPointer(Scrollbar* s, Resources& res, int x, int y) {
-    IRect r = CanvasRect(s->GetNode(), &res);
-    if (s->vertical && r.h > 0) s->SetValue(1.0f - static_cast<float>(y - r.y) / static_cast<float>(r.h));
-    else if (r.w > 0)
-        s->SetValue(static_cast<float>(x - r.x) / static_cast<float>(r.w));
-}
-}  // namespace
-
-bool Engine::CoveredByPlatform() const {
-    for (auto& l : GetServices().layers)
-        if (l->CoversScreen()) return true;
-    return false;
-}
-
 void Engine::DispatchInput() {
     auto& services = GetServices();
     auto events = Input::TakeEvents();
-    ForgetDeadDrag();
     for (size_t i = 0; i < events.size(); ++i) {
         const auto& e = events[i];
-        // A drag moves once per frame, to where the finger is now: a slider bound to a stored setting is
-        // not written for every pointer movement in between.
-        if (e.kind == Input::Event::Kind::Move && i + 1 < events.size() &&
-            events[i + 1].kind == Input::Event::Kind::Move)
-            continue;
         if (e.kind == Input::Event::Kind::Key) {
             if (e.key == Input::Key::Back) {
                 // A service on top (a full-screen advert) answers Back itself, as a phone's top window would.
@@ -180,7 +113,7 @@ void Engine::DispatchInput() {
                 focus_.BackUsed();
             } else {
                 // Under a full-screen service the keys reach only its close button, through the focus.
-                if (!CoveredByPlatform()) Input::SetKeyDown(e.key);
+                if (!PlatformCoversScreen()) Input::SetKeyDown(e.key);
                 // Undo and redo are the game's own; every other key moves or presses the focus ring.
                 if (e.key != Input::Key::Undo && e.key != Input::Key::Redo)
                     focus_.HandleKey(e.key, *world_, *resources_);
@@ -189,46 +122,7 @@ void Engine::DispatchInput() {
         }
         // A finger or the mouse takes over from the keys: the ring hides.
         focus_.PointerUsed();
-        ForgetDeadDrag();
-        // Under a full-screen service no finger reaches the game: not a new one, nor one that went down
-        // before it appeared and lifts or drags now.
-        if (CoveredByPlatform()) {
-            if (e.kind == Input::Event::Kind::Down)
-                for (auto& l : services.layers) l->HandleTap(e.x, e.y);
-            *drag_ = Drag{};
-            drag_->consumedByPlatform = true;
-            continue;
-        }
-        if (e.kind == Input::Event::Kind::Down) {
-            *drag_ = Drag{};
-            drag_->sceneSerial = world_->SceneSerial();
-            drag_->destroySerial = world_->DestroySerial();
-            // A full-screen advert sits over everything and takes the finger for itself.
-            for (auto& l : services.layers)
-                if (l->HandleTap(e.x, e.y)) drag_->consumedByPlatform = true;
-            if (drag_->consumedByPlatform) continue;
-            Node* hit = HitTest(*world_, *resources_, e.x, e.y);
-            if (!hit) continue;
-            if (auto* s = hit->GetComponent<Slider>(); s && s->IsEnabled()) {
-                drag_->slider = s;
-                SetFromPointer(s, *resources_, e.x);
-            } else if (auto* sb = hit->GetComponent<Scrollbar>(); sb && sb->IsEnabled()) {
-                drag_->scrollbar = sb;
-                SetFromPointer(sb, *resources_, e.x, e.y);
-            } else {
-                drag_->button = NearestUp<Button>(hit);
-            }
-        } else if (e.kind == Input::Event::Kind::Move) {
-            if (drag_->slider) SetFromPointer(drag_->slider, *resources_, e.x);
-            if (drag_->scrollbar) SetFromPointer(drag_->scrollbar, *resources_, e.x, e.y);
-        } else if (e.kind == Input::Event::Kind::Up) {
-            Button* b = drag_->button;
-            *drag_ = Drag{};
-            if (!b) continue;
-            // The press counts when the finger lifts over the same button.
-            Node* hit = HitTest(*world_, *resources_, e.x, e.y);
-            if (hit && NearestUp<Button>(hit) == b) b->Press();
-        }
+        pointer_.Route(e, i + 1 < events.size() ? &events[i + 1] : nullptr, *world_, *resources_);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/PointerRouter.h"
 
 union SDL_Event;
 
@@ -58,6 +59,8 @@ public:
     static bool Exists();
 
     World& GetWorld() { return *world_; }
+    // The component types the engine's world is built from.
+    ComponentRegistry& Registry() { return registry_; }
     Resources& GetResources() { return *resources_; }
     Renderer& GetRenderer() { return *renderer_; }
     Audio& GetAudio() { return *audio_; }
@@ -66,7 +69,8 @@ public:
     // What the engine lends its world, renderer and platform pieces (resources, audio, the held button).
     const EngineContext& Context() const { return context_; }
     const Gui& LastGui() const { return gui_; }
-    // The button a finger is holding down right now (drawn pressed); compare only, it may be gone.
+    // The button a finger is holding down right now (drawn pressed), from the pointer router; null when
+    // none, or when it has gone.
     const Button* HeldButton() const;
 
     // The keyboard and game-pad focus ring.
@@ -99,10 +103,6 @@ public:
 
 private:
     void DispatchInput();
-    // Drops what a held finger points at once its scene or its node is gone.
-    void ForgetDeadDrag();
-    // True while a platform service covers the whole screen (a full-screen advert).
-    bool CoveredByPlatform() const;
     ComponentRegistry& registry_;
     EngineOptions options_;
     std::unique_ptr<World> world_;
@@ -116,8 +116,7 @@ private:
     std::vector<Component*> guiList_;
     int64_t guiSerial_ = 0;
     Focus focus_;
-    struct Drag;
-    std::unique_ptr<Drag> drag_;
+    PointerRouter pointer_;
     bool presenting_ = true;
     // A window's game pads, started once its first frame has been presented.
     bool padsPending_ = false;

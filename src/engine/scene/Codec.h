@@ -27,6 +27,8 @@ public:
     Node* self = nullptr;
     // Resolves a node path once the whole scene is built; `set` returns an error text or "".
     std::function<void(const std::string& key, const std::string& path, std::function<std::string(Node*)> set)> defer;
+    // The registry the scene is built from: bindings find their component types in it.
+    const ComponentRegistry* registry = nullptr;
     [[noreturn]] void Fail(const std::string& key, const std::string& message) const;
 };
 

@@ -2,6 +2,7 @@
 // Base of every component: lifecycle hooks, stepped tasks and delayed calls by operation name.
 #include <string>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Task.h"
 
@@ -13,7 +14,15 @@ class DumpObject;  // engine/scene/Codec.h
 
 class Component {
 public:
-    virtual ~Component() = default;
+    Component() : id_(ComponentTable::Issue(this)) {}
+    virtual ~Component() { ComponentTable::Release(id_); }
+    // A component is one object in one place: its handle names it and nothing else.
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Its handle in the component table: kept across frames instead of the pointer, resolved when used
+    // (null once the component is gone).
+    ComponentId HandleId() const { return id_; }
 
     Node* GetNode() const { return node_; }
     // The scene node's name, for log lines.
@@ -62,6 +71,7 @@ private:
     friend class Node;
     friend class World;
     friend class SceneLoader;
+    const ComponentId id_;
     Node* node_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;

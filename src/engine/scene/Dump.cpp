@@ -60,7 +60,7 @@ nlohmann::json DumpWorld(const World& world) {
     nlohmann::json nodes = nlohmann::json::array();
     world.ForEachNode([&](Node* n) { nodes.push_back(DumpNode(*n)); });
     d["nodes"] = std::move(nodes);
-    d["statics"] = ComponentRegistry::Global().DumpStatics();
+    d["statics"] = world.Registry().DumpStatics();
     // What the player is told right now: the toast on screen, or null.
     auto* gallery = GetServices().gallery;
     std::string toast = gallery ? gallery->CurrentToast() : std::string();

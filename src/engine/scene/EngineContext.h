@@ -18,7 +18,8 @@ struct EngineContext {
     Audio* audio = nullptr;
     // A real window on a display (addresses open in the browser); false headless.
     bool window = false;
-    // The button a finger is holding down right now (drawn pressed); compare only, it may be gone.
+    // The button a finger is holding down right now (drawn pressed), null when none: the engine's pointer
+    // router resolves it by handle, so it is never one that has gone.
     std::function<const Button*()> heldButton;
 
     const Button* HeldButton() const { return heldButton ? heldButton() : nullptr; }

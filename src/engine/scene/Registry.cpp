@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
 namespace zel {
@@ -92,8 +93,16 @@ void Codec<Vec3>::Load(const json& j, Vec3& v, LoadContext& c, const std::string
     v.z = j.size() == 3 ? Unit(j[2], c, key) : 0.0f;
 }
 
-void Binding::Invoke() const {
-    if (target && op) op->call(target, arg);
+bool Binding::Invoke() const {
+    if (!op) return false;
+    Component* c = Target();
+    if (!c) {
+        // The target went away while the button stayed (its node was destroyed): the press calls nothing.
+        Log::Warn("binding " + Text() + " not called: its target is gone");
+        return false;
+    }
+    op->call(c, arg);
+    return true;
 }
 
 std::string Binding::Text() const { return targetPath + ":" + component + "." + operation + "(" + ArgText(arg) + ")"; }
@@ -111,7 +120,8 @@ void Codec<Binding>::Load(const json& j, Binding& v, LoadContext& c, const std::
     v.targetPath = j["target"].get<std::string>();
     v.component = call.substr(0, dot);
     v.operation = call.substr(dot + 1);
-    const TypeInfo* type = ComponentRegistry::Global().Find(v.component);
+    ZEL_ASSERT(c.registry != nullptr, "a binding is read with the registry of the world it loads into");
+    const TypeInfo* type = c.registry->Find(v.component);
     if (!type) c.Fail(key, "unknown component '" + v.component + "'");
     const OpInfo* op = type->FindOp(v.operation);
     if (!op) c.Fail(key, "'" + v.component + "' has no operation '" + v.operation + "'");
@@ -154,8 +164,9 @@ void Codec<Binding>::Load(const json& j, Binding& v, LoadContext& c, const std::
     Binding* slot = &v;
     std::string typeName = v.component;
     c.defer(key, v.targetPath, [slot, typeName](Node* n) {
-        slot->target = n->GetComponentByTypeName(typeName);
-        if (!slot->target) return "node '" + n->Path() + "' has no " + typeName;
+        Component* target = n->GetComponentByTypeName(typeName);
+        if (!target) return "node '" + n->Path() + "' has no " + typeName;
+        slot->target = target->HandleId();
         return std::string();
     });
 }

@@ -39,15 +39,20 @@ using Arg = std::variant<std::monostate, int, float, bool, std::string>;
 std::string ArgTypeName(ArgType t);
 std::string ArgText(const Arg& a);  // 5, 0.5, true, "text"; empty for none
 
-// A button or slider binding: {"target": PATH, "call": "Component.Operation", "arg": value}.
+// A button or slider binding: {"target": PATH, "call": "Component.Operation", "arg": value}. The target is
+// held by its handle and looked up each time the binding fires: one that is gone by then is refused (logged)
+// and nothing is called.
 struct Binding {
     std::string targetPath;
     std::string component;
     std::string operation;
     Arg arg;
-    Component* target = nullptr;
+    ComponentId target;
     const OpInfo* op = nullptr;
-    void Invoke() const;
+    // The target if it is still there, else null.
+    Component* Target() const { return ComponentTable::Resolve(target); }
+    // Calls the operation on the target; false (and nothing called) when the target is gone.
+    bool Invoke() const;
     std::string Text() const;  // "TARGETPATH:Component.Operation(arg)"
 };
 

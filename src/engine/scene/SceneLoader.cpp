@@ -162,7 +162,7 @@ void SceneLoader::BuildChildren(const std::string& file, const nlohmann::json& l
             int count = j["repeat"].get<int>();
             Vec3 step{};
             if (j.contains("step")) {
-                LoadContext c{src, parentPath, nullptr, nullptr};
+                LoadContext c{src, parentPath, nullptr, nullptr, &registry_};
                 Codec<Vec3>::Load(j["step"], step, c, "step");
             }
             nlohmann::json tmpl = j;
@@ -173,7 +173,7 @@ void SceneLoader::BuildChildren(const std::string& file, const nlohmann::json& l
                 if (one.contains("position")) {
                     // Checked here, before the copy's offset is added, with the same message as anywhere else.
                     Vec3 p;
-                    LoadContext c{src, parentPath, nullptr, nullptr};
+                    LoadContext c{src, parentPath, nullptr, nullptr, &registry_};
                     Codec<Vec3>::Load(one["position"], p, c, "position");
                     one["position"] = nlohmann::json::array(
                         {p.x + step.x * static_cast<float>(i - 1), p.y + step.y * static_cast<float>(i - 1), p.z});
@@ -198,7 +198,7 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const std::string& file, const nloh
         if (!kNodeKeys.count(k) && k[0] != '_') Fail(file, path, k, "unknown node key");
 
     auto node = std::make_unique<Node>(name);
-    LoadContext ctx{file, path, node.get(), nullptr};
+    LoadContext ctx{file, path, node.get(), nullptr, &registry_};
     if (j.contains("tag")) {
         std::string t;
         Codec<std::string>::Load(j["tag"], t, ctx, "tag");

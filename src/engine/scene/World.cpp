@@ -415,7 +415,6 @@ void World::FlushDestroyed() {
         if (!covered && std::find(top.begin(), top.end(), n) == top.end()) top.push_back(n);
     }
     toDestroy_.clear();
-    ++destroySerial_;
     for (Node* n : top) DestroyNow(n);
     ++running_;
     --running_;

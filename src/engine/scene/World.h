@@ -22,6 +22,8 @@ public:
     explicit World(ComponentRegistry& registry);
     ~World();
     static World* Current();
+    // The component types this world's scenes are built from (bindings and the dump's statics use it).
+    const ComponentRegistry& Registry() const { return registry_; }
 
     // What the engine lends this world's elements (engine/scene/EngineContext.h); null for a world made
     // without an engine (tests), where they act as with no engine running.
@@ -53,8 +55,6 @@ public:
     int SceneIndex() const { return sceneIndex_; }
     // Counts scene replacements: a pointer into the old scene taken before a change is not to be used.
     int64_t SceneSerial() const { return sceneSerial_; }
-    // Counts end-of-frame destructions: a pointer kept across one must be looked up again before use.
-    int64_t DestroySerial() const { return destroySerial_; }
     // Load failures of game requests (logged; the driver reports them).
     const std::string& LastLoadError() const { return lastLoadError_; }
 
@@ -108,7 +108,6 @@ private:
     std::string sceneName_;
     int sceneIndex_ = -1;
     int64_t sceneSerial_ = 0;
-    int64_t destroySerial_ = 0;
     struct Pending {
         std::string name;
         int index = -1;
