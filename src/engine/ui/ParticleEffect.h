@@ -42,6 +42,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Its drawing (engine/render/DrawList.h).
+    int DrawOrder() const override;
+    void Emit(DrawSink& sink) override;
     static void Describe(TypeBuilder<ParticleEffect>& t);
     void DumpState(DumpObject& out) const override;
 
