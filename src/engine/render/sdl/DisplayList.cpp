@@ -1,9 +1,7 @@
 // Turning the scene and the interface pass into a display list: one cheap step per visible thing, in
-// drawing order (depth-first, children in index order, later over earlier, interface items last).
+// drawing order (depth-first, children in index order, later over earlier, interface items last). The
+// elements emit their own primitives (engine/render/DrawList.h); this only lists and caches them.
 #include <SDL.h>
-
-#include <algorithm>
-#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/Gui.h"
