@@ -1,5 +1,5 @@
 #pragma once
-// A sparkle effect: emission on/off, Play, Stop. The renderer draws the live particles.
+// A sparkle effect: emission on/off, Play, Stop. It draws its live particles.
 #include <cstdint>
 #include <random>
 #include <string>

@@ -1,4 +1,5 @@
-// The clipping mask has no fields of its own: the renderer and the tap test read its node's rectangle.
+// The clipping mask has no fields of its own: it cuts the drawing below it to its node's rectangle, which the tap
+// test reads too.
 #include "engine/ui/RectMask.h"
 
 #include "engine/scene/TypeBuilder.h"
