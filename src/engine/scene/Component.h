@@ -10,6 +10,7 @@ namespace zel {
 
 class TypeInfo;
 class Gui;
+class DrawSink;    // engine/render/DrawList.h
 class DumpObject;  // engine/scene/Codec.h
 
 class Component {
@@ -50,6 +51,12 @@ public:
     virtual void Update() { noUpdate_ = true; }
     virtual void OnGui(Gui&) { noGui_ = true; }
     virtual void OnDestroy() {}
+
+    // Drawing: for each active node, in tree order, the renderer has the node's drawing components emit
+    // what they show, those of a lower stage first (equal stages in component order), the first of each
+    // type only. A component whose stage is DrawStage::kNone (-1, the base's) is not asked.
+    virtual int DrawOrder() const { return -1; }
+    virtual void Emit(DrawSink&) {}
 
     // Observable state beyond the described fields, for the dump.
     virtual void DumpState(DumpObject& out) const;

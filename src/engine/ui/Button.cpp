@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/TypeBuilder.h"
+#include "engine/render/DrawList.h"
 
 namespace zel {
 
@@ -53,6 +54,14 @@ void Button::Describe(TypeBuilder<Button>& t) {
         .Field("focusDefault", &Button::focusDefault)
         .Field("leavesScreen", &Button::leavesScreen)
         .State("enabled", [](const Button& b) { return json(b.IsEnabled()); });
+}
+
+int Button::DrawOrder() const { return DrawStage::kState; }
+
+void Button::Emit(DrawSink& sink) {
+    // A button held down under the finger is shown this much darker, with every picture drawn on it.
+    constexpr float kPressedShade = 0.8f;
+    if (sink.Held() == this && AcceptsPress()) sink.SetShade(kPressedShade);
 }
 
 }  // namespace zel

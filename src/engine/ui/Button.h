@@ -39,6 +39,9 @@ public:
     // Runs every handler in order, whatever the button's state (programmatic click).
     void Click();
 
+    // Its drawing (engine/render/DrawList.h).
+    int DrawOrder() const override;
+    void Emit(DrawSink& sink) override;
     static void Describe(TypeBuilder<Button>& t);
 
     // Observers of presses; an observer removes itself before it goes away.

@@ -1,9 +1,15 @@
-// The interface image: whether its sprite names a picture, its scene-file fields and its dump.
+// The interface image: whether its sprite names a picture, its scene-file fields, its dump and its drawing.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
 
 namespace zel {
 
@@ -36,6 +42,37 @@ void Image::DumpState(DumpObject& out) const {
     out["sprite"] = HasSprite() ? json(sprite_) : json(nullptr);
     out["enabled"] = IsEnabled();
     out["color"] = Codec<Color>::Dump(color_);
+}
+
+int Image::DrawOrder() const { return DrawStage::kPicture; }
+
+void Image::Emit(DrawSink& sink) {
+    if (!IsEnabled() || sprite_.empty()) return;
+    const auto& data = sink.Picture(this, sprite_);
+    if (!data || !data->Drawable()) return;
+    const Node* node = GetNode();
+    IRect r = CanvasRect(node, &sink.Res());
+    if (r.Empty()) return;
+    if (preserveAspect) {
+        // Fit inside the rectangle, centred, keeping the picture's proportions.
+        double s = std::min(double(r.w) / data->width, double(r.h) / data->height);
+        int w = std::max(1, int(std::lround(data->width * s))), h = std::max(1, int(std::lround(data->height * s)));
+        r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+    }
+    Color c = color_;
+    c.a *= sink.Alpha();
+    c.r *= sink.Shade();
+    c.g *= sink.Shade();
+    c.b *= sink.Shade();
+    if (const Button* button = GetComponent<Button>(); button && !button->interactable) {
+        // A button that cannot be pressed is shown greyed, as the player expects.
+        c.r *= 0.55f;
+        c.g *= 0.55f;
+        c.b *= 0.55f;
+        c.a *= 0.6f;
+    }
+    sink.DrawSprite(
+        {.path = sprite_, .picture = data, .full = r, .flip = node->WorldScale().x < 0, .tint = c, .owner = this});
 }
 
 }  // namespace zel

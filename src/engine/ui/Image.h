@@ -22,6 +22,9 @@ public:
     // Keep the sprite's proportions inside the node's rectangle.
     bool preserveAspect = false;
 
+    // Its drawing (engine/render/DrawList.h).
+    int DrawOrder() const override;
+    void Emit(DrawSink& sink) override;
     static void Describe(TypeBuilder<Image>& t);
     void DumpState(DumpObject& out) const override;
 

@@ -7,6 +7,8 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Accessibility.h"
 #include "engine/ui/ParticleEffect.h"
+#include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
 
 namespace zel {
 
@@ -100,6 +102,38 @@ void ParticleEffect::DumpState(DumpObject& out) const {
     out["emission"] = emission_;
     out["playing"] = playing_;
     out["plays"] = playCount_;
+}
+
+int ParticleEffect::DrawOrder() const { return DrawStage::kEffect; }
+
+void ParticleEffect::Emit(DrawSink& sink) {
+    if (!IsEnabled() || particles_.empty()) return;
+    const Node* node = GetNode();
+    Vec3 p = node->WorldPosition();
+    float scale = std::fabs(node->WorldScale().x);
+    float cx = p.x, cy = kCanvasHeight - p.y;
+    const auto& data = sink.Picture(&sprite, sprite);
+    bool haveSprite = data && data->Drawable();
+    const float alpha = sink.Alpha();
+    for (const auto& particle : particles_) {
+        float fade = particle.life > 0 ? 1.0f - particle.age / particle.life : 0.0f;
+        Color c{color.r, color.g, color.b, color.a * alpha * std::clamp(fade, 0.0f, 1.0f)};
+        int size = RoundPixel(particle.size * scale);
+        if (size < 1 || ColorByte(c.a) == 0) continue;
+        int px = RoundPixel(cx + particle.x), py = RoundPixel(cy - particle.y);
+        if (haveSprite) {
+            // The longer side of the sparkle picture gets the particle's size.
+            int w = size, h = size;
+            if (data->width >= data->height)
+                h = std::max(1, RoundPixel(float(size) * float(data->height) / float(data->width)));
+            else
+                w = std::max(1, RoundPixel(float(size) * float(data->width) / float(data->height)));
+            sink.DrawSprite({.path = sprite, .picture = data, .full = {px - w / 2, py - h / 2, w, h}, .tint = c});
+        } else {
+            int side = std::max(2, size / 3);
+            sink.DrawRect({px - side / 2, py - side / 2, side, side}, c);
+        }
+    }
 }
 
 }  // namespace zel

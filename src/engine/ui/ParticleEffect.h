@@ -1,5 +1,5 @@
 #pragma once
-// A sparkle effect: emission on/off, Play, Stop. The renderer draws the live particles.
+// A sparkle effect: emission on/off, Play, Stop. It draws its live particles.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -42,6 +42,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Its drawing (engine/render/DrawList.h).
+    int DrawOrder() const override;
+    void Emit(DrawSink& sink) override;
     static void Describe(TypeBuilder<ParticleEffect>& t);
     void DumpState(DumpObject& out) const override;
 

@@ -9,6 +9,9 @@ namespace zel {
 class RectMask : public Component {
     ZEL_COMPONENT(RectMask)
 public:
+    // Its drawing (engine/render/DrawList.h).
+    int DrawOrder() const override;
+    void Emit(DrawSink& sink) override;
     static void Describe(TypeBuilder<RectMask>& t);
 };
 

@@ -4,6 +4,9 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/scene/TypeBuilder.h"
+#include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/HitTest.h"
 
 namespace zel {
 
@@ -47,6 +50,39 @@ void Scrollbar::Describe(TypeBuilder<Scrollbar>& t) {
             },
             [](const Scrollbar& s) { return json(s.value_); })
         .Field("onValueChanged", &Scrollbar::onValueChanged);
+}
+
+int Scrollbar::DrawOrder() const { return DrawStage::kControl + 10; }
+
+void Scrollbar::Emit(DrawSink& sink) {
+    // Drawn without its picture, the handle takes this colour.
+    constexpr Color kHandleColor{0.62f, 0.55f, 0.72f, 0.85f};
+    const Node* node = GetNode();
+    IRect r = CanvasRect(node, &sink.Res());
+    if (r.Empty()) return;
+    const float alpha = sink.Alpha();
+    float t = std::clamp(value_, 0.0f, 1.0f);
+    const auto& handle = sink.Picture(&handleSprite, handleSprite);
+    int w, h;
+    if (handle && handle->Drawable()) {
+        Vec3 s = node->WorldScale();
+        w = std::max(1, RoundPixel(float(handle->width) * std::fabs(s.x)));
+        h = std::max(1, RoundPixel(float(handle->height) * std::fabs(s.y)));
+    } else if (vertical) {
+        w = r.w;
+        h = std::max(r.w, r.h / 6);
+    } else {
+        h = r.h;
+        w = std::max(r.h, r.w / 6);
+    }
+    // As the pointer sets it: a vertical bar's value runs from 0 at the bottom to 1 at the top.
+    IRect box = vertical ? IRect{r.x + (r.w - w) / 2, r.y + RoundPixel(float(r.h - h) * (1.0f - t)), w, h}
+                         : IRect{r.x + RoundPixel(float(r.w - w) * t), r.y + (r.h - h) / 2, w, h};
+    if (handle && handle->Drawable())
+        sink.DrawSprite(
+            {.path = handleSprite, .picture = handle, .full = box, .tint = {1, 1, 1, alpha}, .owner = &handleSprite});
+    else
+        sink.DrawRect(box, {kHandleColor.r, kHandleColor.g, kHandleColor.b, kHandleColor.a * alpha});
 }
 
 }  // namespace zel

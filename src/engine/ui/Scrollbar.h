@@ -22,6 +22,9 @@ public:
     void SetValue(float v);
 
     void Start() override;
+    // Its drawing (engine/render/DrawList.h).
+    int DrawOrder() const override;
+    void Emit(DrawSink& sink) override;
     static void Describe(TypeBuilder<Scrollbar>& t);
 
 private:

@@ -24,6 +24,9 @@ public:
     void SetNormalized(float t);
     float Normalized() const;
 
+    // Its drawing (engine/render/DrawList.h).
+    int DrawOrder() const override;
+    void Emit(DrawSink& sink) override;
     static void Describe(TypeBuilder<Slider>& t);
 
 private:

@@ -1,8 +1,12 @@
-// The text label's scene-file fields.
+// The text label's scene-file fields and its drawing.
 #include "engine/ui/Text.h"
+
+#include <cmath>
 
 #include "engine/core/Catalogue.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/HitTest.h"
 
 namespace zel {
 
@@ -43,6 +47,39 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .LoadOnly("italic", &Text::italic)
         .LoadOnly("outline", &Text::outline)
         .LoadOnly("outlineWidth", &Text::outlineWidth);
+}
+
+int Text::DrawOrder() const { return DrawStage::kLabel; }
+
+void Text::Emit(DrawSink& sink) {
+    drawn = {};
+    if (!IsEnabled() || GetText().empty()) return;
+    const Node* node = GetNode();
+    Vec3 s = node->WorldScale();
+    int px = RoundPixel(float(fontSize) * std::fabs(s.y));
+    if (px <= 0) return;
+    IRect box = CanvasRect(node, &sink.Res());
+    if (box.Empty()) {
+        // A text without a layout size is centred on its node and not wrapped.
+        Vec3 p = node->WorldPosition();
+        box = {RoundPixel(p.x), RoundPixel(kCanvasHeight - p.y), 0, 0};
+    }
+    Color c = color;
+    c.a *= sink.Alpha();
+    TextRun run{.text = GetText(),
+                .pixelSize = px,
+                .bold = bold,
+                .italic = italic,
+                .color = c,
+                .box = box,
+                .align = int(align)};
+    // The rim follows the drawn size: its width is kept per pixel of the font size.
+    if (outlineWidth > 0 && fontSize > 0) {
+        run.outline = outline;
+        run.outlineRatio = outlineWidth / float(fontSize);
+    }
+    TextPlaced placed = sink.DrawText(run);
+    drawn = {placed.rect, placed.pixelSize};
 }
 
 }  // namespace zel

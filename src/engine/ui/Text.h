@@ -47,6 +47,9 @@ public:
         int pixelSize = 0;
     } drawn;
 
+    // Its drawing (engine/render/DrawList.h).
+    int DrawOrder() const override;
+    void Emit(DrawSink& sink) override;
     static void Describe(TypeBuilder<Text>& t);
 
 private:

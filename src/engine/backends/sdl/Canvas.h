@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Text.h"
 
 struct SDL_Surface;
 // NOLINTNEXTLINE(bugprone-reserved-identifier): SDL_ttf's own name for its font type
@@ -173,7 +173,8 @@ private:
     std::unordered_map<std::string, int> widest_;
 };
 
-class CanvasRenderer : public Renderer {
+// The elements draw themselves into it (a DrawSink): it lists what they emit and rasterises only that.
+class CanvasRenderer : public Renderer, private DrawSink {
 public:
     explicit CanvasRenderer(Resources& res);
     ~CanvasRenderer() override;
@@ -197,25 +198,25 @@ protected:
     Resources& res_;
 
 private:
-    // Display list building (DisplayList.cpp).
+    // Display list building (DisplayList.cpp): each active node's drawing components, in tree order, emit
+    // into the renderer as a DrawSink.
     void Build(World& world, const Gui& gui);
     void AddNode(Node* node, float parentAlpha);
-    // A node's components that draw, found in one pass over its list (the first of each type).
-    struct Parts;
-    void AddImage(Node* node, const Parts& parts, float alpha);
-    void AddSlider(Node* node, const Parts& parts, float alpha);
-    void AddScrollbar(Node* node, const Parts& parts, float alpha);
-    void AddText(Node* node, const Parts& parts, float alpha);
-    void AddParticles(Node* node, const Parts& parts, float alpha);
     void AddGui(const Gui& gui);
+    std::shared_ptr<const SpriteData> Picture(const void* owner, const std::string& path) override;
+    void DrawSprite(const SpriteRun& run) override;
+    void DrawRect(IRect rect, Color fill) override;
+    TextPlaced DrawText(const TextRun& run) override;
+    void ClipTo(IRect rect) override;
+    Resources& Res() override { return res_; }
     // A sprite stretched into `full` (its whole picture, transparent borders included), cut to `crop`.
     // `owner` identifies the thing drawing it, so a size that changes every frame is not resampled each time.
     void AddSprite(const std::string& path, const std::shared_ptr<const SpriteData>& data, IRect full, bool flip,
                    Color tint, IRect crop, const void* owner);
     void AddFill(IRect rect, Color color);
     // Returns where the text went and at which size (nothing when not drawn).
-    Text::Drawn AddTextBox(const std::string& text, int pixelSize, const TextLook& look, Color color, IRect box,
-                           int align);
+    TextPlaced AddTextBox(const std::string& text, int pixelSize, const TextLook& look, Color color, IRect box,
+                          int align);
 
     // Drawing (SoftwareRenderer.cpp).
     void Damage(std::vector<IRect>& out) const;
@@ -235,10 +236,8 @@ private:
     std::vector<IRect> changedRegions_;
     int64_t frame_ = 0;
     IRect clip_ = kCanvasRect;  // the masks around the node being listed
-    float shade_ = 1.0f;        // darker inside a button held down
-    const void* held_ = nullptr;
-    bool overlay_ = false;    // the interface items being listed are platform overlays
-    bool offscreen_ = false;  // listing a picture of one node (CaptureNode): no size histories
+    bool overlay_ = false;      // the interface items being listed are platform overlays
+    bool offscreen_ = false;    // listing a picture of one node (CaptureNode): no size histories
     // What the renderer remembers of each thing it draws (an image, a slider's part, an interface item),
     // so a frame that draws it as before looks nothing up by path and builds no cache key.
     struct Memo {

@@ -1,8 +1,7 @@
 // Turning the scene and the interface pass into a display list: one cheap step per visible thing, in
-// drawing order (depth-first, children in index order, later over earlier, interface items last).
+// drawing order (depth-first, children in index order, later over earlier, interface items last). The
+// elements emit their own primitives (engine/render/DrawList.h); this only lists and caches them.
 #include <SDL.h>
-
-#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/Gui.h"
@@ -11,59 +10,19 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/HitTest.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ParticleEffect.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Accessibility.h"
-#include "engine/ui/Text.h"
 
 namespace zel::canvas {
 
 namespace {
 
-uint8_t ToByte(float v) {
-    if (!(v > 0)) return 0;
-    if (v >= 1) return 255;
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): v is in 0..1 here, so adding a half rounds
-    return uint8_t(v * 255.0f + 0.5f);
-}
-
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-
-int Round(float v) { return int(std::lround(v)); }
-
-// Fallback colours for a slider or scrollbar drawn without its pictures.
-constexpr Color kFillColor{0.93f, 0.52f, 0.69f, 1};
-constexpr Color kHandleColor{1, 1, 1, 1};
-constexpr Color kScrollHandleColor{0.62f, 0.55f, 0.72f, 0.85f};
-// A button held down under the finger, with everything drawn on it, is shown this much darker.
-constexpr float kPressedShade = 0.8f;
-
 // A scale animation would otherwise have a fresh filtered copy built every frame; beyond this many
 // canvas areas a copy is never built (the blitter stretches the source directly).
 constexpr int64_t kMaxScaledArea = int64_t(kCanvasWidth) * kCanvasHeight * 3;
 
-}  // namespace
+// The most drawing components one node lists; beyond them a node's further ones are not drawn.
+constexpr int kMaxDrawing = 16;
 
-struct CanvasRenderer::Parts {
-    Image* image = nullptr;
-    Button* button = nullptr;
-    RectMask* mask = nullptr;
-    Slider* slider = nullptr;
-    Scrollbar* scrollbar = nullptr;
-    Text* text = nullptr;
-    ParticleEffect* particles = nullptr;
-};
-
-namespace {
-template <class T>
-void Take(T*& slot, Component* c, const void* token) {
-    if (!slot && token == T::StaticTypeToken()) slot = static_cast<T*>(c);
-}
 }  // namespace
 
 void CanvasRenderer::Build(World& world, const Gui& gui) {
@@ -109,184 +68,65 @@ void CanvasRenderer::AddNode(Node* node, float parentAlpha) {
     // A fully transparent group hides everything below it.
     if (!(alpha > 0)) return;
     if (alpha > 1) alpha = 1;
-    // A mask cuts its own drawing and everything below it to its rectangle.
+    // The node's drawing components, by stage (a stable insertion: equal stages keep component order),
+    // the first of each type only.
+    struct Drawing {
+        int stage;
+        Component* component;
+        const void* type;
+    };
+    Drawing drawing[kMaxDrawing];
+    int count = 0;
+    for (auto& c : node->Components()) {
+        const int stage = c->DrawOrder();
+        if (stage < 0 || count == kMaxDrawing) continue;
+        const void* type = ComponentTypeToken(c.get());
+        bool seen = false;
+        for (int i = 0; i < count && !seen; ++i) seen = type && drawing[i].type == type;
+        if (seen) continue;
+        int at = count++;
+        for (; at > 0 && drawing[at - 1].stage > stage; --at) drawing[at] = drawing[at - 1];
+        drawing[at] = {stage, c.get(), type};
+    }
+    // What a node sets (a mask's clip, a held button's shade) holds for its subtree only.
     const IRect outerClip = clip_;
     const float outerShade = shade_;
-    Parts parts;
-    for (auto& c : node->Components()) {
-        const void* token = ComponentTypeToken(c.get());
-        Take(parts.image, c.get(), token);
-        Take(parts.button, c.get(), token);
-        Take(parts.mask, c.get(), token);
-        Take(parts.slider, c.get(), token);
-        Take(parts.scrollbar, c.get(), token);
-        Take(parts.text, c.get(), token);
-        Take(parts.particles, c.get(), token);
+    const float outerAlpha = alpha_;
+    alpha_ = alpha;
+    bool shown = true;
+    for (int i = 0; i < count && shown; ++i) {
+        drawing[i].component->Emit(*this);
+        // A clip with nothing left hides the rest of the node and all below it.
+        shown = !clip_.Empty();
     }
-    if (held_) {
-        Button* button = parts.button;
-        if (button && button == held_ && button->AcceptsPress()) shade_ = kPressedShade;
-    }
-    if (parts.mask) {
-        clip_ = Intersect(clip_, CanvasRect(node, &res_));
-        if (clip_.Empty()) {
-            clip_ = outerClip;
-            shade_ = outerShade;
-            return;
-        }
-    }
-    AddImage(node, parts, alpha);
-    AddSlider(node, parts, alpha);
-    AddScrollbar(node, parts, alpha);
-    AddText(node, parts, alpha);
-    AddParticles(node, parts, alpha);
-    for (auto& child : node->Children()) AddNode(child.get(), alpha);
+    if (shown)
+        for (auto& child : node->Children()) AddNode(child.get(), alpha);
     clip_ = outerClip;
     shade_ = outerShade;
+    alpha_ = outerAlpha;
 }
 
-void CanvasRenderer::AddImage(Node* node, const Parts& parts, float alpha) {
-    Image* img = parts.image;
-    if (!img || !img->IsEnabled() || img->Sprite().empty()) return;
-    auto data = Resolve(img, img->Sprite());
-    if (!data || !data->Drawable()) return;
-    IRect r = CanvasRect(node, &res_);
-    if (r.Empty()) return;
-    if (img->preserveAspect) {
-        // Fit inside the rectangle, centred, keeping the picture's proportions.
-        double s = std::min(double(r.w) / data->width, double(r.h) / data->height);
-        int w = std::max(1, int(std::lround(data->width * s))), h = std::max(1, int(std::lround(data->height * s)));
-        r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
-    }
-    Color c = img->GetColor();
-    c.a *= alpha;
-    c.r *= shade_;
-    c.g *= shade_;
-    c.b *= shade_;
-    if (Button* button = parts.button; button && !button->interactable) {
-        // A button that cannot be pressed is shown greyed, as the player expects.
-        c.r *= 0.55f;
-        c.g *= 0.55f;
-        c.b *= 0.55f;
-        c.a *= 0.6f;
-    }
-    AddSprite(img->Sprite(), data, r, node->WorldScale().x < 0, c, kCanvasRect, img);
+std::shared_ptr<const SpriteData> CanvasRenderer::Picture(const void* owner, const std::string& path) {
+    return Resolve(owner, path);
 }
 
-void CanvasRenderer::AddSlider(Node* node, const Parts& parts, float alpha) {
-    Slider* slider = parts.slider;
-    if (!slider) return;
-    IRect r = CanvasRect(node, &res_);
-    if (r.Empty()) return;
-    float t = Clamp01(slider->Normalized());
-    int fillW = Round(float(r.w) * t);
-    IRect fillPart{r.x, r.y, fillW, r.h};
-    // The filled part shows the left of the full-size fill picture, so moving the value needs no rescale.
-    auto fill = Resolve(&slider->fillSprite, slider->fillSprite);
-    if (fill && fill->Drawable()) {
-        if (fillW > 0) AddSprite(slider->fillSprite, fill, r, false, {1, 1, 1, alpha}, fillPart, &slider->fillSprite);
-    } else if (fillW > 0) {
-        AddFill(fillPart, {kFillColor.r, kFillColor.g, kFillColor.b, kFillColor.a * alpha});
-    }
-    int hx = r.x + fillW, hy = r.y + r.h / 2;
-    auto handle = Resolve(&slider->handleSprite, slider->handleSprite);
-    if (handle && handle->Drawable()) {
-        Vec3 s = node->WorldScale();
-        int w = std::max(1, Round(float(handle->width) * std::fabs(s.x)));
-        int h = std::max(1, Round(float(handle->height) * std::fabs(s.y)));
-        AddSprite(slider->handleSprite, handle, {hx - w / 2, hy - h / 2, w, h}, false, {1, 1, 1, alpha}, kCanvasRect,
-                  &slider->handleSprite);
-    } else if (slider->handleSprite.empty() && fill && fill->Drawable()) {
-        // A fill picture with no handle is a progress bar: nothing to grab.
-    } else {
-        int side = r.h + r.h / 2;
-        AddFill({hx - side / 2, hy - side / 2, side, side},
-                {kHandleColor.r, kHandleColor.g, kHandleColor.b, kHandleColor.a * alpha});
-    }
+void CanvasRenderer::DrawSprite(const SpriteRun& run) {
+    AddSprite(run.path, run.picture, run.full, run.flip, run.tint, run.crop, run.owner);
 }
 
-void CanvasRenderer::AddScrollbar(Node* node, const Parts& parts, float alpha) {
-    Scrollbar* bar = parts.scrollbar;
-    if (!bar) return;
-    IRect r = CanvasRect(node, &res_);
-    if (r.Empty()) return;
-    float t = Clamp01(bar->Value());
-    auto handle = Resolve(&bar->handleSprite, bar->handleSprite);
-    int w, h;
-    if (handle && handle->Drawable()) {
-        Vec3 s = node->WorldScale();
-        w = std::max(1, Round(float(handle->width) * std::fabs(s.x)));
-        h = std::max(1, Round(float(handle->height) * std::fabs(s.y)));
-    } else if (bar->vertical) {
-        w = r.w;
-        h = std::max(r.w, r.h / 6);
-    } else {
-        h = r.h;
-        w = std::max(r.h, r.w / 6);
+void CanvasRenderer::DrawRect(IRect rect, Color fill) { AddFill(rect, fill); }
+
+TextPlaced CanvasRenderer::DrawText(const TextRun& run) {
+    TextLook look{run.bold, run.italic};
+    if (run.outlineRatio > 0) {
+        look.outlineRatio = run.outlineRatio;
+        look.outlineR = ColorByte(run.outline.r), look.outlineG = ColorByte(run.outline.g);
+        look.outlineB = ColorByte(run.outline.b), look.outlineA = ColorByte(run.outline.a);
     }
-    // As the pointer sets it: a vertical bar's value runs from 0 at the bottom to 1 at the top.
-    IRect box = bar->vertical ? IRect{r.x + (r.w - w) / 2, r.y + Round(float(r.h - h) * (1.0f - t)), w, h}
-                              : IRect{r.x + Round(float(r.w - w) * t), r.y + (r.h - h) / 2, w, h};
-    if (handle && handle->Drawable())
-        AddSprite(bar->handleSprite, handle, box, false, {1, 1, 1, alpha}, kCanvasRect, &bar->handleSprite);
-    else
-        AddFill(box, {kScrollHandleColor.r, kScrollHandleColor.g, kScrollHandleColor.b, kScrollHandleColor.a * alpha});
+    return AddTextBox(run.text, run.pixelSize, look, run.color, run.box, run.align);
 }
 
-void CanvasRenderer::AddText(Node* node, const Parts& parts, float alpha) {
-    Text* text = parts.text;
-    if (!text) return;
-    text->drawn = {};
-    if (!text->IsEnabled() || text->GetText().empty()) return;
-    Vec3 s = node->WorldScale();
-    int px = Round(float(text->fontSize) * std::fabs(s.y));
-    if (px <= 0) return;
-    IRect box = CanvasRect(node, &res_);
-    if (box.Empty()) {
-        // A text without a layout size is centred on its node and not wrapped.
-        Vec3 p = node->WorldPosition();
-        box = {Round(p.x), Round(kCanvasHeight - p.y), 0, 0};
-    }
-    Color c = text->color;
-    c.a *= alpha;
-    // The rim follows the drawn size: its width is kept per pixel of the font size.
-    TextLook look{text->bold, text->italic};
-    if (text->outlineWidth > 0 && text->fontSize > 0) {
-        look.outlineRatio = text->outlineWidth / float(text->fontSize);
-        look.outlineR = ToByte(text->outline.r), look.outlineG = ToByte(text->outline.g);
-        look.outlineB = ToByte(text->outline.b), look.outlineA = ToByte(text->outline.a);
-    }
-    text->drawn = AddTextBox(text->GetText(), px, look, c, box, int(text->align));
-}
-
-void CanvasRenderer::AddParticles(Node* node, const Parts& parts, float alpha) {
-    ParticleEffect* fx = parts.particles;
-    if (!fx || !fx->IsEnabled() || fx->Particles().empty()) return;
-    Vec3 p = node->WorldPosition();
-    float scale = std::fabs(node->WorldScale().x);
-    float cx = p.x, cy = kCanvasHeight - p.y;
-    auto data = Resolve(&fx->sprite, fx->sprite);
-    bool haveSprite = data && data->Drawable();
-    for (const auto& particle : fx->Particles()) {
-        float fade = particle.life > 0 ? 1.0f - particle.age / particle.life : 0.0f;
-        Color c{fx->color.r, fx->color.g, fx->color.b, fx->color.a * alpha * Clamp01(fade)};
-        int size = Round(particle.size * scale);
-        if (size < 1 || ToByte(c.a) == 0) continue;
-        int px = Round(cx + particle.x), py = Round(cy - particle.y);
-        if (haveSprite) {
-            // The longer side of the sparkle picture gets the particle's size.
-            int w = size, h = size;
-            if (data->width >= data->height)
-                h = std::max(1, Round(float(size) * float(data->height) / float(data->width)));
-            else
-                w = std::max(1, Round(float(size) * float(data->width) / float(data->height)));
-            AddSprite(fx->sprite, data, {px - w / 2, py - h / 2, w, h}, false, c, kCanvasRect, nullptr);
-        } else {
-            int side = std::max(2, size / 3);
-            AddFill({px - side / 2, py - side / 2, side, side}, c);
-        }
-    }
-}
+void CanvasRenderer::ClipTo(IRect rect) { clip_ = Intersect(clip_, rect); }
 
 void CanvasRenderer::AddGui(const Gui& gui) {
     const auto& items = gui.Items();
@@ -304,8 +144,7 @@ void CanvasRenderer::AddGui(const Gui& gui) {
             }
             case Gui::Item::Kind::Rect: AddFill(item.rect, item.color); break;
             case Gui::Item::Kind::Text:
-                AddTextBox(item.text, item.fontSize, TextLook{item.bold}, item.color, item.rect,
-                           int(Text::Align::Center));
+                AddTextBox(item.text, item.fontSize, TextLook{item.bold}, item.color, item.rect, 1);
                 break;
         }
     }
@@ -329,11 +168,11 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
     }
     DrawItem item;
     item.overlay = overlay_;
-    item.a = ToByte(tint.a);
+    item.a = ColorByte(tint.a);
     if (item.a == 0) return;
-    item.r = ToByte(tint.r);
-    item.g = ToByte(tint.g);
-    item.b = ToByte(tint.b);
+    item.r = ColorByte(tint.r);
+    item.g = ColorByte(tint.g);
+    item.b = ColorByte(tint.b);
     const IRect& o = data->opaque;
     if (full.w == data->width && full.h == data->height && !flip) {
         // Drawn at its own size: the decoded surface is blitted as it is.
@@ -420,30 +259,31 @@ void CanvasRenderer::AddFill(IRect rect, Color color) {
     DrawItem item;
     item.kind = DrawItem::Kind::Fill;
     item.overlay = overlay_;
-    item.a = ToByte(color.a);
+    item.a = ColorByte(color.a);
     if (item.a == 0) return;
-    item.r = ToByte(color.r);
-    item.g = ToByte(color.g);
-    item.b = ToByte(color.b);
+    item.r = ColorByte(color.r);
+    item.g = ColorByte(color.g);
+    item.b = ColorByte(color.b);
     item.dst = rect;
     item.bounds = Intersect(rect, clip_);
     if (item.bounds.Empty()) return;
     items_.push_back(std::move(item));
 }
 
-Text::Drawn CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, const TextLook& look, Color color,
-                                       IRect box, int align) {
+TextPlaced CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, const TextLook& look, Color color,
+                                      IRect box, int align) {
     DrawItem item;
     item.overlay = overlay_;
-    item.a = ToByte(color.a);
+    item.a = ColorByte(color.a);
     if (item.a == 0) return {};
     // The player's text size; a text that then no longer fits its box is made smaller again, down to a floor
     // below its own size (an English text fits at its own size; a longer language's may need less).
     const int ownSize = pixelSize;
-    if (Accessibility::TextSize() != 100) pixelSize = Round(float(pixelSize) * Accessibility::TextScale());
+    if (Accessibility::TextSize() != 100) pixelSize = RoundPixel(float(pixelSize) * Accessibility::TextScale());
     // The colour is part of the rendered text (a tint would take the blitter's slow path); alpha stays a tint.
-    auto surface = text_.Fit(text, pixelSize, TextCache::FloorSize(ownSize), look, ToByte(color.r), ToByte(color.g),
-                             ToByte(color.b), box.w > 0 ? box.w : 0, box.Empty() ? 0 : box.h, align);
+    auto surface =
+        text_.Fit(text, pixelSize, TextCache::FloorSize(ownSize), look, ColorByte(color.r), ColorByte(color.g),
+                  ColorByte(color.b), box.w > 0 ? box.w : 0, box.Empty() ? 0 : box.h, align);
     if (!surface) return {};
     int sw = surface->surface->w, sh = surface->surface->h;
     int x = align == 0 ? box.x : (align == 2 ? box.x + box.w - sw : box.x + (box.w - sw) / 2);
@@ -452,7 +292,7 @@ Text::Drawn CanvasRenderer::AddTextBox(const std::string& text, int pixelSize, c
     item.dst = {x, y, sw, sh};
     item.keep = surface;
     item.bounds = Intersect(item.dst, clip_);
-    Text::Drawn drawn{item.dst, pixelSize};
+    TextPlaced drawn{item.dst, pixelSize};
     if (item.bounds.Empty()) return drawn;
     items_.push_back(std::move(item));
     return drawn;
