@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/fake/FakeServices.h"
+#include "engine/backends/fake/FakeServices.h"
 #include "engine/scene/Dump.h"
 #include "engine/storage/Storage.h"
 #include "game/dressup/DressupTest.h"
