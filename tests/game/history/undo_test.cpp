@@ -117,6 +117,8 @@ protected:
 };
 
 struct Case {
+    // The case's name in the test list.
+    const char* name;
     const char* screen;
     std::vector<std::string> actions;
     // Whether the on-screen Undo and Redo take turns with the keys (on the menu the open shelf covers them).
@@ -177,19 +179,33 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, UndoTable,
     ::testing::Values(
         // Dress-up: items on and off across tabs and pages, the reset, surprises.
-        Case{"Dressup", {"Item2", "Tab3", "Item7", "Tab4", "Item2", "Tab5", "Item11", "Reset", "Tab2", "Item4"}},
-        Case{"Dressup", {"Item3", "Item3", "Surprise", "Tab9", "Item12", "Tab11", "Item2", "Tab2", "Item5", "Reset"}},
-        Case{"Dressup", {"Surprise", "Tab3", "Item3", "PageNext", "Tab4", "Item11", "PageNext", "Item8"}},
+        Case{"DressupItemsTabsAndReset",
+             "Dressup",
+             {"Item2", "Tab3", "Item7", "Tab4", "Item2", "Tab5", "Item11", "Reset", "Tab2", "Item4"}},
+        Case{"DressupSurprisesAndTabs",
+             "Dressup",
+             {"Item3", "Item3", "Surprise", "Tab9", "Item12", "Tab11", "Item2", "Tab2", "Item5", "Reset"}},
+        Case{"DressupPages",
+             "Dressup",
+             {"Surprise", "Tab3", "Item3", "PageNext", "Tab4", "Item11", "PageNext", "Item8"}},
         // Photo: decor, mirror, photos taken and deleted.
-        Case{"Photo", {"BPereti", "BLumini", "Mirror", "TakePhoto", "BConfetti", "TakePhoto", "Delete1", "TakePhoto"}},
-        Case{"Photo", {"TakePhoto", "TakePhoto", "TakePhoto", "Delete2", "Mirror", "TakePhoto", "Delete3"}},
+        Case{"PhotoDecorMirrorAndPhotos",
+             "Photo",
+             {"BPereti", "BLumini", "Mirror", "TakePhoto", "BConfetti", "TakePhoto", "Delete1", "TakePhoto"}},
+        Case{"PhotoTakenAndDeleted",
+             "Photo",
+             {"TakePhoto", "TakePhoto", "TakePhoto", "Delete2", "Mirror", "TakePhoto", "Delete3"}},
         // Cover: photos placed, overlays cycled, covers stored (the archive grows).
-        Case{"Cover", {"Photo1", "BCoperta", "BTitlu", "BTitlu", "Photo2", "BFiltre", "Store", "BSubtitlu", "Store"}},
+        Case{"CoverOverlaysAndStores",
+             "Cover",
+             {"Photo1", "BCoperta", "BTitlu", "BTitlu", "Photo2", "BFiltre", "Store", "BSubtitlu", "Store"}},
         // Menu: the per-girl reset (also of another girl) and shelf deletes down to the last cover.
-        Case{"Menu",
+        Case{"MenuResetsAndShelfDeletes",
+             "Menu",
              {"Reset", "Next", "Reset", "Shelf/Open", "Shelf/Panel/Delete", "Shelf/Panel/Next", "Shelf/Panel/Delete",
               "Shelf/Panel/Delete"},
-             false}));
+             false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(History, AChangeAfterAnUndoDropsTheRedoSteps) {
     Load("Dressup");

@@ -2,11 +2,15 @@
 // empty places, drags and Back presses, from the start screen on, with the fixed frame clock. Nothing may
 // throw, end a task by an error, fail a scene load, or leave an archive that does not read back; and the
 // canvas, redrawn piece by piece all along, must match a whole redraw at the end.
+// Each walk is a case of its own, from a fresh launch, so the walks run side by side and a failing one is
+// replayed alone from its seed; one more case checks that the walks together reach every screen.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <sstream>
 #include <tuple>
 #include <map>
 #include <random>
@@ -23,7 +27,7 @@
 namespace zel::test {
 namespace {
 
-class Monkey : public GameTest {
+class Wanderer : public GameTest {
 protected:
     // Centres of the buttons a finger could press now, grouped by what their first handler calls: a
     // player picks a row of items about as often as a lone navigation button, not twelve times as often.
@@ -127,43 +131,111 @@ protected:
     }
 };
 
-TEST_F(Monkey, TapsInAnyOrderNeverBreakTheGame) {
+// One walk of the restless player: its seed, its number of actions, and whether it starts over damaged
+// files.
+struct Walk {
+    unsigned seed;
+    int steps;
+    bool damaged = false;
+};
+
+std::string WalkName(const Walk& w) { return "Seed" + std::to_string(w.seed) + (w.damaged ? "OnDamagedFiles" : ""); }
+
+// Long runs: with undo on every screen the roll of three photos that opens the cover screen is taken back
+// as often as it is made. Seeds 12, 27, 29 and 47 are shorter runs over the menu and the settings' option
+// rows as they are now (the language row among them); 29 and 47 reach the cover screen from a fresh
+// launch. Seeds 4 and 5 start over damaged files.
+const std::vector<Walk> kWalks = {{1, 6000},  {2, 6000},  {3, 6000},       {12, 2000},     {27, 2000},
+                                  {29, 2000}, {47, 2000}, {4, 1200, true}, {5, 1200, true}};
+
+// What a walk's case leaves for the check of the screens: the walk, then one screen a line. It sits in the
+// build folder, where the case that reads it finds it.
+std::string RecordPath(const Walk& w) { return std::string(ZEL_BINARY_DIR) + "/monkey-out/" + WalkName(w) + ".txt"; }
+std::string RecordHeader(const Walk& w) {
+    return std::to_string(w.seed) + " " + std::to_string(w.steps) + " " + (w.damaged ? "damaged" : "intact");
+}
+
+class Monkey : public Wanderer, public ::testing::WithParamInterface<Walk> {};
+
+TEST_P(Monkey, TapsInAnyOrderNeverBreakTheGame) {
+    const Walk& w = GetParam();
+    std::error_code ec;
+    std::filesystem::remove(RecordPath(w), ec);
     std::set<std::string> visited;
-    // Long runs: with undo on every screen the roll of three photos that opens the cover screen is
-    // taken back as often as it is made. Seeds 12, 27, 29 and 47 are shorter runs that get there with the
-    // menu and the settings' option rows as they are now (the language row among them).
-    for (unsigned seed : {1u, 2u, 3u}) Wander(seed, 6000, visited);
-    for (unsigned seed : {12u, 27u, 29u, 47u}) Wander(seed, 2000, visited);
-    // And again over damaged files.
-    for (unsigned seed : {4u, 5u}) Wander(seed, 1200, visited, true);
+    Wander(w.seed, w.steps, visited, w.damaged);
+    // Only a walk that ran clean counts towards the screens reached.
+    if (HasFailure()) return;
+    std::string record = RecordHeader(w) + "\n";
+    for (auto& v : visited) record += v + "\n";
+    std::filesystem::create_directories(std::filesystem::path(RecordPath(w)).parent_path());
+    WriteText(RecordPath(w), record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::ValuesIn(kWalks),
+                         [](const auto& row) { return WalkName(row.param); });
+
+class MonkeyScreens : public Wanderer {
+protected:
+    // The screens a walk reached, as its case recorded them since this program was built (a walk replays
+    // exactly from its seed, so its record is as good as a run of it here); a walk with no such record is
+    // run here, from a fresh launch as its case does. A record is read once.
+    std::set<std::string> ScreensOf(const Walk& w) {
+        std::set<std::string> visited;
+        const std::filesystem::path record = RecordPath(w);
+        std::error_code ec;
+        const auto written = std::filesystem::last_write_time(record, ec);
+        const auto built = std::filesystem::last_write_time("/proc/self/exe", ec);
+        std::istringstream lines(ReadText(record.string()));
+        std::string header;
+        if (!ec && written > built && std::getline(lines, header) && header == RecordHeader(w)) {
+            for (std::string screen; std::getline(lines, screen);) visited.insert(screen);
+            std::filesystem::remove(record, ec);
+            return visited;
+        }
+        Restart();
+        Wander(w.seed, w.steps, visited, w.damaged);
+        return visited;
+    }
+};
+
+TEST_F(MonkeyScreens, TheWalksTogetherReachEveryScreen) {
+    std::set<std::string> visited;
+    for (const Walk& w : kWalks) {
+        SCOPED_TRACE(WalkName(w));
+        visited.merge(ScreensOf(w));
+        ASSERT_FALSE(HasFatalFailure());
+    }
     // The wandering reached every screen, not only the menu.
     std::string seen;
     for (auto& v : visited) seen += v + " ";
     EXPECT_EQ(visited.size(), 5u) << seen;
 }
 
-class DrawnMonkey : public Monkey {
+// The canvas redrawn piece by piece along a walk matches a whole redraw at its end.
+class DrawnMonkey : public Wanderer, public ::testing::WithParamInterface<unsigned> {
 protected:
     DrawnMonkey() { video = EngineOptions::Video::Headless; }
 };
 
-TEST_F(DrawnMonkey, PieceByPieceRedrawsAddUpToTheWholePicture) {
+TEST_P(DrawnMonkey, PieceByPieceRedrawsAddUpToTheWholePicture) {
+    const unsigned seed = GetParam();
     std::set<std::string> visited;
     Renderer& renderer = engine->GetRenderer();
     const IRect all{0, 0, kCanvasWidth, kCanvasHeight};
-    for (unsigned seed : {7u, 8u}) {
-        Wander(seed, 600, visited);
-        RgbImage pieces, whole;
-        ASSERT_TRUE(renderer.Capture(all, pieces));
-        renderer.Invalidate();
-        renderer.Draw(world(), engine->LastGui());
-        ASSERT_TRUE(renderer.Capture(all, whole));
-        ASSERT_EQ(pieces.pixels.size(), whole.pixels.size());
-        size_t differing = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i) differing += pieces.pixels[i] != whole.pixels[i];
-        EXPECT_EQ(differing, 0u) << "on " << world().SceneName() << " after seed " << seed;
-    }
+    Wander(seed, 600, visited);
+    RgbImage pieces, whole;
+    ASSERT_TRUE(renderer.Capture(all, pieces));
+    renderer.Invalidate();
+    renderer.Draw(world(), engine->LastGui());
+    ASSERT_TRUE(renderer.Capture(all, whole));
+    ASSERT_EQ(pieces.pixels.size(), whole.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) differing += pieces.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differing, 0u) << "on " << world().SceneName() << " after seed " << seed;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DrawnMonkey, ::testing::Values(7u, 8u),
+                         [](const auto& row) { return "Seed" + std::to_string(row.param); });
 
 }  // namespace
 }  // namespace zel::test

@@ -60,9 +60,12 @@ TEST_P(ConsentAnswerTest, NoAdvertIsRequestedBeforeTheAnswerWhichReachesTheServi
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ConsentAnswerTest,
-                         ::testing::Values(AnswerCase{"Yes", "personalised"}, AnswerCase{"No", "non-personalised"}));
+                         ::testing::Values(AnswerCase{"Yes", "personalised"}, AnswerCase{"No", "non-personalised"}),
+                         [](const auto& row) { return std::string(row.param.button); });
 
 struct KnownCase {
+    // The case's name in the test list.
+    const char* name;
     const char* setting;
     const char* stored;  // "" for none
     const char* told;
@@ -81,13 +84,15 @@ TEST_P(ConsentKnownTest, AStoredAnswerOrOneGivenInAdvanceAsksNothing) {
     EXPECT_EQ(Prefs::Get().GetString("AdsConsent"), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ConsentKnownTest,
-                         ::testing::Values(KnownCase{"ask", "personalised", "personalised"},
-                                           KnownCase{"ask", "non-personalised", "non-personalised"},
-                                           KnownCase{"non-personalised", "", "non-personalised"},
-                                           KnownCase{"personalised", "", "personalised"},
-                                           // The player's own later choice wins over the advance answer.
-                                           KnownCase{"personalised", "non-personalised", "non-personalised"}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConsentKnownTest,
+    ::testing::Values(KnownCase{"StoredPersonalised", "ask", "personalised", "personalised"},
+                      KnownCase{"StoredNonPersonalised", "ask", "non-personalised", "non-personalised"},
+                      KnownCase{"AdvanceNonPersonalised", "non-personalised", "", "non-personalised"},
+                      KnownCase{"AdvancePersonalised", "personalised", "", "personalised"},
+                      // The player's own later choice wins over the advance answer.
+                      KnownCase{"StoredBeatsAdvance", "personalised", "non-personalised", "non-personalised"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ConsentTest, ARestartOfTheRealGameDoesNotAskAgain) {
     ASSERT_EQ(RunGame("wait 3\n"

@@ -268,72 +268,76 @@ std::vector<Shown> EveryText(std::string_view code) {
     return out;
 }
 
-TEST_F(LanguagesTest, EveryTextOfEveryLanguageFitsItsBoxAt100And125And150PercentUncut) {
+// Each text size is a case of its own, so the three run side by side.
+class LanguagesFit : public LanguagesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LanguagesFit, EveryTextOfEveryLanguageFitsItsBoxUncut) {
+    const int size = GetParam();
     canvas::TextCache fonts(ZEL_ASSET_ROOT);
     int checked = 0;
-    for (int size : Accessibility::kTextSizes) {
-        Accessibility::SetTextSize(size);
-        for (const auto& lang : kLanguages) {
-            Language::Show(lang.code);
-            std::map<std::string, std::vector<Shown>> byScene;
-            for (auto& s : EveryText(lang.code)) {
-                size_t colon = s.where.find(':');
-                byScene[colon == std::string::npos ? "" : s.where.substr(0, colon)].push_back(s);
+    Accessibility::SetTextSize(size);
+    for (const auto& lang : kLanguages) {
+        Language::Show(lang.code);
+        std::map<std::string, std::vector<Shown>> byScene;
+        for (auto& s : EveryText(lang.code)) {
+            size_t colon = s.where.find(':');
+            byScene[colon == std::string::npos ? "" : s.where.substr(0, colon)].push_back(s);
+        }
+        // Toasts, the browser's loading line and the simulated adverts' words: their boxes as the platform
+        // draws them.
+        for (const auto& s : byScene[""]) {
+            bool toast = s.where == "toast", bold = false;
+            int own = toast ? 40 : 44, w = toast ? 840 : 640, h = toast ? 150 : 70;
+            if (s.where.rfind("ad-", 0) == 0) {
+                const DesktopAds::Words* place = nullptr;
+                for (const auto* words : {&DesktopAds::BannerWords(), &DesktopAds::InterstitialWords()})
+                    for (const auto& x : *words)
+                        if (s.where == x.where) place = &x;
+                ASSERT_NE(place, nullptr) << s.where << " is no place of the adverts' words";
+                own = place->fontSize, w = place->box.w, h = place->box.h, bold = place->bold;
             }
-            // Toasts, the browser's loading line and the simulated adverts' words: their boxes as the platform
-            // draws them.
-            for (const auto& s : byScene[""]) {
-                bool toast = s.where == "toast", bold = false;
-                int own = toast ? 40 : 44, w = toast ? 840 : 640, h = toast ? 150 : 70;
-                if (s.where.rfind("ad-", 0) == 0) {
-                    const DesktopAds::Words* place = nullptr;
-                    for (const auto* words : {&DesktopAds::BannerWords(), &DesktopAds::InterstitialWords()})
-                        for (const auto& x : *words)
-                            if (s.where == x.where) place = &x;
-                    ASSERT_NE(place, nullptr) << s.where << " is no place of the adverts' words";
-                    own = place->fontSize, w = place->box.w, h = place->box.h, bold = place->bold;
-                }
-                int px = own * size / 100;
-                auto surface = fonts.Fit(s.text, px, canvas::TextCache::FloorSize(own), bold, 255, 255, 255, w, h, 1);
-                ASSERT_TRUE(surface) << s.text;
-                EXPECT_TRUE(surface->surface->w <= w && surface->surface->h <= h &&
-                            fonts.WidestWord(s.text, px, bold) <= w)
-                    << lang.code << " " << size << "% " << s.where << ": \"" << s.text << "\" is "
-                    << surface->surface->w << "x" << surface->surface->h << " at " << px << " px in " << w << "x" << h;
+            int px = own * size / 100;
+            auto surface = fonts.Fit(s.text, px, canvas::TextCache::FloorSize(own), bold, 255, 255, 255, w, h, 1);
+            ASSERT_TRUE(surface) << s.text;
+            EXPECT_TRUE(surface->surface->w <= w && surface->surface->h <= h && fonts.WidestWord(s.text, px, bold) <= w)
+                << lang.code << " " << size << "% " << s.where << ": \"" << s.text << "\" is " << surface->surface->w
+                << "x" << surface->surface->h << " at " << px << " px in " << w << "x" << h;
+            ++checked;
+        }
+        byScene.erase("");
+        for (auto& [scene, texts] : byScene) {
+            Load(scene);
+            Step(2);
+            for (const auto& s : texts) {
+                std::string path = s.where.substr(scene.size() + 1);
+                Node* node = world().FindAny(path);
+                ASSERT_NE(node, nullptr) << s.where;
+                // Opened as the player opens it (its components start and write their texts), then given
+                // the text under test.
+                for (Node* n = node; n; n = n->Parent()) n->SetActive(true);
+                Step();
+                Text* t = node->GetComponent<Text>();
+                ASSERT_NE(t, nullptr) << s.where;
+                t->SetMessage({s.text, "", 0, {}});
+                Step();
+                IRect box = CanvasRect(node, &engine->GetResources());
+                const IRect& d = t->drawn.rect;
+                EXPECT_GT(t->drawn.pixelSize, 0) << s.where;
+                EXPECT_TRUE(d.x >= box.x && d.y >= box.y && d.x + d.w <= box.x + box.w && d.y + d.h <= box.y + box.h &&
+                            fonts.WidestWord(s.text, t->drawn.pixelSize, t->bold) <= box.w)
+                    << lang.code << " " << size << "% " << s.where << ": \"" << s.text << "\" drawn at " << d.x << ","
+                    << d.y << " " << d.w << "x" << d.h << " (" << t->drawn.pixelSize << " px) in its box " << box.x
+                    << "," << box.y << " " << box.w << "x" << box.h;
                 ++checked;
-            }
-            byScene.erase("");
-            for (auto& [scene, texts] : byScene) {
-                Load(scene);
-                Step(2);
-                for (const auto& s : texts) {
-                    std::string path = s.where.substr(scene.size() + 1);
-                    Node* node = world().FindAny(path);
-                    ASSERT_NE(node, nullptr) << s.where;
-                    // Opened as the player opens it (its components start and write their texts), then given
-                    // the text under test.
-                    for (Node* n = node; n; n = n->Parent()) n->SetActive(true);
-                    Step();
-                    Text* t = node->GetComponent<Text>();
-                    ASSERT_NE(t, nullptr) << s.where;
-                    t->SetMessage({s.text, "", 0, {}});
-                    Step();
-                    IRect box = CanvasRect(node, &engine->GetResources());
-                    const IRect& d = t->drawn.rect;
-                    EXPECT_GT(t->drawn.pixelSize, 0) << s.where;
-                    EXPECT_TRUE(d.x >= box.x && d.y >= box.y && d.x + d.w <= box.x + box.w &&
-                                d.y + d.h <= box.y + box.h &&
-                                fonts.WidestWord(s.text, t->drawn.pixelSize, t->bold) <= box.w)
-                        << lang.code << " " << size << "% " << s.where << ": \"" << s.text << "\" drawn at " << d.x
-                        << "," << d.y << " " << d.w << "x" << d.h << " (" << t->drawn.pixelSize << " px) in its box "
-                        << box.x << "," << box.y << " " << box.w << "x" << box.h;
-                    ++checked;
-                }
             }
         }
     }
-    EXPECT_GT(checked, 600);
+    // Each size shows the same texts, over 600 for the three sizes together.
+    EXPECT_GT(checked, 200);
 }
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, LanguagesFit, ::testing::ValuesIn(Accessibility::kTextSizes),
+                         [](const auto& row) { return "Percent" + std::to_string(row.param); });
 
 // ---- every letter in the fonts ----
 
