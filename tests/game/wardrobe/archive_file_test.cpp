@@ -297,7 +297,8 @@ TEST_F(ArchiveTest, AValueThatIsNoArchiveGivesTheReasonTheFileReaderGives) {
         std::string text;
         const char* why;
     } cases[] = {
-        {"[" + Record({1}) + "]", "not an archive object"},
+        // (built from a string: GCC 12 misreads a one-letter literal prefix at -O3 as an overlapping copy)
+        {std::string("[") + Record({1}) + "]", "not an archive object"},
         {"{\"Covers\":[]}", "key 'Poze' not found"},
         {"{\"Poze\":5}", "\"Poze\" must be a list of covers"},
         {"{\"Poze\":{\"Vec\":[1]}}", "\"Poze\" must be a list of covers"},
