@@ -2,19 +2,11 @@
 # After the road of one look: the archive holds exactly the stored cover, and the gallery holds one JPEG
 # of the cover on its backdrop that decodes at 1080x1920.
 set -euo pipefail
+. "$(dirname "$0")/checks.sh"
 data="$1"; pictures="$2"
 want='{"Poze":[{"Vec":[2,3,4,5,0,0,0,0,0,0,0,0,3,0,0,0,3,2,1,4,2]}]}'
-got="$(cat "$data/Saves.json")"
-if [ "$got" != "$want" ]; then
-  echo "Saves.json is '$got', expected '$want'" >&2
-  exit 1
-fi
-shopt -s nullglob
-pics=("$pictures"/Zelvorin/Zelvorin-*.jpg)
-if [ "${#pics[@]}" -ne 1 ]; then
-  echo "expected one picture in $pictures/Zelvorin, found ${#pics[@]}" >&2
-  exit 1
-fi
+expect_archive "$data" "$want"
+expect_pictures "$pictures" 1
 python3 - "${pics[0]}" <<'PY'
 import re, struct, sys
 name = sys.argv[1]
