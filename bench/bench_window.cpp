@@ -211,21 +211,26 @@ BENCHMARK(BM_Window_TapItemLargeAgainstSmall)
     ->UseRealTime()
     ->Iterations(12);
 
-// The window loop on the still dress-up screen (the girl blinks on her own): the thread CPU of each pass.
+// The window loop on the still dress-up screen (the girl blinks on her own): the thread CPU of each pass,
+// over 6 s a round (a blink falls due every 5 to 8 s). A pass lasts from one frame to the next; one that
+// sleeps through still time lasts until the next blink step. Reported: the median pass that drew nothing
+// and the one that drew, the passes per second (24 would be a frame at every frame time) and the CPU per
+// second of the whole stretch.
 void BM_Window_IdleLoopPass(benchmark::State& state) {
     WindowScreen s;
     if (!Open(state, s, 1080, 1920, zel::WindowPath::Surface)) return;
     zel::Node* girl = s.engine->GetWorld().FindAny("Canvas/Girl");
     if (auto* blink = girl->GetComponent<zel::game::CharacterBlink>()) blink->SetEnabled(true);
     std::vector<double> still, drawn;
-    double cpu = 0;
+    double cpu = 0, seconds = 0;
     size_t passes = 0;
     for (auto _ : state) {
         std::vector<zel::Engine::LoopPass> log;
-        s.engine->RunWindow(48, &log);
+        s.engine->RunWindow(144, &log);
         for (const auto& p : log) {
             (p.drew ? drawn : still).push_back(p.cpuMicros);
             cpu += p.cpuMicros;
+            seconds += p.seconds;
         }
         passes += log.size();
     }
@@ -237,8 +242,9 @@ void BM_Window_IdleLoopPass(benchmark::State& state) {
     state.counters["still_pass_us"] = median(still);  // target: at most 20
     state.counters["drawn_pass_us"] = median(drawn);
     state.counters["still_passes"] = double(still.size());
-    state.counters["cpu_ms_per_s"] = passes ? cpu / double(passes) * 24.0 / 1e3 : 0;
+    state.counters["passes_per_s"] = seconds > 0 ? double(passes) / seconds : 0;
+    state.counters["cpu_ms_per_s"] = seconds > 0 ? cpu / seconds / 1e3 : 0;
 }
-BENCHMARK(BM_Window_IdleLoopPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Window_IdleLoopPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

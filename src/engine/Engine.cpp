@@ -231,7 +231,7 @@ bool Engine::HandleWindowEvent(const SDL_Event& ev) {
     return running;
 }
 
-bool Engine::WaitForWindow(std::chrono::steady_clock::time_point deadline) {
+bool Engine::WaitForWindow(std::chrono::steady_clock::time_point deadline, bool wakeOnEvent) {
     using Clock = std::chrono::steady_clock;
     if (!renderer_->FinishOpening()) throw NoWindow();
     bool running = true;
@@ -244,10 +244,22 @@ bool Engine::WaitForWindow(std::chrono::steady_clock::time_point deadline) {
         // The wait sleeps on the display connection itself, so an input wakes it at once.
         if (!SDL_WaitEventTimeout(&ev, ms)) break;
         running = HandleWindowEvent(ev) && running;
+        if (wakeOnEvent) {
+            // The rest of what came with it is taken too, so the frame sees the whole gesture.
+            while (SDL_PollEvent(&ev)) running = HandleWindowEvent(ev) && running;
+            return running;
+        }
     }
     // A wait that failed outright must not turn the loop into a spin.
     std::this_thread::sleep_until(deadline);
     return running;
+}
+
+double Engine::StillFor() const {
+    if (!presentedOnce_ || padsPending_ || Input::Pending() || pointer_.Holding()) return 0;
+    double still = world_->StillFor();
+    for (const auto& l : GetServices().layers) still = std::min(still, l->StillFor());
+    return still;
 }
 
 namespace {
@@ -260,25 +272,52 @@ double ThreadCpuMicros() {
 
 void Engine::RunWindow(int frames, std::vector<LoopPass>* passes) {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto begin = Clock::now();
+    auto last = begin;
+    // A frame's game time is at most 0.1 s past the last frame's (a stall does not jump the game ahead),
+    // plus the still time slept through before it, which passes whole.
+    double slept = 0;
     bool running = PumpWindowEvents();
     double cpu = passes ? ThreadCpuMicros() : 0;
-    for (int frame = 0; running && !Application::QuitRequested() && frame != frames; ++frame) {
-        auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
+    auto passStart = begin;
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    for (;;) {
+        int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
+        const double period = 1.0 / fps;
+        const auto now = Clock::now();
+        if (!running || Application::QuitRequested()) break;
+        if (frames >= 0 && seconds(now - begin) >= (frames - 0.5) * period) break;
+        const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         const int64_t drawnBefore = renderer_->Stats().framesDrawn;
-        Step(std::clamp(dt, 0.0f, 0.1f));
+        Step(float(std::clamp(double(dt), 0.0, slept + 0.1)));
         const bool drew = renderer_->Stats().framesDrawn != drawnBefore;
         // Sleep until the next frame is due; the events that come meanwhile are taken in as they come,
-        // so the next frame starts with them and nothing has to be polled for.
-        int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
+        // so the next frame starts with them and nothing has to be polled for. A frame that changed
+        // nothing on screen, with nothing due for longer than a frame, leaves the next frames out: the
+        // sleep lasts until the first thing due or the first input, whichever comes first.
+        fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
         auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        running = WaitForWindow(next);
+        const double still = drew ? 0 : StillFor();
+        slept = 0;
+        if (still > 1.0 / fps) {
+            // Capped, so that a screen with nothing due still looks at the clock now and then.
+            auto until =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::min(still, 30.0)));
+            if (frames >= 0)
+                until = std::min(until, begin + std::chrono::duration_cast<Clock::duration>(
+                                                    std::chrono::duration<double>(frames * period)));
+            running = WaitForWindow(std::max(until, next), true);
+            slept = seconds(Clock::now() - now);
+        } else {
+            running = WaitForWindow(next);
+        }
         if (passes) {
             const double at = ThreadCpuMicros();
-            passes->push_back(LoopPass{at - cpu, drew});
+            const auto end = Clock::now();
+            passes->push_back(LoopPass{at - cpu, drew, seconds(end - passStart)});
             cpu = at;
+            passStart = end;
         }
     }
 }

@@ -85,17 +85,26 @@ public:
     // window.
     bool HandleWindowEvent(const SDL_Event& event);
     // Sleeps in the window's event wait until `deadline` (a steady-clock time), taking input as it comes;
-    // false once the window is closed.
-    bool WaitForWindow(std::chrono::steady_clock::time_point deadline);
+    // false once the window is closed. With `wakeOnEvent` it returns as soon as an event has been taken.
+    bool WaitForWindow(std::chrono::steady_clock::time_point deadline, bool wakeOnEvent = false);
+    // How many seconds of game time the next frames could be left out with nothing changing (0 when the
+    // next frame is wanted): the world's still time (World::StillFor) and the platform services', none
+    // while input waits or a finger is down, nor before the first frame is on screen.
+    double StillFor() const;
     // What one pass of the window loop cost: the thread's CPU time from the start of one frame to the
-    // start of the next (events, the frame, the present and the wait), and whether it drew anything.
+    // start of the next (events, the frame, the present and the wait), whether it drew anything, and how
+    // long it lasted (a pass that sleeps through still time lasts many frame times).
     struct LoopPass {
         double cpuMicros = 0;
         bool drew = false;
+        double seconds = 0;
     };
     // The window loop: one frame per 1/Time::targetFrameRate seconds, sleeping in between until the next
-    // frame is due (an input wakes it, to be taken in at once), until quit or the window closes. With
-    // `frames` >= 0 it stops after that many frames; `passes` (when given) receives each pass's cost.
+    // frame is due (an input wakes it, to be taken in at once), until quit or the window closes. After a
+    // frame that changed nothing on screen it sleeps through the still time (StillFor): no frame is made
+    // until an input, a due task or the next step of an animation, and the frame that ends the sleep
+    // steps game time by the whole time slept. With `frames` >= 0 it stops once that many frame times
+    // have passed; `passes` (when given) receives each pass's cost.
     void RunWindow(int frames = -1, std::vector<LoopPass>* passes = nullptr);
     // While off, frames are drawn on the canvas but not shown in the window (a benchmark times the drawing
     // alone); on by default. Turning it back on shows the whole canvas again.

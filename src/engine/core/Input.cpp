@@ -22,6 +22,7 @@ void Input::QueueTap(int x, int y) {
 }
 void Input::QueuePointer(Event::Kind kind, int x, int y) { S().queue.push_back({kind, x, y}); }
 void Input::QueueKey(Key k) { S().queue.push_back({Event::Kind::Key, 0, 0, k}); }
+bool Input::Pending() { return !S().queue.empty(); }
 std::vector<Input::Event> Input::TakeEvents() {
     std::vector<Event> out;
     out.swap(S().queue);

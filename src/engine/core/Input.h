@@ -22,6 +22,8 @@ public:
     static void QueuePointer(Event::Kind kind, int x, int y);
     static void QueueKey(Key k);
     static std::vector<Event> TakeEvents();
+    // True when events wait to be taken.
+    static bool Pending();
     static void BeginFrame();  // clears last frame's key presses
     static void SetKeyDown(Key k);
     static void Reset();

@@ -43,6 +43,8 @@ public:
     JavaValue GetStatic(const std::string& className, const std::string& field) override;
     JavaRef NewObject(const std::string& className, const std::vector<JavaValue>& args) override;
     JavaValue Call(const JavaRef& object, const std::string& method, const std::vector<JavaValue>& args) override;
+    // It answers calls; it has nothing of its own to do as time passes.
+    double StillFor() const override { return Time::kStill; }
 
 protected:
     // Where a started view request goes (desktop: the address opener).

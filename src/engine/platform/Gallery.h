@@ -54,6 +54,8 @@ protected:
         // The text on screen now ("" when none).
         std::string Current() const { return items_.empty() ? std::string() : items_.front().text; }
         bool Empty() const { return items_.empty(); }
+        // Seconds of game time until the toast on screen goes (Time::kStill when none).
+        double Left() const { return items_.empty() ? Time::kStill : items_.front().left; }
 
     private:
         struct Item {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/Types.h"
 
 namespace zel {
@@ -21,6 +22,9 @@ public:
     virtual ~PlatformLayer() = default;
     virtual void Update() {}
     virtual void OnGui(Gui&) {}
+    // How many seconds of game time the service's Update could be left out (as Component::StillFor):
+    // 0 asks for every frame.
+    virtual double StillFor() const { return 0; }
     // A tap the service takes for itself (a full-screen advert's close button); true when consumed.
     virtual bool HandleTap(int /*x*/, int /*y*/) { return false; }
     // The Back key taken by the service for itself (it closes a full-screen advert); true when consumed.

@@ -2,6 +2,7 @@
 // Base of every component: lifecycle hooks, stepped tasks and delayed calls by operation name.
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Task.h"
@@ -51,6 +52,11 @@ public:
     virtual void Update() { noUpdate_ = true; }
     virtual void OnGui(Gui&) { noGui_ = true; }
     virtual void OnDestroy() {}
+    // How many seconds of game time this component's Update could be left out and change nothing but its
+    // own countdowns (which one later step with the whole time passed brings up to date), as long as nothing
+    // else changes: the window loop sleeps through such still time. 0, the base's answer, asks for every
+    // frame; a component that only reacts to what others change answers Time::kStill.
+    virtual double StillFor() const { return 0; }
 
     // Drawing: for each active node, in tree order, the renderer has the node's drawing components emit
     // what they show, those of a lower stage first (equal stages in component order), the first of each

@@ -390,6 +390,31 @@ void World::ForgetComponent(Component* c) {
     unstarted_.erase(std::remove(unstarted_.begin(), unstarted_.end(), c), unstarted_.end());
 }
 
+double World::StillFor() const {
+    if (pending_ || startsSerial_ != Activity::serial || updatesSerial_ != Activity::serial) return 0;
+    const double now = Time::time;
+    double still = Time::kStill;
+    for (const auto& t : tasks_) {
+        if (t->dead) continue;
+        const auto& p = t->task.GetHandle().promise();
+        if (p.wait == WaitKind::Seconds) still = std::min(still, p.resumeAt - now);
+        else if (p.wait == WaitKind::NextFrame)
+            still = std::min(still, p.stillFor);
+        else
+            return 0;
+    }
+    for (const auto& i : invokes_)
+        if (!i.dead) still = std::min(still, i.due - now);
+    for (const Component* c : updates_) {
+        const Node* n = c->node_;
+        // A class found to have no step of its own stays listed until the list is made again.
+        if (c->noUpdate_ || !c->enabled_ || n->PendingDestroyInHierarchy() || !n->ActiveInHierarchy()) continue;
+        still = std::min(still, c->StillFor());
+        if (still <= 0) return 0;
+    }
+    return std::max(still, 0.0);
+}
+
 size_t World::TaskCount() const {
     size_t n = 0;
     for (auto& t : tasks_)

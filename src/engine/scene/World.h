@@ -89,6 +89,11 @@ public:
     void StopTasksBelow(Node* node);     // a node was deactivated
     void ForgetComponent(Component* c);  // a component is going away
     size_t TaskCount() const;
+    // How many seconds of game time the next frames could be left out with nothing changing on screen:
+    // 0 when a frame is wanted (a scene to load, something to start, a task waiting for a frame, a
+    // component stepping every frame); otherwise until the first due task or delayed call and the shortest
+    // Component::StillFor of the stepping components.
+    double StillFor() const;
     int64_t PhaseStamp() const { return phase_; }
 
     // Builds and registers components added in code (AddComponent) on live nodes.

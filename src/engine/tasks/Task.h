@@ -19,6 +19,7 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double resumeAt = 0;    // game time, for Seconds
+        double stillFor = 0;    // for NextFrame: how long the frames may be left out (NextFrame::still)
         int64_t waitStamp = 0;  // scheduler phase at which the wait began
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -59,10 +60,16 @@ private:
 int64_t TaskPhaseStamp();
 double TaskGameTime();
 
+// Resumes on the next frame. A task that polls for a change made elsewhere (a tap) or counts down the time
+// passed gives `still`: how many seconds of game time the next frames may be left out, with nothing to
+// do for it (Time::kStill: until something else changes). The window loop then sleeps through them; the
+// frame that ends the sleep passes the whole time slept as its deltaTime.
 struct NextFrame {
+    double still = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h) const noexcept {
         h.promise().wait = WaitKind::NextFrame;
+        h.promise().stillFor = still;
         h.promise().waitStamp = TaskPhaseStamp();
     }
     void await_resume() const noexcept {}

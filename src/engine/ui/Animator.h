@@ -36,6 +36,7 @@ public:
 
     void Start() override;
     void Update() override;
+    double StillFor() const override { return playing_ ? 0 : Time::kStill; }
     static void Describe(TypeBuilder<Animator>& t);
 
 private:

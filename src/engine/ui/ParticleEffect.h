@@ -42,6 +42,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    double StillFor() const override { return playing_ || !particles_.empty() ? 0 : Time::kStill; }
     // Its drawing (engine/render/DrawList.h).
     int DrawOrder() const override;
     void Emit(DrawSink& sink) override;

@@ -27,6 +27,8 @@ public:
     void Route(const Input::Event& event, const Input::Event* next, World& world, Resources& resources);
     // The button the finger holds down now, on the screen it went down on; null when none or gone.
     const Button* HeldButton(const World& world) const;
+    // True while a finger is down on something (a drag or a held button goes on).
+    bool Holding() const { return !slider_.IsNull() || !scrollbar_.IsNull() || !button_.IsNull(); }
 
 private:
     void Down(int x, int y, World& world, Resources& resources);

@@ -8,6 +8,8 @@
 
 namespace zel::game {
 
+double AnimationBlink::StillFor() const { return Accessibility::ReduceMotion() ? Time::kStill : 0; }
+
 void AnimationBlink::Update() {
     if (Accessibility::ReduceMotion()) {
         // Reduced motion: the hint stays shown, steady.

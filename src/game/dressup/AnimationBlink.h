@@ -12,6 +12,8 @@ public:
     float Gr = 0.0f;
 
     void Update() override;
+    // The pulse moves every frame; with reduced motion it holds still.
+    double StillFor() const override;
     static void Describe(TypeBuilder<AnimationBlink>& t);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Makes a group of buttons (the item buttons of the dress-up screen) ignore presses for a short time
 // after any one of them has been pressed.
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Registry.h"
@@ -15,6 +16,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Until the cooldown ends.
+    double StillFor() const override { return enabledO ? Time::kStill : std::max(0.0, double(TimeCD)); }
     static void Describe(TypeBuilder<ButtonsCooldown>& t);
 
 private:

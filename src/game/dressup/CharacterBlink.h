@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a girl alive on the menu and dress-up screens: she blinks now and then and, every few blinks,
 // winks, drawn on her blink layer (layer 8), which is hidden the rest of the time.
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Registry.h"
@@ -26,6 +27,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Until the next blink falls due (a wink on screen ends through its own timed waits).
+    double StillFor() const override { return winking ? Time::kStill : std::max(0.0, double(blinkInterval)); }
     static void Describe(TypeBuilder<CharacterBlink>& t);
 
     static std::string FramePath(const char* suffix);

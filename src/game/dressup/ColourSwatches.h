@@ -22,6 +22,8 @@ public:
     std::vector<Button*> Swatches;
 
     void Update() override;
+    // It only answers changes made elsewhere.
+    double StillFor() const override { return Time::kStill; }
     static void Describe(TypeBuilder<ColourSwatches>& t);
 
 private:

@@ -20,6 +20,8 @@ public:
     int Direction = 0;
 
     void Update() override;
+    // It only answers changes made elsewhere.
+    double StillFor() const override { return Time::kStill; }
     void Increment();
     void Decrement();
 

@@ -59,6 +59,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Keys come as input; otherwise only the shelf's Undo has a time.
+    double StillFor() const override { return shelfTimer_ > 0.0f ? shelfTimer_ : Time::kStill; }
     void OnDestroy() override;
     // Out of line: the saved screen states are complete only in the .cpp.
     UndoHistory();

@@ -16,6 +16,8 @@ class CoverWords : public Component {
 public:
     void Start() override { Follow(); }
     void Update() override { Follow(); }
+    // It only answers changes made elsewhere.
+    double StillFor() const override { return Time::kStill; }
     // Writes the children anew when the picture or its being shown changed since the last time.
     void Follow();
 

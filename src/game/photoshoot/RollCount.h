@@ -21,6 +21,8 @@ public:
 
     void Start() override { Show(); }
     void Update() override { Show(); }
+    // It only answers changes made elsewhere.
+    double StillFor() const override { return Time::kStill; }
     static void Describe(TypeBuilder<RollCount>& t);
 
 private:

@@ -24,6 +24,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // It only answers changes made elsewhere.
+    double StillFor() const override { return Time::kStill; }
     void OnGui(Gui& gui) override;
     static void Describe(TypeBuilder<CanvasScript>& t);
     static void ResetStatics() {

@@ -23,6 +23,8 @@ public:
 
     void Start() override;
     void Update() override { Show(); }
+    // It only answers changes made elsewhere.
+    double StillFor() const override { return Time::kStill; }
     static void Describe(TypeBuilder<HintNext>& t);
 
 private:

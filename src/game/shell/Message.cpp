@@ -132,7 +132,8 @@ Task TextBoxes::RunText() {
     float shownFor = 0;
     while (!did1_ || shownFor < Timer) {
         shownFor += Time::deltaTime;
-        co_await NextFrame{};
+        // Nothing to do until the player's tap, then until the hint has been up long enough.
+        co_await NextFrame{did1_ ? double(Timer - shownFor) : Time::kStill};
     }
     PlayState(Text1, "TextClose");
     co_await WaitForSeconds{0.8};
@@ -142,7 +143,7 @@ Task TextBoxes::RunText() {
     shownFor = 0;
     while (!did2_ || shownFor < Timer) {
         shownFor += Time::deltaTime;
-        co_await NextFrame{};
+        co_await NextFrame{did2_ ? double(Timer - shownFor) : Time::kStill};
     }
     PlayState(Text2, "TextClose");
     co_await WaitForSeconds{0.8};

@@ -43,6 +43,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // It only answers changes made elsewhere.
+    double StillFor() const override { return Time::kStill; }
     void OnDestroy() override;
 
     static void Describe(TypeBuilder<SoundManager>& t);

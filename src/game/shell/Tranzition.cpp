@@ -1,5 +1,7 @@
 #include "game/shell/Tranzition.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/TypeBuilder.h"
@@ -66,10 +68,10 @@ void TranzitionOutNew::Start() {
 Task TranzitionOutNew::LoadAsync() {
     float wait = 2.0f;
     wait -= Time::deltaTime;
-    co_await NextFrame{};
+    co_await NextFrame{std::max(0.0, double(wait))};
     while (wait > 0) {
         wait -= Time::deltaTime;
-        co_await NextFrame{};
+        co_await NextFrame{std::max(0.0, double(wait))};
     }
     World::Current()->LoadScene(SceneName);
 }

@@ -25,6 +25,8 @@ public:
         if (ReapOpeners() > 0 && GetServices().gallery)
             GetServices().gallery->ShowToast(Tr(kLinkFailed), GalleryHelper::ToastLength::Long);
     }
+    // Looked at every frame while an opener runs.
+    double StillFor() const override { return PendingOpeners() > 0 ? 0 : Time::kStill; }
     ~OpenerReaper() override { ReapOpeners(); }
 };
 }  // namespace

@@ -197,6 +197,15 @@ void DesktopAds::Update() {
         if (b.loaded && b.shown && !b.loading && clock_ >= b.nextRefresh) LoadBanner(id);
 }
 
+double DesktopAds::StillFor() const {
+    // Until the first thing the network clock has due: a delayed answer or a banner's refresh.
+    double still = Time::kStill;
+    for (const auto& l : later_) still = std::min(still, l.due - clock_);
+    for (const auto& [id, b] : banners_)
+        if (b.loaded && b.shown && !b.loading) still = std::min(still, b.nextRefresh - clock_);
+    return std::max(still, 0.0);
+}
+
 void DesktopAds::OnGui(Gui& gui) {
     for (auto& [id, b] : banners_)
         if (b.loaded && b.shown) {

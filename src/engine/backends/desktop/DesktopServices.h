@@ -50,6 +50,7 @@ public:
     bool InterstitialShowing() const override { return !showing_.empty(); }
 
     void Update() override;
+    double StillFor() const override;
     void OnGui(Gui& gui) override;
     bool HandleTap(int x, int y) override;
     // Back closes a full-screen advert, as on a phone; the game never sees that press.
@@ -107,6 +108,7 @@ class DesktopPush : public PushService {
 public:
     void Initialize(const std::string& appId) override;
     bool Initialized() const override { return initialized_; }
+    double StillFor() const override { return Time::kStill; }
 
 private:
     bool initialized_ = false;
@@ -121,6 +123,7 @@ public:
     void RequestUserPermission(const std::string& permission, Callback granted, Callback denied,
                                Callback deniedAndDontAskAgain) override;
     void Update() override;
+    double StillFor() const override { return pending_.empty() ? Time::kStill : 0; }
 
 private:
     bool granted_;
@@ -142,6 +145,7 @@ public:
                                              Format format, const std::string& comment) override;
     void ShowToast(const std::string& text, ToastLength length) override;
     void Update() override;
+    double StillFor() const override { return toasts_.Left(); }
     void OnGui(Gui& gui) override;
     // The toast on screen now ("" when none).
     std::string CurrentToast() const override { return toasts_.Current(); }

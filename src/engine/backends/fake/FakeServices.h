@@ -21,6 +21,7 @@ public:
     void RequestUserPermission(const std::string& permission, Callback granted, Callback denied,
                                Callback deniedAndDontAskAgain) override;
     void Update() override;
+    double StillFor() const override { return pending_.empty() ? Time::kStill : 0; }
 
 private:
     struct Pending {
@@ -50,6 +51,7 @@ public:
     // Toasts stay on screen for as long as the desktop ones, one after another.
     std::string CurrentToast() const override { return shown_.Current(); }
     void Update() override;
+    double StillFor() const override { return shown_.Left(); }
 
 private:
     ToastQueue shown_;
@@ -87,6 +89,8 @@ public:
     bool HandleTap(int x, int y) override;
     bool HandleBack() override;
     bool CoversScreen() const override { return showing; }
+    // Its events come from the test, never from the passing of time.
+    double StillFor() const override { return Time::kStill; }
 
     // Scripted events.
     void FinishInit();
@@ -103,6 +107,7 @@ public:
     std::vector<std::string> inits;  // app ids, in order
     void Initialize(const std::string& appId) override { inits.push_back(appId); }
     bool Initialized() const override { return !inits.empty(); }
+    double StillFor() const override { return Time::kStill; }
 };
 
 // The bridge with every call recorded ("CallStatic android.net.Uri.parse(ADDRESS)"); a started view

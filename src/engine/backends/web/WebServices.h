@@ -19,6 +19,8 @@ public:
     void PickPicturesToImport(const std::string& album, std::function<void(const std::string& folder)> ready) override;
     void ShowToast(const std::string& text, ToastLength length) override;
     void Update() override;
+    // Its pictures and held toasts arrive from the page at any time.
+    double StillFor() const override { return 0; }
 
     // The chosen pictures of pick `serial` are in its folder (called from the page).
     void PicturesArrived(int serial);
