@@ -119,6 +119,40 @@ TEST_F(ResourcesTest, CacheStaysWithinItsBudget) {
     EXPECT_EQ(small.CachedBytes(), 0u);
 }
 
+// A picture an image is likely to show next is made ready at its drawn size on a frame that draws nothing
+// (never on one that draws), and showing it then reads no file: changed on disk and no longer decoded, it
+// still shows as it was made.
+TEST_F(ResourcesTest, APictureComingNextIsMadeReadyOnAStillFrameAndShownWithoutDecoding) {
+    WritePicture(root, "Sprites/now", 200, 200, [](int, int) { return Solid(200, 0, 0); });
+    WritePicture(root, "Sprites/next", 200, 200, [](int, int) { return Solid(0, 200, 0); });
+    // Drawn smaller than it is: through a scaled copy, which is what is made ahead.
+    Node* overlay = AddImage("Overlay", "Sprites/now", 100, 100, 140, 140);
+    Node* other = AddImage("Other", "Sprites/now", 400, 100, 50, 50);
+    auto* img = overlay->GetComponent<Image>();
+    Draw();
+    EXPECT_FALSE(renderer->PreparingAhead());
+    img->SetComing("Sprites/next");
+    other->GetComponent<Image>()->SetColor({1, 1, 1, 0.5f});
+    Draw();
+    EXPECT_TRUE(renderer->PreparingAhead()) << "a frame that draws makes nothing ahead";
+    EXPECT_RGB_NEAR(At(170, 170), 200, 0, 0, 2);  // what is shown is unchanged
+    Draw();
+    EXPECT_FALSE(renderer->PreparingAhead()) << "the frame that drew nothing made it ready";
+
+    WritePicture(root, "Sprites/next", 200, 200, [](int, int) { return Solid(0, 0, 200); });
+    res->ClearCache();
+    img->SetSprite("Sprites/next");
+    img->SetComing("");
+    const size_t before = res->CachedBytes();
+    Draw();
+    EXPECT_EQ(res->CachedBytes(), before) << "nothing was decoded to show it";
+    EXPECT_RGB_NEAR(At(170, 170), 0, 200, 0, 2);  // shown from the copy made ahead
+    // Drawn at another size, the picture is decoded as it is now.
+    overlay->SetSize({120, 120});
+    Draw();
+    EXPECT_RGB_NEAR(At(170, 170), 0, 0, 200, 2);
+}
+
 // What another cache charges counts in the budget, and a picture held outside the cache (on screen) is
 // never let go for room: only the unheld ones go, least recently used first.
 TEST_F(ResourcesTest, HeldPicturesStayAndChargedBytesCountInTheBudget) {

@@ -84,6 +84,11 @@ public:
     virtual void DrawSprite(const SpriteRun& run) = 0;
     virtual void DrawRect(IRect rect, Color fill) = 0;
     virtual TextPlaced DrawText(const TextRun& run) = 0;
+    // A picture `owner` is likely to draw next at `full` (mirrored when `flip`): a renderer may make it
+    // ready ahead when it has a moment (drawing it later then finds it ready); by default nothing is done.
+    virtual void Prepare(const void* owner, const std::string& path, IRect full, bool flip) {
+        (void)owner, (void)path, (void)full, (void)flip;
+    }
     // Cuts the rest of this node's drawing and all of its subtree's to `rect`; once nothing is left of the
     // clip, none of it is listed.
     virtual void ClipTo(IRect rect) = 0;

@@ -57,6 +57,9 @@ public:
     // Forgets what was drawn, so the next frame is drawn whole.
     virtual void Invalidate() {}
     virtual RenderStats Stats() const { return {}; }
+    // True while pictures wait to be made ready ahead (DrawSink::Prepare): the frames that draw nothing
+    // make them, one a frame, so the window loop keeps making frames until they are done.
+    virtual bool PreparingAhead() const { return false; }
     // Window events that belong to the renderer (resize, full screen); the window size in pixels.
     virtual void ToggleFullscreen() {}
     virtual void WindowSize(int& w, int& h) const {

@@ -47,6 +47,24 @@ void Image::DumpState(DumpObject& out) const {
 int Image::DrawOrder() const { return DrawStage::kPicture; }
 
 void Image::Emit(DrawSink& sink) {
+    EmitSprite(sink);
+    // After the picture shown, so that one made ready ahead is taken up before the next is asked for.
+    if (!coming_.empty() && coming_ != sprite_) EmitComing(sink);
+}
+
+void Image::EmitComing(DrawSink& sink) {
+    // Where the coming picture would be drawn (also while this image shows nothing).
+    IRect r = CanvasRect(GetNode(), &sink.Res());
+    int w = 0, h = 0;
+    if (preserveAspect && !r.Empty() && sink.Res().SpriteSize(coming_, w, h) && w > 0 && h > 0) {
+        double s = std::min(double(r.w) / w, double(r.h) / h);
+        const int fw = std::max(1, int(std::lround(w * s))), fh = std::max(1, int(std::lround(h * s)));
+        r = {r.x + (r.w - fw) / 2, r.y + (r.h - fh) / 2, fw, fh};
+    }
+    if (!r.Empty()) sink.Prepare(this, coming_, r, GetNode()->WorldScale().x < 0);
+}
+
+void Image::EmitSprite(DrawSink& sink) {
     if (!IsEnabled() || sprite_.empty()) return;
     const auto& data = sink.Picture(this, sprite_);
     if (!data || !data->Drawable()) return;

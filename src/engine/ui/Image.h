@@ -15,6 +15,11 @@ public:
     bool HasSprite() const;
     void SetSprite(const std::string& resourcePath) { sprite_ = resourcePath; }
     void ClearSprite() { sprite_.clear(); }
+    // The picture it is likely to show next (the next choice of a cycle the player taps through), made
+    // ready ahead by the renderer at the size this image is drawn at, on a frame with nothing else to
+    // draw, so that showing it costs no decoding then; "" for none. What is drawn is the same either way.
+    const std::string& Coming() const { return coming_; }
+    void SetComing(const std::string& resourcePath) { coming_ = resourcePath; }
     const Color& GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     // Whether taps stop at this image (an overlay that must let taps through sets this false).
@@ -29,7 +34,10 @@ public:
     void DumpState(DumpObject& out) const override;
 
 private:
+    void EmitSprite(DrawSink& sink);
+    void EmitComing(DrawSink& sink);
     std::string sprite_;
+    std::string coming_;
     Color color_{};
 };
 

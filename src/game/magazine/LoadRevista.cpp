@@ -39,6 +39,13 @@ void LoadRevista::Start() {
         for (int i = 0; i < cover::kGirl; ++i) rec->IDR[i] = 0;
         std::fill(std::begin(rec->IDRCol), std::end(rec->IDRCol), 0);
     }
+    // What the first tap on each overlay's button will show is made ready while the player looks.
+    for (const Overlay& o : kOverlays) ExpectNext(o, 0);
+}
+
+void LoadRevista::ExpectNext(const Overlay& o, int value) {
+    if (Image* img = ImageOf(GetNode()->Child(o.child)))
+        img->SetComing(value + 1 <= kMaxOverlay ? o.stem + std::to_string(value + 1) : std::string());
 }
 
 void LoadRevista::LoadPhotos() {
@@ -83,6 +90,8 @@ void LoadRevista::DrawOverlay(const Overlay& o, int value) {
             img->SetEnabled(false);
         }
     }
+    // The next tap's picture: made ready ahead while the player looks at this one.
+    ExpectNext(o, value);
     if (Button* b = this->*o.button)
         if (auto* img = b->GetComponent<Image>()) img->SetSprite(value != 0 ? o.on : o.off);
 }

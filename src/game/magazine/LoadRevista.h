@@ -61,6 +61,8 @@ private:
     };
     void Cycle(const Overlay& o);
     void DrawOverlay(const Overlay& o, int value);
+    // Tells the overlay's image which picture the next tap shows after `value`.
+    void ExpectNext(const Overlay& o, int value);
     static const Overlay kOverlays[4];
 };
 

@@ -125,14 +125,19 @@ TEST_F(CoverTest, EachOverlayCyclesThroughEightDesignsAndOff) {
         Image* overlay = I(kCover + "/" + c.child);
         Image* button = I(c.button);
         EXPECT_EQ(button->Sprite(), c.off);
+        // What the next tap shows is made ready ahead: the first design, then each next one, none after
+        // the last (the next tap switches it off).
+        EXPECT_EQ(overlay->Coming(), c.stem + "1");
         for (int tap = 1; tap <= 8; ++tap) {
             Tap(c.button);
             EXPECT_EQ(Girl().IDR[c.cell], tap);
             EXPECT_TRUE(overlay->IsEnabled());
             EXPECT_EQ(overlay->Sprite(), c.stem + std::to_string(tap));
             EXPECT_EQ(button->Sprite(), c.on);
+            EXPECT_EQ(overlay->Coming(), tap < 8 ? c.stem + std::to_string(tap + 1) : "");
         }
         Tap(c.button);  // the ninth tap: off again
+        EXPECT_EQ(overlay->Coming(), c.stem + "1");
         EXPECT_EQ(Girl().IDR[c.cell], 0);
         EXPECT_FALSE(overlay->IsEnabled());
         EXPECT_EQ(overlay->Sprite(), c.stem + "8") << "switched off, the picture stays";

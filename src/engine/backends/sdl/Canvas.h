@@ -186,6 +186,7 @@ public:
     Status SaveScreenshot(const std::string& file) override;
     void Invalidate() override;
     RenderStats Stats() const override { return stats_; }
+    bool PreparingAhead() const override { return !toPrepare_.empty(); }
 
     SDL_Surface* CanvasSurface() const { return canvas_; }
     // The part of the canvas changed since the last call (window backends upload only that): one
@@ -208,6 +209,9 @@ private:
     void DrawRect(IRect rect, Color fill) override;
     TextPlaced DrawText(const TextRun& run) override;
     void ClipTo(IRect rect) override;
+    void Prepare(const void* owner, const std::string& path, IRect full, bool flip) override;
+    // Makes the scaled copy of the first picture waiting to be made ready ahead.
+    void PrepareNext();
     Resources& Res() override { return res_; }
     // A sprite stretched into `full` (its whole picture, transparent borders included), cut to `crop`.
     // `owner` identifies the thing drawing it, so a size that changes every frame is not resampled each time.
@@ -257,6 +261,16 @@ private:
         bool copyFlip = false;
         IRect offset;
         std::shared_ptr<const OwnedSurface> copy;
+        // The picture it is likely to draw next (DrawSink::Prepare), at which size and mirroring, and its
+        // copy made ahead with the shape it is of (held here until drawn or no longer coming). `comingDone`
+        // once the attempt was made (a picture that cannot be had is not tried every frame).
+        std::string comingPath;
+        int comingW = 0, comingH = 0;
+        bool comingFlip = false;
+        bool comingDone = false;
+        std::shared_ptr<const SpriteData> comingStub;
+        std::shared_ptr<const OwnedSurface> comingCopy;
+        IRect comingOffset;
     };
     // The decoded picture `path` names, for `owner` (null owner: looked up every time).
     std::shared_ptr<const SpriteData> Resolve(const void* owner, const std::string& path);
@@ -264,6 +278,8 @@ private:
     bool rebuild_ = false;
     double lastBuildTime_ = -1;
     std::unordered_map<const void*, Memo> memo_;
+    // The things whose coming picture waits to be made ready, as this frame's listing found them.
+    std::vector<const void*> toPrepare_;
 };
 
 }  // namespace canvas

@@ -27,6 +27,7 @@ constexpr int kMaxDrawing = 16;
 
 void CanvasRenderer::Build(World& world, const Gui& gui) {
     items_.clear();
+    toPrepare_.clear();
     ++frame_;
     // No game time has passed since the last build: the same moment drawn again.
     rebuild_ = lastBuildTime_ == Time::time;
@@ -54,6 +55,21 @@ std::shared_ptr<const SpriteData> CanvasRenderer::Resolve(const void* owner, con
     if (m.path == path) {
         if (m.data) return m.data;
         if (m.stub) return m.stub;
+    }
+    if (m.comingCopy && m.comingPath == path) {
+        // The picture made ready ahead has come: it is drawn through its copy, with no decoding now.
+        m.path = path;
+        m.data.reset();
+        m.stub = std::move(m.comingStub);
+        m.copy = std::move(m.comingCopy);
+        m.copyOf = m.stub.get();
+        m.copyW = m.comingW;
+        m.copyH = m.comingH;
+        m.copyFlip = m.comingFlip;
+        m.offset = m.comingOffset;
+        m.comingPath.clear();
+        m.comingDone = false;
+        return m.stub;
     }
     m.data = res_.Sprite(path);
     m.stub.reset();
@@ -115,6 +131,49 @@ void CanvasRenderer::DrawSprite(const SpriteRun& run) {
 }
 
 void CanvasRenderer::DrawRect(IRect rect, Color fill) { AddFill(rect, fill); }
+
+void CanvasRenderer::Prepare(const void* owner, const std::string& path, IRect full, bool flip) {
+    if (!owner || offscreen_ || path.empty() || full.Empty()) return;
+    Memo& m = memo_[owner];
+    m.used = frame_;
+    if (m.comingPath != path || m.comingW != full.w || m.comingH != full.h || m.comingFlip != flip) {
+        m.comingPath = path;
+        m.comingW = full.w;
+        m.comingH = full.h;
+        m.comingFlip = flip;
+        m.comingDone = false;
+        m.comingStub.reset();
+        m.comingCopy.reset();
+    }
+    if (!m.comingDone) toPrepare_.push_back(owner);
+}
+
+void CanvasRenderer::PrepareNext() {
+    if (toPrepare_.empty()) return;
+    auto it = memo_.find(toPrepare_.front());
+    toPrepare_.erase(toPrepare_.begin());
+    if (it == memo_.end()) return;
+    Memo& m = it->second;
+    m.comingDone = true;
+    const auto data = res_.Sprite(m.comingPath);
+    // Only a picture drawn through a scaled copy gains from it (one drawn at its own size is blitted as
+    // decoded), and only a size a copy is made at.
+    if (!data || !data->surface || (m.comingW == data->width && m.comingH == data->height && !m.comingFlip) ||
+        int64_t(m.comingW) * m.comingH > kMaxScaledArea)
+        return;
+    IRect offset;
+    auto copy = scaled_.Find(m.comingPath, m.comingW, m.comingH, m.comingFlip, offset);
+    if (!copy) copy = scaled_.Make(m.comingPath, *data, m.comingW, m.comingH, m.comingFlip, offset);
+    if (!copy) return;
+    auto stub = std::make_shared<SpriteData>();
+    stub->width = data->width;
+    stub->height = data->height;
+    stub->opaque = data->opaque;
+    stub->scaledOnly = true;
+    m.comingStub = std::move(stub);
+    m.comingCopy = std::move(copy);
+    m.comingOffset = offset;
+}
 
 TextPlaced CanvasRenderer::DrawText(const TextRun& run) {
     TextLook look{run.bold, run.italic};

@@ -404,6 +404,8 @@ void CanvasRenderer::Draw(World& world, const Gui& gui) {
     stats_.pixelsDrawn = pixels;
     if (!regions.empty()) ++stats_.framesDrawn;
     if (full) ++stats_.fullRedraws;
+    // A frame with nothing to draw has a moment for a picture that is likely to be shown soon.
+    if (regions.empty()) PrepareNext();
     // The old list has served its comparison; let go of surfaces only it still held.
     previous_.clear();
 }
