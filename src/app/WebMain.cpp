@@ -29,6 +29,12 @@ std::unique_ptr<zel::Engine> gEngine;
 double gLast = 0;
 double gDue = 0;  // when the next step is due (emscripten_get_now)
 int64_t gFrames = 0;
+// The game's frames as the page counts them: the steps and the frames left out in still time, which the
+// screen shows as they are (Module.zel.frame()).
+int64_t gBeats = 0;
+// After a step that drew nothing with nothing due for a while (Engine::StillFor), no step is made until
+// gStillUntil or an event, and the step that ends it passes the whole still time.
+double gStillSince = -1, gStillUntil = -1;
 
 // What the main loop cost recently, for Module.zel.stepStats(): every animation frame the browser gave us
 // and, for those that stepped the game, how long the step took (main-thread milliseconds).
@@ -108,11 +114,32 @@ void Frame() {
         return;
     }
     gDue = std::max(gDue + interval, now);
+    ++gBeats;
+    FollowCanvas();
+    if (now < gStillUntil) {
+        // Still time: only an event (a touch, a key, the canvas laid out anew) brings a step before it ends;
+        // the phone's CPU rests.
+        SDL_PumpEvents();
+        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            gEngine->GetResources().DecodeNextAhead();
+            gSamples.push_back({now, -1});
+            return;
+        }
+    }
     float dt = static_cast<float>((now - gLast) / 1000.0);
     gLast = now;
-    FollowCanvas();
+    const double slept = gStillSince >= 0 ? (now - gStillSince) / 1000.0 : 0;
+    gStillSince = gStillUntil = -1;
     gEngine->PumpWindowEvents();
-    gEngine->Step(std::clamp(dt, 0.0f, 0.1f));
+    const int64_t drawnBefore = gEngine->GetRenderer().Stats().framesDrawn;
+    gEngine->Step(static_cast<float>(std::clamp(double(dt), 0.0, slept + 0.1)));
+    if (gEngine->GetRenderer().Stats().framesDrawn == drawnBefore) {
+        const double still = gEngine->StillFor();
+        if (still * 1000.0 > interval) {
+            gStillSince = now;
+            gStillUntil = now + std::min(still, 30.0) * 1000.0;
+        }
+    }
     if (gFrames == 0) Mark("zel-first-step");
     // The frame after the first: the first one is on the screen, the music may open.
     if (gFrames == 1) zel::ReleaseWebMusic();
@@ -236,7 +263,7 @@ EMSCRIPTEN_KEEPALIVE const char* zel_web_node_rect(const char* path) {
     return text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE double zel_web_frame() { return static_cast<double>(gFrames); }
+EMSCRIPTEN_KEEPALIVE double zel_web_frame() { return static_cast<double>(gBeats); }
 
 // The main loop over the last `seconds` (at most a minute): {rafs, steps, meanMs, maxMs, over16, drawn,
 // full}, the animation frames the browser gave, the game steps among them, their mean and largest

@@ -19,8 +19,8 @@ public:
     void PickPicturesToImport(const std::string& album, std::function<void(const std::string& folder)> ready) override;
     void ShowToast(const std::string& text, ToastLength length) override;
     void Update() override;
-    // Its pictures and held toasts arrive from the page at any time.
-    double StillFor() const override { return 0; }
+    // Looked at every frame while a toast waits for the browser storage or the chosen pictures are awaited.
+    double StillFor() const override { return !held_.empty() || ready_ ? 0 : DesktopGallery::StillFor(); }
 
     // The chosen pictures of pick `serial` are in its folder (called from the page).
     void PicturesArrived(int serial);
@@ -42,6 +42,8 @@ class PackGateLayer : public PlatformLayer {
 public:
     explicit PackGateLayer(const World& world) : world_(world) {}
     void OnGui(Gui& gui) override;
+    // A held scene load keeps the frames coming (World::StillFor); it has nothing of its own due.
+    double StillFor() const override { return Time::kStill; }
 
 private:
     const World& world_;
