@@ -117,10 +117,10 @@ void Frame() {
     ++gBeats;
     FollowCanvas();
     if (now < gStillUntil) {
-        // Still time: only an event (a touch, a key, the canvas laid out anew) brings a step before it ends;
-        // the phone's CPU rests.
+        // Still time: only an event (a touch, a key, the canvas laid out anew) or the screen to be drawn
+        // whole (a pack that landed) brings a step before it ends; the phone's CPU rests.
         SDL_PumpEvents();
-        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && !gEngine->GetRenderer().Invalidated()) {
             gEngine->GetResources().DecodeNextAhead();
             gSamples.push_back({now, -1});
             return;

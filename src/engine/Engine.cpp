@@ -256,7 +256,8 @@ bool Engine::WaitForWindow(std::chrono::steady_clock::time_point deadline, bool 
 }
 
 double Engine::StillFor() const {
-    if (!presentedOnce_ || padsPending_ || Input::Pending() || pointer_.Holding() || renderer_->PreparingAhead())
+    if (!presentedOnce_ || padsPending_ || Input::Pending() || pointer_.Holding() || renderer_->PreparingAhead() ||
+        renderer_->Invalidated())
         return 0;
     double still = world_->StillFor();
     for (const auto& l : GetServices().layers) still = std::min(still, l->StillFor());

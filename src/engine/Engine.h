@@ -89,7 +89,8 @@ public:
     bool WaitForWindow(std::chrono::steady_clock::time_point deadline, bool wakeOnEvent = false);
     // How many seconds of game time the next frames could be left out with nothing changing (0 when the
     // next frame is wanted): the world's still time (World::StillFor) and the platform services', none
-    // while input waits or a finger is down, nor before the first frame is on screen.
+    // while input waits or a finger is down, while the screen is to be drawn whole (Renderer::Invalidated)
+    // or pictures wait to be made ready ahead, nor before the first frame is on screen.
     double StillFor() const;
     // What one pass of the window loop cost: the thread's CPU time from the start of one frame to the
     // start of the next (events, the frame, the present and the wait), whether it drew anything, and how

@@ -56,6 +56,8 @@ public:
     virtual Status SaveScreenshot(const std::string& file) = 0;
     // Forgets what was drawn, so the next frame is drawn whole.
     virtual void Invalidate() {}
+    // True from Invalidate until the next frame has been drawn (whole).
+    virtual bool Invalidated() const { return false; }
     virtual RenderStats Stats() const { return {}; }
     // True while pictures wait to be made ready ahead (DrawSink::Prepare): the frames that draw nothing
     // make them, one a frame, so the window loop keeps making frames until they are done.

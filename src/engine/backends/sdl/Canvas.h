@@ -187,6 +187,7 @@ public:
     void Invalidate() override;
     RenderStats Stats() const override { return stats_; }
     bool PreparingAhead() const override { return !toPrepare_.empty(); }
+    bool Invalidated() const override { return !havePrevious_; }
 
     SDL_Surface* CanvasSurface() const { return canvas_; }
     // The part of the canvas changed since the last call (window backends upload only that): one
