@@ -274,6 +274,12 @@ double ThreadCpuMicros() {
 
 void Engine::RunWindow(int frames, std::vector<LoopPass>* passes) {
     using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    const auto later = [](Clock::time_point t, double s) {
+        return t + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+    };
+    // Read every pass: a frame may set another rate (a screen's start does).
+    const auto period = [] { return 1.0 / (Time::targetFrameRate > 0 ? Time::targetFrameRate : 60); };
     const auto begin = Clock::now();
     auto last = begin;
     // A frame's game time is at most 0.1 s past the last frame's (a stall does not jump the game ahead),
@@ -282,13 +288,10 @@ void Engine::RunWindow(int frames, std::vector<LoopPass>* passes) {
     bool running = PumpWindowEvents();
     double cpu = passes ? ThreadCpuMicros() : 0;
     auto passStart = begin;
-    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
     for (;;) {
-        int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
-        const double period = 1.0 / fps;
         const auto now = Clock::now();
         if (!running || Application::QuitRequested()) break;
-        if (frames >= 0 && seconds(now - begin) >= (frames - 0.5) * period) break;
+        if (frames >= 0 && seconds(now - begin) >= (frames - 0.5) * period()) break;
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         const int64_t drawnBefore = renderer_->Stats().framesDrawn;
@@ -298,17 +301,13 @@ void Engine::RunWindow(int frames, std::vector<LoopPass>* passes) {
         // so the next frame starts with them and nothing has to be polled for. A frame that changed
         // nothing on screen, with nothing due for longer than a frame, leaves the next frames out: the
         // sleep lasts until the first thing due or the first input, whichever comes first.
-        fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
-        auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        const auto next = later(now, period());
         const double still = drew ? 0 : StillFor();
         slept = 0;
-        if (still > 1.0 / fps) {
+        if (still > period()) {
             // Capped, so that a screen with nothing due still looks at the clock now and then.
-            auto until =
-                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::min(still, 30.0)));
-            if (frames >= 0)
-                until = std::min(until, begin + std::chrono::duration_cast<Clock::duration>(
-                                                    std::chrono::duration<double>(frames * period)));
+            auto until = later(now, std::min(still, 30.0));
+            if (frames >= 0) until = std::min(until, later(begin, frames * period()));
             running = WaitForWindow(std::max(until, next), true);
             slept = seconds(Clock::now() - now);
         } else {

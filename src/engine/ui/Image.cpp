@@ -46,6 +46,15 @@ void Image::DumpState(DumpObject& out) const {
 
 int Image::DrawOrder() const { return DrawStage::kPicture; }
 
+namespace {
+// A w x h picture fitted inside `r`, centred, keeping its proportions.
+IRect FitInside(IRect r, int w, int h) {
+    const double s = std::min(double(r.w) / w, double(r.h) / h);
+    const int fw = std::max(1, int(std::lround(w * s))), fh = std::max(1, int(std::lround(h * s)));
+    return {r.x + (r.w - fw) / 2, r.y + (r.h - fh) / 2, fw, fh};
+}
+}  // namespace
+
 void Image::Emit(DrawSink& sink) {
     EmitSprite(sink);
     // After the picture shown, so that one made ready ahead is taken up before the next is asked for.
@@ -56,11 +65,7 @@ void Image::EmitComing(DrawSink& sink) {
     // Where the coming picture would be drawn (also while this image shows nothing).
     IRect r = CanvasRect(GetNode(), &sink.Res());
     int w = 0, h = 0;
-    if (preserveAspect && !r.Empty() && sink.Res().SpriteSize(coming_, w, h) && w > 0 && h > 0) {
-        double s = std::min(double(r.w) / w, double(r.h) / h);
-        const int fw = std::max(1, int(std::lround(w * s))), fh = std::max(1, int(std::lround(h * s)));
-        r = {r.x + (r.w - fw) / 2, r.y + (r.h - fh) / 2, fw, fh};
-    }
+    if (preserveAspect && !r.Empty() && sink.Res().SpriteSize(coming_, w, h) && w > 0 && h > 0) r = FitInside(r, w, h);
     if (!r.Empty()) sink.Prepare(this, coming_, r, GetNode()->WorldScale().x < 0);
 }
 
@@ -71,12 +76,7 @@ void Image::EmitSprite(DrawSink& sink) {
     const Node* node = GetNode();
     IRect r = CanvasRect(node, &sink.Res());
     if (r.Empty()) return;
-    if (preserveAspect) {
-        // Fit inside the rectangle, centred, keeping the picture's proportions.
-        double s = std::min(double(r.w) / data->width, double(r.h) / data->height);
-        int w = std::max(1, int(std::lround(data->width * s))), h = std::max(1, int(std::lround(data->height * s)));
-        r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
-    }
+    if (preserveAspect) r = FitInside(r, data->width, data->height);
     Color c = color_;
     c.a *= sink.Alpha();
     c.r *= sink.Shade();

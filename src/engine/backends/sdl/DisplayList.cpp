@@ -23,6 +23,16 @@ constexpr int64_t kMaxScaledArea = int64_t(kCanvasWidth) * kCanvasHeight * 3;
 // The most drawing components one node lists; beyond them a node's further ones are not drawn.
 constexpr int kMaxDrawing = 16;
 
+// A stand-in with the shape of `data` and no pixels, for a picture drawn only through its scaled copy.
+std::shared_ptr<const SpriteData> ShapeOf(const SpriteData& data) {
+    auto stub = std::make_shared<SpriteData>();
+    stub->width = data.width;
+    stub->height = data.height;
+    stub->opaque = data.opaque;
+    stub->scaledOnly = true;
+    return stub;
+}
+
 }  // namespace
 
 void CanvasRenderer::Build(World& world, const Gui& gui) {
@@ -165,12 +175,7 @@ void CanvasRenderer::PrepareNext() {
     auto copy = scaled_.Find(m.comingPath, m.comingW, m.comingH, m.comingFlip, offset);
     if (!copy) copy = scaled_.Make(m.comingPath, *data, m.comingW, m.comingH, m.comingFlip, offset);
     if (!copy) return;
-    auto stub = std::make_shared<SpriteData>();
-    stub->width = data->width;
-    stub->height = data->height;
-    stub->opaque = data->opaque;
-    stub->scaledOnly = true;
-    m.comingStub = std::move(stub);
+    m.comingStub = ShapeOf(*data);
     m.comingCopy = std::move(copy);
     m.comingOffset = offset;
 }
@@ -277,14 +282,9 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
             if (copy && m->data && m->data == data && !data->scaledOnly) {
                 // On screen only through its copy: a stand-in of its shape takes the picture's place here,
                 // so the full-size decode is no longer held and the cache may let it go.
-                auto stub = std::make_shared<SpriteData>();
-                stub->width = data->width;
-                stub->height = data->height;
-                stub->opaque = data->opaque;
-                stub->scaledOnly = true;
-                m->stub = stub;
+                m->stub = ShapeOf(*data);
                 m->data.reset();
-                m->copyOf = stub.get();
+                m->copyOf = m->stub.get();
             }
         }
         if (copy) {
