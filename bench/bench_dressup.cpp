@@ -150,8 +150,16 @@ BENCHMARK(BM_DressupFullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_DressupIdleFrame(benchmark::State& state) {
     Screen s;
-    for (auto _ : state) s.engine->Step(kDt);
+    const int64_t before = s.engine->GetRenderer().Stats().framesUnchanged;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        s.engine->Step(kDt);
+        ++frames;
+    }
     state.counters["pixels_last"] = static_cast<double>(s.engine->GetRenderer().Stats().pixelsDrawn);
+    // Of the frames, those in which nothing drawn had changed (the blink and the greeting are the others).
+    const int64_t unchanged = s.engine->GetRenderer().Stats().framesUnchanged - before;
+    state.counters["unchanged_share"] = frames > 0 ? double(unchanged) / double(frames) : 0;
 }
 BENCHMARK(BM_DressupIdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -156,8 +156,8 @@ void Engine::Step(float dt) {
         });
         guiSerial_ = Activity::serial;
     }
-    const std::vector<Component*> guiList = guiList_;
-    for (Component* c : guiList) c->OnGui(gui_);
+    guiNow_ = guiList_;
+    for (Component* c : guiNow_) c->OnGui(gui_);
     for (auto& l : GetServices().layers) l->OnGui(gui_);
     focus_.OnGui(gui_);
     renderer_->Draw(*world_, gui_);
@@ -295,7 +295,9 @@ void Engine::RunWindow(int frames, std::vector<LoopPass>* passes) {
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         const int64_t drawnBefore = renderer_->Stats().framesDrawn;
+        const double frameStart = passes ? ThreadCpuMicros() : 0;
         Step(float(std::clamp(double(dt), 0.0, slept + 0.1)));
+        const double frameCpu = passes ? ThreadCpuMicros() - frameStart : 0;
         const bool drew = renderer_->Stats().framesDrawn != drawnBefore;
         // Sleep until the next frame is due; the events that come meanwhile are taken in as they come,
         // so the next frame starts with them and nothing has to be polled for. A frame that changed
@@ -316,7 +318,7 @@ void Engine::RunWindow(int frames, std::vector<LoopPass>* passes) {
         if (passes) {
             const double at = ThreadCpuMicros();
             const auto end = Clock::now();
-            passes->push_back(LoopPass{at - cpu, drew, seconds(end - passStart)});
+            passes->push_back(LoopPass{at - cpu, drew, seconds(end - passStart), frameCpu});
             cpu = at;
             passStart = end;
         }

@@ -94,11 +94,13 @@ public:
     double StillFor() const;
     // What one pass of the window loop cost: the thread's CPU time from the start of one frame to the
     // start of the next (events, the frame, the present and the wait), whether it drew anything, and how
-    // long it lasted (a pass that sleeps through still time lasts many frame times).
+    // long it lasted (a pass that sleeps through still time lasts many frame times); of it, the frame's own
+    // CPU time (the game's step, the drawing and the present, without the wait for the window's events).
     struct LoopPass {
         double cpuMicros = 0;
         bool drew = false;
         double seconds = 0;
+        double frameCpuMicros = 0;
     };
     // The window loop: one frame per 1/Time::targetFrameRate seconds, sleeping in between until the next
     // frame is due (an input wakes it, to be taken in at once), until quit or the window closes. After a
@@ -123,7 +125,7 @@ private:
     EngineContext context_;
     Gui gui_;
     // The interface pass's components and the Activity::serial they were listed at.
-    std::vector<Component*> guiList_;
+    std::vector<Component*> guiList_, guiNow_;
     int64_t guiSerial_ = 0;
     Focus focus_;
     PointerRouter pointer_;

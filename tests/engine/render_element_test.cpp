@@ -11,24 +11,25 @@ namespace zel::test {
 namespace {
 
 // A badge: a filled square over its node's rectangle, the test picture in its top-left quarter and a
-// caption, all drawn at the stage the test gives it.
+// caption, all drawn at the stage the test gives it. What it draws from are Look fields, so that a change of
+// them is a change on screen.
 class Badge : public Component {
     ZEL_COMPONENT(Badge)
 public:
-    Color fill{0, 0, 1, 1};
-    int stage = DrawStage::kEffect;
-    std::string caption;
+    Look<Color> fill = Color{0, 0, 1, 1};
+    Look<int> stage = DrawStage::kEffect;
+    Look<std::string> caption;
     TextPlaced placed;
 
     int DrawOrder() const override { return stage; }
     void Emit(DrawSink& sink) override {
         const IRect r = CanvasRect(GetNode(), &sink.Res());
-        sink.DrawRect(r, {fill.r, fill.g, fill.b, fill.a * sink.Alpha()});
+        sink.DrawRect(r, {fill->r, fill->g, fill->b, fill->a * sink.Alpha()});
         const std::string path = "halves";
         const auto& picture = sink.Picture(this, path);
         if (picture && picture->Drawable())
             sink.DrawSprite({.path = path, .picture = picture, .full = {r.x, r.y, r.w / 2, r.h / 2}, .owner = this});
-        if (!caption.empty())
+        if (!caption->empty())
             placed = sink.DrawText({.text = caption, .pixelSize = 30, .color = {0, 0, 0, 1}, .box = r});
     }
 };
@@ -69,7 +70,7 @@ TEST_F(ElementTest, AnElementOfItsOwnIsDrawnRedrawnWhereItChangesAndLeftAloneWhe
     // Nothing changed: nothing drawn. A change of its colour redraws its own place only.
     Draw();
     EXPECT_EQ(renderer->Stats().pixelsDrawn, 0);
-    n->GetComponent<Badge>()->fill = {0, 1, 0, 1};
+    n->GetComponent<Badge>()->fill = Color{0, 1, 0, 1};
     Draw();
     EXPECT_GT(renderer->Stats().pixelsDrawn, 0);
     EXPECT_LE(renderer->Stats().pixelsDrawn, 80 * 80);
@@ -96,7 +97,7 @@ TEST_F(ElementTest, AMaskAndTheGroupAlphaHoldForAnElementOfItsOwn) {
     Node* inside = view->AddChild(std::make_unique<Node>("Inside"));
     inside->SetSize({200, 100});
     inside->SetLocalPosition({50, 0, 0});
-    inside->AddComponent<Badge>()->fill = {1, 0, 0, 1};
+    inside->AddComponent<Badge>()->fill = Color{1, 0, 0, 1};
     Draw();
     EXPECT_RGB_NEAR(At(290, 250), 255, 0, 0, 0);
     EXPECT_RGB_NEAR(At(310, 250), 200, 200, 200, 0);

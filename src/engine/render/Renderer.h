@@ -34,7 +34,8 @@ struct RgbImage {
 struct RenderStats {
     int64_t framesDrawn = 0;  // frames in which anything was redrawn
     int64_t fullRedraws = 0;
-    int64_t pixelsDrawn = 0;  // area redrawn by the last Draw (0 when nothing visible changed)
+    int64_t pixelsDrawn = 0;      // area redrawn by the last Draw (0 when nothing visible changed)
+    int64_t framesUnchanged = 0;  // frames in which nothing drawn had changed: nothing was listed again
 };
 
 class Renderer {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/scene/Look.h"
 #include "engine/scene/Registry.h"
 
 namespace zel {
@@ -116,6 +117,16 @@ template <>
 struct Codec<Vec3> {
     static void Load(const json& j, Vec3& v, LoadContext& c, const std::string& key);
     static json Dump(const Vec3& v) { return json::array({v.x, v.y, v.z}); }
+};
+// A drawn field (engine/scene/Look.h): read as its value; a value that differs counts as a change on screen.
+template <class V>
+struct Codec<Look<V>> {
+    static void Load(const json& j, Look<V>& v, LoadContext& c, const std::string& key) {
+        V value = v.get();
+        Codec<V>::Load(j, value, c, key);
+        v = value;
+    }
+    static json Dump(const Look<V>& v) { return Codec<V>::Dump(v.get()); }
 };
 template <class V>
 struct Codec<std::vector<V>> {

@@ -80,6 +80,15 @@ public:
     // Whether the interface pass can skip this component (its class draws nothing there).
     bool SkipsGui() const { return noGui_; }
 
+protected:
+    // A component with nothing to do takes itself out of the per-frame steps (off) until something gives
+    // it work again (on): an idle one costs a still frame nothing.
+    void SetStepping(bool on) {
+        if (noUpdate_ != on) return;
+        noUpdate_ = !on;
+        Activity::Changed();
+    }
+
 private:
     friend class Node;
     friend class World;

@@ -86,14 +86,12 @@ Vec3 Node::WorldPosition() const {
 
 void Node::SetWorldPosition(Vec3 p) {
     if (!parent_) {
-        position_ = p;
+        Set(position_, p);
         return;
     }
     Vec3 pw = parent_->WorldPosition();
     Vec3 ps = parent_->WorldScale();
-    position_.x = ps.x != 0 ? (p.x - pw.x) / ps.x : 0;
-    position_.y = ps.y != 0 ? (p.y - pw.y) / ps.y : 0;
-    position_.z = p.z - pw.z;
+    Set(position_, Vec3{ps.x != 0 ? (p.x - pw.x) / ps.x : 0, ps.y != 0 ? (p.y - pw.y) / ps.y : 0, p.z - pw.z});
 }
 
 float Node::WorldAlpha() const {

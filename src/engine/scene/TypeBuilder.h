@@ -76,6 +76,7 @@ public:
             FieldInfo{key,
                       [member, key](Component* c, const json& j, LoadContext& ctx) {
                           Codec<V>::Load(j, static_cast<T*>(c)->*member, ctx, key);
+                          Appearance::Changed();
                       },
                       [member](const Component* c) { return Codec<V>::Dump(static_cast<const T*>(c)->*member); }});
         return *this;
@@ -87,6 +88,7 @@ public:
         info_.fields.push_back(FieldInfo{key,
                                          [member, key](Component* c, const json& j, LoadContext& ctx) {
                                              Codec<V>::Load(j, static_cast<T*>(c)->*member, ctx, key);
+                                             Appearance::Changed();
                                          },
                                          nullptr});
         return *this;
@@ -96,7 +98,11 @@ public:
                         std::function<json(const T&)> dump) {
         FieldInfo f;
         f.name = name;
-        if (load) f.load = [load](Component* c, const json& j, LoadContext& ctx) { load(*static_cast<T*>(c), j, ctx); };
+        if (load)
+            f.load = [load](Component* c, const json& j, LoadContext& ctx) {
+                load(*static_cast<T*>(c), j, ctx);
+                Appearance::Changed();
+            };
         if (dump) f.dump = [dump](const Component* c) { return dump(*static_cast<const T*>(c)); };
         info_.fields.push_back(std::move(f));
         return *this;

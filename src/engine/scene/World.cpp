@@ -277,8 +277,7 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    // The components with a step of their own, in tree order, listed again only after a change of
-    // activity (a copy: a step may change the tree under the loop).
+    // The components with a step of their own, in tree order, listed again only after a change of activity.
     if (updatesSerial_ != Activity::serial) {
         updates_.clear();
         std::function<void(Node*)> walk = [&](Node* n) {
@@ -290,10 +289,14 @@ void World::RunUpdates() {
         for (auto& r : roots_) walk(r.get());
         updatesSerial_ = Activity::serial;
     }
-    const std::vector<Component*> list = updates_;
-    for (Component* c : list) {
+    // A copy: a step may change the tree under the loop. While nothing was switched off, added or destroyed,
+    // everything listed is still switched on and in an active tree, as it was listed.
+    updating_ = updates_;
+    const int64_t listed = updatesSerial_;
+    for (Component* c : updating_) {
         Node* n = c->node_;
-        if (!c->enabled_ || n->PendingDestroyInHierarchy() || !n->ActiveInHierarchy()) continue;
+        if (Activity::serial != listed && (!c->enabled_ || n->PendingDestroyInHierarchy() || !n->ActiveInHierarchy()))
+            continue;
         c->Update();
     }
 }
@@ -303,6 +306,7 @@ void World::StartTask(Component* owner, Task task) {
     auto entry = std::make_unique<TaskEntry>(TaskEntry{owner, std::move(task)});
     TaskEntry* e = entry.get();
     tasks_.push_back(std::move(entry));
+    tasksCheckedSerial_ = -1;
     // The first step runs at once, inside the call that started the task.
     ++running_;
     e->task.GetHandle().resume();
@@ -312,13 +316,21 @@ void World::StartTask(Component* owner, Task task) {
 }
 
 void World::ResumeWhere(const std::function<bool(const Task::promise_type&)>& due) {
-    std::vector<TaskEntry*> list;
+    if (tasks_.empty()) return;
+    // A task resumed here may resume others through this again (its own scene load, say): only the
+    // outermost pass uses the kept list.
+    std::vector<TaskEntry*> nested;
+    std::vector<TaskEntry*>& list = running_ == 0 ? resuming_ : nested;
+    list.clear();
     for (auto& t : tasks_) list.push_back(t.get());
+    const int64_t serial = Activity::serial;
+    const bool checked = tasksCheckedSerial_ == serial;
     ++running_;
     for (TaskEntry* e : list) {
         if (e->dead) continue;
         Node* n = e->owner->node_;
-        if (!n || !n->ActiveInHierarchy() || n->PendingDestroyInHierarchy()) {
+        if ((!checked || Activity::serial != serial) &&
+            (!n || !n->ActiveInHierarchy() || n->PendingDestroyInHierarchy())) {
             e->dead = true;
             continue;
         }
@@ -329,6 +341,9 @@ void World::ResumeWhere(const std::function<bool(const Task::promise_type&)>& du
         if (e->task.Done()) e->dead = true;
     }
     --running_;
+    // Every task was found in an active tree that has not changed since, and none was added meanwhile: the
+    // next pass need not look again.
+    if (running_ == 0 && Activity::serial == serial && list.size() == tasks_.size()) tasksCheckedSerial_ = serial;
     CleanupTasks();
 }
 

@@ -125,7 +125,7 @@ private:
     // Activity::serial when RunStarts last found nothing to start, and when the update list was made.
     int64_t startsSerial_ = 0;
     int64_t updatesSerial_ = 0;
-    std::vector<Component*> updates_;
+    std::vector<Component*> updates_, updating_;
     std::vector<Node*> toDestroy_;
     struct TaskEntry {
         Component* owner;
@@ -133,6 +133,10 @@ private:
         bool dead = false;
     };
     std::vector<std::unique_ptr<TaskEntry>> tasks_;
+    // Activity::serial when every task's node was last found active (tasks on a node switched off or
+    // destroyed since are stopped at their next turn); -1 once a task was added since.
+    int64_t tasksCheckedSerial_ = -1;
+    std::vector<TaskEntry*> resuming_;
     struct InvokeEntry {
         Component* owner;
         std::string op;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/scene/Look.h"
 #include "engine/scene/Registry.h"
 
 namespace zel {
@@ -22,7 +23,7 @@ public:
 class Button : public Component {
     ZEL_COMPONENT(Button)
 public:
-    bool interactable = true;
+    Look<bool> interactable = true;
     // The focus ring: where an opened dialog puts it first (its safe answer), and a control that leaves the
     // screen (Back, Home, Next, Play), which never takes the ring from a control that went away.
     bool focusDefault = false;

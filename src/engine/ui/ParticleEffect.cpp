@@ -19,6 +19,7 @@ void ParticleEffect::Awake() {
 void ParticleEffect::Play() {
     // Reduced motion: no effect is started.
     if (Accessibility::ReduceMotion()) return;
+    SetStepping(true);
     playing_ = true;
     elapsed_ = 0;
     spawnDebt_ = 0;
@@ -33,6 +34,7 @@ void ParticleEffect::Play() {
 
 void ParticleEffect::Stop() {
     playing_ = false;
+    if (!particles_.empty()) Appearance::Changed();
     particles_.clear();
 }
 
@@ -43,6 +45,8 @@ void ParticleEffect::Update() {
         Stop();
         particles_.clear();
     }
+    // Live sparkles move every frame.
+    if (!particles_.empty()) Appearance::Changed();
     for (auto& p : particles_) {
         p.age += dt;
         p.vy += gravity * dt;
@@ -52,7 +56,11 @@ void ParticleEffect::Update() {
     particles_.erase(
         std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
         particles_.end());
-    if (!playing_) return;
+    if (!playing_) {
+        // Nothing left to move: no step until the next play.
+        if (particles_.empty()) SetStepping(false);
+        return;
+    }
     elapsed_ += dt;
     if (elapsed_ > duration) {
         if (loop) elapsed_ = 0;
@@ -67,6 +75,7 @@ void ParticleEffect::Update() {
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
     while (spawnDebt_ >= 1.0f && particles_.size() < 256) {
         spawnDebt_ -= 1.0f;
+        Appearance::Changed();
         float ang = u(rng_) * 6.2831853f;
         float sp = speed * (0.4f + 0.6f * u(rng_));
         float r = spread * u(rng_);

@@ -32,6 +32,7 @@ void Scrollbar::SetValue(float v) {
     }
     if (v == value_) return;
     value_ = v;
+    Appearance::Changed();
     auto bindings = onValueChanged;
     for (auto& b : bindings) b.Invoke();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Look.h"
 #include "engine/scene/Registry.h"
 
 namespace zel {
@@ -13,8 +14,8 @@ public:
     // The node that scrolls, and how far it moves across the whole range (canvas pixels).
     Node* content = nullptr;
     float contentRange = 0.0f;
-    bool vertical = true;
-    std::string handleSprite;
+    Look<bool> vertical = true;
+    Look<std::string> handleSprite;
     std::vector<Binding> onValueChanged;
 
     float Value() const { return value_; }

@@ -13,9 +13,10 @@ namespace zel {
 
 void Slider::SetValue(float v) {
     if (wholeNumbers) v = std::round(v);
-    v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    v = std::clamp(v, std::min(minValue.get(), maxValue.get()), std::max(minValue.get(), maxValue.get()));
     if (v == value_) return;
     value_ = v;
+    Appearance::Changed();
     auto bindings = onValueChanged;
     for (auto& b : bindings) b.Invoke();
 }
@@ -35,7 +36,8 @@ void Slider::Describe(TypeBuilder<Slider>& t) {
             [](Slider& s, const json& j, LoadContext& c) {
                 float v = 0;
                 Codec<float>::Load(j, v, c, "Slider.value");
-                s.value_ = std::clamp(v, std::min(s.minValue, s.maxValue), std::max(s.minValue, s.maxValue));
+                s.value_ = std::clamp(v, std::min(s.minValue.get(), s.maxValue.get()),
+                                      std::max(s.minValue.get(), s.maxValue.get()));
             },
             [](const Slider& s) { return json(s.value_); })
         .Field("onValueChanged", &Slider::onValueChanged);
@@ -78,7 +80,7 @@ void Slider::Emit(DrawSink& sink) {
                          .full = {hx - w / 2, hy - h / 2, w, h},
                          .tint = {1, 1, 1, alpha},
                          .owner = &handleSprite});
-    } else if (handleSprite.empty() && fill && fill->Drawable()) {
+    } else if (handleSprite->empty() && fill && fill->Drawable()) {
         // A fill picture with no handle is a progress bar: nothing to grab.
     } else {
         int side = r.h + r.h / 2;

@@ -2,6 +2,7 @@
 // A slider: a value clamped to a range; dragging or tapping along the node sets it.
 #include <vector>
 
+#include "engine/scene/Look.h"
 #include "engine/scene/Registry.h"
 
 namespace zel {
@@ -9,12 +10,12 @@ namespace zel {
 class Slider : public Component {
     ZEL_COMPONENT(Slider)
 public:
-    float minValue = 0.0f;
-    float maxValue = 1.0f;
+    Look<float> minValue = 0.0f;
+    Look<float> maxValue = 1.0f;
     bool wholeNumbers = false;
     // Pictures for the filled part and the handle (the node's own image is the track).
-    std::string fillSprite;
-    std::string handleSprite;
+    Look<std::string> fillSprite;
+    Look<std::string> handleSprite;
     std::vector<Binding> onValueChanged;
 
     float Value() const { return value_; }

@@ -27,7 +27,10 @@ const std::string& Text::GetText() const {
 void Text::SetText(std::string t) { SetMessage(Message{std::move(t), {}, 0, {}}); }
 
 void Text::SetMessage(Message m) {
+    // A poller may set the same text every frame: only a different one is a change on screen.
+    if (m == message_) return;
     message_ = std::move(m);
+    Appearance::Changed();
     shownIn_ = 0;
 }
 
@@ -72,7 +75,7 @@ void Text::Emit(DrawSink& sink) {
                 .italic = italic,
                 .color = c,
                 .box = box,
-                .align = int(align)};
+                .align = int(align.get())};
     // The rim follows the drawn size: its width is kept per pixel of the font size.
     if (outlineWidth > 0 && fontSize > 0) {
         run.outline = outline;

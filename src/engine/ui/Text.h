@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/scene/Look.h"
 #include "engine/scene/Registry.h"
 
 namespace zel {
@@ -28,19 +29,20 @@ public:
         std::vector<std::pair<std::string, std::string>> args;
         // The message as it reads in the language shown.
         std::string Shown() const;
+        bool operator==(const Message&) const = default;
     };
     void SetMessage(Message m);
     const Message& GetMessage() const { return message_; }
-    int fontSize = 48;
-    bool bold = false;
-    Align align = Align::Center;
-    Color color{0.25f, 0.2f, 0.3f, 1};
+    Look<int> fontSize = 48;
+    Look<bool> bold = false;
+    Look<Align> align = Align::Center;
+    Look<Color> color = Color{0.25f, 0.2f, 0.3f, 1};
     // Slanted letters (the regular face sheared when no italic face is packed).
-    bool italic = false;
+    Look<bool> italic = false;
     // A rim of `outline` colour around every letter, `outlineWidth` pixels at `fontSize` (it grows and
     // shrinks with the drawn size). No rim when the width or the colour's alpha is 0.
-    Color outline{0, 0, 0, 0};
-    float outlineWidth = 0;
+    Look<Color> outline = Color{0, 0, 0, 0};
+    Look<float> outlineWidth = 0.0f;
     // Where a drawing renderer last put the text and at which pixel size (tests check texts stay in their box).
     struct Drawn {
         IRect rect;

@@ -75,8 +75,8 @@ UndoState MenuControls::SaveUndoState() const {
         s["x"] = w.x;
         s["y"] = w.y;
     }
-    if (NextBut) s["next"] = NextBut->interactable;
-    if (PrevBut) s["prev"] = PrevBut->interactable;
+    if (NextBut) s["next"] = NextBut->interactable.get();
+    if (PrevBut) s["prev"] = PrevBut->interactable.get();
     return {std::move(s)};
 }
 
@@ -86,8 +86,8 @@ void MenuControls::RestoreUndoState(const UndoState& saved) {
     CurrentPozition = s.value("page", CurrentPozition);
     if (Rect && s.contains("x") && s.contains("y"))
         Rect->SetWorldPosition({s["x"].get<float>(), s["y"].get<float>(), 0.0f});
-    if (NextBut) NextBut->interactable = s.value("next", NextBut->interactable);
-    if (PrevBut) PrevBut->interactable = s.value("prev", PrevBut->interactable);
+    if (NextBut) NextBut->interactable = s.value("next", NextBut->interactable.get());
+    if (PrevBut) PrevBut->interactable = s.value("prev", PrevBut->interactable.get());
 }
 
 void MenuControls::Describe(TypeBuilder<MenuControls>& t) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Types.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Surface;
@@ -203,6 +204,8 @@ private:
     // Display list building (DisplayList.cpp): each active node's drawing components, in tree order, emit
     // into the renderer as a DrawSink.
     void Build(World& world, const Gui& gui);
+    // Nothing drawn changed since the last listing (engine/scene/Look.h): the same list would come out.
+    bool Unchanged(const World& world, const Gui& gui) const;
     void AddNode(Node* node, float parentAlpha);
     void AddGui(const Gui& gui);
     std::shared_ptr<const SpriteData> Picture(const void* owner, const std::string& path) override;
@@ -275,6 +278,17 @@ private:
     };
     // The decoded picture `path` names, for `owner` (null owner: looked up every time).
     std::shared_ptr<const SpriteData> Resolve(const void* owner, const std::string& path);
+    // What the last listing was made from, for Unchanged; `settled_` unless a listing of the same things
+    // could come out otherwise (a size animated until now is drawn at rest with its filtered copy). A
+    // picture that arrives later (a browser's pack) comes with a whole redraw (Invalidate).
+    struct Listed {
+        int64_t serial = -1;
+        unsigned language = 0;
+        int textSize = 0;
+        const void* held = nullptr;
+        std::vector<Gui::Item> gui;
+    } listed_;
+    bool settled_ = false;
     // A second build within one game frame (a whole redraw asked for at once) draws as the first did.
     bool rebuild_ = false;
     double lastBuildTime_ = -1;

@@ -3,6 +3,7 @@
 // elements emit their own primitives (engine/render/DrawList.h); this only lists and caches them.
 #include <SDL.h>
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/Time.h"
 #include "engine/render/Gui.h"
 #include "engine/backends/sdl/Canvas.h"
@@ -47,12 +48,26 @@ void CanvasRenderer::Build(World& world, const Gui& gui) {
     // The button under a held finger, as the engine behind the world knows it (none without an engine).
     const EngineContext* context = world.Context();
     held_ = context ? context->HeldButton() : nullptr;
+    listed_.serial = Appearance::serial;
+    listed_.language = Language::Generation();
+    listed_.textSize = Accessibility::TextSize();
+    listed_.held = held_;
+    listed_.gui = gui.Items();
+    settled_ = true;
     for (Node* root : world.Roots()) AddNode(root, 1.0f);
     clip_ = kCanvasRect;
     AddGui(gui);
     // Forget what was remembered of things no longer drawn (destroyed nodes, finished items), so the
     // pictures only they held can leave the cache.
     if ((frame_ % 24) == 0) std::erase_if(memo_, [this](const auto& kv) { return kv.second.used < frame_ - 2; });
+}
+
+bool CanvasRenderer::Unchanged(const World& world, const Gui& gui) const {
+    if (!havePrevious_ || !settled_ || listed_.serial != Appearance::serial || !gui.Damaged().empty()) return false;
+    const EngineContext* context = world.Context();
+    const void* held = context ? context->HeldButton() : nullptr;
+    return listed_.held == held && listed_.language == Language::Generation() &&
+           listed_.textSize == Accessibility::TextSize() && listed_.gui == gui.Items();
 }
 
 std::shared_ptr<const SpriteData> CanvasRenderer::Resolve(const void* owner, const std::string& path) {
@@ -293,6 +308,7 @@ void CanvasRenderer::AddSprite(const std::string& path, const std::shared_ptr<co
             item.keep = copy;
         } else {
             // While the size keeps changing, stretch on the fly (the filtered copy comes once it settles).
+            if (Area(full) <= kMaxScaledArea) settled_ = false;
             IRect place = PlaceOpaque(*data, full.w, full.h, flip);
             item.kind = DrawItem::Kind::BlitScaled;
             item.dst = {full.x + place.x, full.y + place.y, place.w, place.h};

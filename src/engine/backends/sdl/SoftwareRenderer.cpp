@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/render/Gui.h"
 #include "engine/backends/sdl/Canvas.h"
@@ -16,6 +17,14 @@
 #endif
 
 namespace zel::canvas {
+
+namespace {
+#ifdef NDEBUG
+constexpr bool kCheckUnchanged = false;
+#else
+constexpr bool kCheckUnchanged = true;
+#endif
+}  // namespace
 
 namespace {
 // The colour behind everything (and the letterbox bars around the canvas in a window).
@@ -377,8 +386,24 @@ void CanvasRenderer::Paint(SDL_Surface* target, const std::vector<DrawItem>& ite
 
 void CanvasRenderer::Draw(World& world, const Gui& gui) {
     if (!canvas_) return;
+    const bool unchanged = Unchanged(world, gui);
+    if (unchanged) {
+        ++stats_.framesUnchanged;
+        stats_.pixelsDrawn = 0;
+        if (!kCheckUnchanged) {
+            // A frame with nothing to draw has a moment for a picture that is likely to be shown soon.
+            PrepareNext();
+            return;
+        }
+    }
     previous_.swap(items_);
     Build(world, gui);
+    // Debug builds list the frame anyway and hold the two lists side by side: a drawn field changed
+    // without being counted shows here, not as a screen that fails to update in a release build.
+    if (unchanged)
+        ZEL_ASSERT(items_ == previous_,
+                   "a frame with nothing counted as changed drew otherwise: a drawn field "
+                   "was changed without Appearance::Changed (engine/scene/Look.h)");
 
     std::vector<IRect> regions;
     bool full = !havePrevious_;
