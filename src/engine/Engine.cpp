@@ -288,6 +288,7 @@ void Engine::RunWindow(int frames, std::vector<LoopPass>* passes) {
     bool running = PumpWindowEvents();
     double cpu = passes ? ThreadCpuMicros() : 0;
     auto passStart = begin;
+    bool settling = false;
     for (;;) {
         const auto now = Clock::now();
         if (!running || Application::QuitRequested()) break;
@@ -299,6 +300,26 @@ void Engine::RunWindow(int frames, std::vector<LoopPass>* passes) {
         Step(float(std::clamp(double(dt), 0.0, slept + 0.1)));
         const double frameCpu = passes ? ThreadCpuMicros() - frameStart : 0;
         const bool drew = renderer_->Stats().framesDrawn != drawnBefore;
+        const auto record = [&] {
+            if (!passes) return;
+            const double at = ThreadCpuMicros();
+            const auto end = Clock::now();
+            passes->push_back(LoopPass{at - cpu, drew, seconds(end - passStart), frameCpu});
+            cpu = at;
+            passStart = end;
+        };
+        // A frame that drew, with nothing due for longer than a frame, is settled by the next one at once:
+        // whatever reacts to what it changed does so while all it needs is still at hand, and the screen
+        // shows the outcome sooner. Only one such frame follows a frame made on time (a reaction that
+        // draws again waits for its frame time), and only after that frame may the loop sleep.
+        if (drew && !settling && StillFor() > period()) {
+            settling = true;
+            slept = 0;
+            running = PumpWindowEvents();
+            record();
+            continue;
+        }
+        settling = false;
         // Sleep until the next frame is due; the events that come meanwhile are taken in as they come,
         // so the next frame starts with them and nothing has to be polled for. A frame that changed
         // nothing on screen, with nothing due for longer than a frame, leaves the next frames out: the
@@ -315,13 +336,7 @@ void Engine::RunWindow(int frames, std::vector<LoopPass>* passes) {
         } else {
             running = WaitForWindow(next);
         }
-        if (passes) {
-            const double at = ThreadCpuMicros();
-            const auto end = Clock::now();
-            passes->push_back(LoopPass{at - cpu, drew, seconds(end - passStart), frameCpu});
-            cpu = at;
-            passStart = end;
-        }
+        record();
     }
 }
 

@@ -276,19 +276,30 @@ void World::RunStarts() {
     if (serial == Activity::serial) startsSerial_ = serial;
 }
 
-void World::RunUpdates() {
-    // The components with a step of their own, in tree order, listed again only after a change of activity.
-    if (updatesSerial_ != Activity::serial) {
-        updates_.clear();
-        std::function<void(Node*)> walk = [&](Node* n) {
-            if (!n->ActiveSelf() || n->PendingDestroy()) return;
-            for (auto& c : n->components_)
-                if (c->started_ && c->enabled_ && !c->noUpdate_) updates_.push_back(c.get());
-            for (auto& ch : n->children_) walk(ch.get());
-        };
-        for (auto& r : roots_) walk(r.get());
-        updatesSerial_ = Activity::serial;
+bool World::AnyToStart() const {
+    for (const Component* c : unstarted_) {
+        const Node* n = c->node_;
+        if (!c->started_ && n && c->enabled_ && !n->PendingDestroyInHierarchy() && n->ActiveInHierarchy()) return true;
     }
+    return false;
+}
+
+void World::ListUpdates() const {
+    // The components with a step of their own, in tree order, listed again only after a change of activity.
+    if (updatesSerial_ == Activity::serial) return;
+    updates_.clear();
+    std::function<void(Node*)> walk = [&](Node* n) {
+        if (!n->ActiveSelf() || n->PendingDestroy()) return;
+        for (auto& c : n->components_)
+            if (c->started_ && c->enabled_ && !c->noUpdate_) updates_.push_back(c.get());
+        for (auto& ch : n->children_) walk(ch.get());
+    };
+    for (auto& r : roots_) walk(r.get());
+    updatesSerial_ = Activity::serial;
+}
+
+void World::RunUpdates() {
+    ListUpdates();
     // A copy: a step may change the tree under the loop. While nothing was switched off, added or destroyed,
     // everything listed is still switched on and in an active tree, as it was listed.
     updating_ = updates_;
@@ -406,7 +417,10 @@ void World::ForgetComponent(Component* c) {
 }
 
 double World::StillFor() const {
-    if (pending_ || startsSerial_ != Activity::serial || updatesSerial_ != Activity::serial) return 0;
+    // Something to start wants the next frame; a stale list of steps is made again here, as the next
+    // frame would make it.
+    if (pending_ || (startsSerial_ != Activity::serial && AnyToStart())) return 0;
+    ListUpdates();
     const double now = Time::time;
     double still = Time::kStill;
     for (const auto& t : tasks_) {

@@ -124,8 +124,12 @@ private:
     std::vector<Component*> unstarted_;
     // Activity::serial when RunStarts last found nothing to start, and when the update list was made.
     int64_t startsSerial_ = 0;
-    int64_t updatesSerial_ = 0;
-    std::vector<Component*> updates_, updating_;
+    // The update list is a cache of the tree (StillFor makes it again too).
+    mutable int64_t updatesSerial_ = 0;
+    mutable std::vector<Component*> updates_;
+    std::vector<Component*> updating_;
+    void ListUpdates() const;
+    bool AnyToStart() const;
     std::vector<Node*> toDestroy_;
     struct TaskEntry {
         Component* owner;
