@@ -19,14 +19,13 @@
 namespace zel::canvas {
 
 namespace {
+// Debug builds check every frame found unchanged against a listing made anyway (CanvasRenderer::Draw).
 #ifdef NDEBUG
 constexpr bool kCheckUnchanged = false;
 #else
 constexpr bool kCheckUnchanged = true;
 #endif
-}  // namespace
 
-namespace {
 // The colour behind everything (and the letterbox bars around the canvas in a window).
 constexpr uint32_t kBackground = 0xFF000000u;
 // Above this share of the canvas, one whole redraw beats many clipped passes.
