@@ -206,6 +206,8 @@ private:
     void Build(World& world, const Gui& gui);
     // Nothing drawn changed since the last listing (engine/scene/Look.h): the same list would come out.
     bool Unchanged(const World& world, const Gui& gui) const;
+    // Every 24th frame, lets go of what the last listings no longer drew.
+    void ForgetUnused();
     void AddNode(Node* node, float parentAlpha);
     void AddGui(const Gui& gui);
     std::shared_ptr<const SpriteData> Picture(const void* owner, const std::string& path) override;
@@ -242,7 +244,8 @@ private:
     RenderStats stats_;
     IRect changed_;
     std::vector<IRect> changedRegions_;
-    int64_t frame_ = 0;
+    int64_t frame_ = 0;         // listings made
+    int64_t draws_ = 0;         // frames drawn, listed or found unchanged
     IRect clip_ = kCanvasRect;  // the masks around the node being listed
     bool overlay_ = false;      // the interface items being listed are platform overlays
     bool offscreen_ = false;    // listing a picture of one node (CaptureNode): no size histories

@@ -57,9 +57,13 @@ void CanvasRenderer::Build(World& world, const Gui& gui) {
     for (Node* root : world.Roots()) AddNode(root, 1.0f);
     clip_ = kCanvasRect;
     AddGui(gui);
+}
+
+void CanvasRenderer::ForgetUnused() {
     // Forget what was remembered of things no longer drawn (destroyed nodes, finished items), so the
-    // pictures only they held can leave the cache.
-    if ((frame_ % 24) == 0) std::erase_if(memo_, [this](const auto& kv) { return kv.second.used < frame_ - 2; });
+    // pictures only they held can leave the cache. Counted in frames, listed or not: a frame found unchanged
+    // lists nothing, and what the last listing left out must not be held longer for it.
+    if ((++draws_ % 24) == 0) std::erase_if(memo_, [this](const auto& kv) { return kv.second.used < frame_ - 2; });
 }
 
 bool CanvasRenderer::Unchanged(const World& world, const Gui& gui) const {

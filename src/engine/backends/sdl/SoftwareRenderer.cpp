@@ -385,6 +385,7 @@ void CanvasRenderer::Paint(SDL_Surface* target, const std::vector<DrawItem>& ite
 
 void CanvasRenderer::Draw(World& world, const Gui& gui) {
     if (!canvas_) return;
+    ForgetUnused();
     const bool unchanged = Unchanged(world, gui);
     if (unchanged) {
         ++stats_.framesUnchanged;
