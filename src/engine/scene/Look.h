@@ -30,6 +30,7 @@ public:
     const T& get() const { return v_; }
     const T* operator->() const { return &v_; }
     bool operator==(const T& v) const { return v_ == v; }
+    bool operator==(const Look& o) const { return v_ == o.v_; }
 
 private:
     T v_{};
