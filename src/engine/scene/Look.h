@@ -12,6 +12,13 @@ namespace zel {
 struct Appearance {
     static inline int64_t serial = 1;
     static void Changed() { ++serial; }
+    // A drawn property takes a new value; only a value that differs counts as a change.
+    template <class V>
+    static void Set(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        Changed();
+    }
 };
 
 template <class T>
@@ -20,10 +27,7 @@ public:
     Look() = default;
     Look(T v) : v_(std::move(v)) {}  // NOLINT: reads and assigns like the value
     Look& operator=(const T& v) {
-        if (!(v_ == v)) {
-            v_ = v;
-            Appearance::Changed();
-        }
+        Appearance::Set(v_, v);
         return *this;
     }
     operator const T&() const { return v_; }  // NOLINT: reads like the value

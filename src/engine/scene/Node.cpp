@@ -86,12 +86,13 @@ Vec3 Node::WorldPosition() const {
 
 void Node::SetWorldPosition(Vec3 p) {
     if (!parent_) {
-        Set(position_, p);
+        Appearance::Set(position_, p);
         return;
     }
     Vec3 pw = parent_->WorldPosition();
     Vec3 ps = parent_->WorldScale();
-    Set(position_, Vec3{ps.x != 0 ? (p.x - pw.x) / ps.x : 0, ps.y != 0 ? (p.y - pw.y) / ps.y : 0, p.z - pw.z});
+    Appearance::Set(position_,
+                    Vec3{ps.x != 0 ? (p.x - pw.x) / ps.x : 0, ps.y != 0 ? (p.y - pw.y) / ps.y : 0, p.z - pw.z});
 }
 
 float Node::WorldAlpha() const {

@@ -58,18 +58,18 @@ public:
 
     // Transform. World space is canvas pixels, origin bottom-left, y up; a node's position is its centre.
     const Vec3& LocalPosition() const { return position_; }
-    void SetLocalPosition(Vec3 p) { Set(position_, p); }
+    void SetLocalPosition(Vec3 p) { Appearance::Set(position_, p); }
     const Vec3& LocalScale() const { return scale_; }
-    void SetLocalScale(Vec3 s) { Set(scale_, s); }
+    void SetLocalScale(Vec3 s) { Appearance::Set(scale_, s); }
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 p);
     Vec3 WorldScale() const;
     // Layout rectangle size (0 means: the size of the node's sprite, if it has one).
     const Vec2& Size() const { return size_; }
-    void SetSize(Vec2 s) { Set(size_, s); }
+    void SetSize(Vec2 s) { Appearance::Set(size_, s); }
     // Group transparency that multiplies everything drawn at and below this node (animators drive it).
     float Alpha() const { return alpha_; }
-    void SetAlpha(float a) { Set(alpha_, a); }
+    void SetAlpha(float a) { Appearance::Set(alpha_, a); }
     float WorldAlpha() const;
 
     // Components, in the order they were added.
@@ -116,13 +116,6 @@ public:
 private:
     friend class World;
     friend class SceneLoader;
-    // A drawn property takes a new value (and counts as a change of what is drawn only when it differs).
-    template <class V>
-    static void Set(V& field, const V& value) {
-        if (field == value) return;
-        field = value;
-        Appearance::Changed();
-    }
     std::string name_;
     std::string tag_;
     bool active_ = true;

@@ -14,15 +14,15 @@ public:
     // The sprite's resource path; empty means no sprite. A path that names no picture leaves no sprite.
     const std::string& Sprite() const { return sprite_; }
     bool HasSprite() const;
-    void SetSprite(const std::string& resourcePath) { Set(sprite_, resourcePath); }
-    void ClearSprite() { Set(sprite_, std::string()); }
+    void SetSprite(const std::string& resourcePath) { Appearance::Set(sprite_, resourcePath); }
+    void ClearSprite() { Appearance::Set(sprite_, std::string()); }
     // The picture it is likely to show next (the next choice of a cycle the player taps through), made
     // ready ahead by the renderer at the size this image is drawn at, on a frame with nothing else to
     // draw, so that showing it costs no decoding then; "" for none. What is drawn is the same either way.
     const std::string& Coming() const { return coming_; }
-    void SetComing(const std::string& resourcePath) { Set(coming_, resourcePath); }
+    void SetComing(const std::string& resourcePath) { Appearance::Set(coming_, resourcePath); }
     const Color& GetColor() const { return color_; }
-    void SetColor(Color c) { Set(color_, c); }
+    void SetColor(Color c) { Appearance::Set(color_, c); }
     // Whether taps stop at this image (an overlay that must let taps through sets this false).
     bool raycastTarget = true;
     // Keep the sprite's proportions inside the node's rectangle.
@@ -35,12 +35,6 @@ public:
     void DumpState(DumpObject& out) const override;
 
 private:
-    template <class V>
-    static void Set(V& field, const V& value) {
-        if (field == value) return;
-        field = value;
-        Appearance::Changed();
-    }
     void EmitSprite(DrawSink& sink);
     void EmitComing(DrawSink& sink);
     std::string sprite_;
