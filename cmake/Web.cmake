@@ -74,11 +74,6 @@ function(zel_web_headers target)
 endfunction()
 zel_web_headers(nlohmann_json::nlohmann_json)
 zel_web_headers(CLI11::CLI11)
-zel_web_headers(spdlog::spdlog)
-# Debian's spdlog comes without its bundled fmt: it uses fmt's headers, header-only like itself.
-if(NOT EXISTS ${ZEL_WEB_PREFIX}/include/spdlog/fmt/bundled/format.h)
-  set_target_properties(spdlog::spdlog PROPERTIES INTERFACE_COMPILE_DEFINITIONS "SPDLOG_FMT_EXTERNAL;FMT_HEADER_ONLY")
-endif()
 
 # The game's page-facing pieces and how the wasm is linked (src/CMakeLists.txt makes the target).
 set(ZEL_WEB_DIR ${PROJECT_SOURCE_DIR}/src/engine/backends/web)

@@ -1,8 +1,6 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/sinks/stdout_color_sinks.h>
-#include <spdlog/spdlog.h>
-
+#include <cstdio>
 #include <mutex>
 
 namespace zel::Log {
@@ -12,37 +10,31 @@ struct State {
     bool capture = false;
     bool console = true;
     std::vector<std::string> lines;
-    std::shared_ptr<spdlog::logger> logger;
 };
 State& S() {
     static State s;
     return s;
 }
-spdlog::logger& Logger() {
-    auto& s = S();
-    if (!s.logger) {
-        s.logger = spdlog::stderr_color_mt("zelvorin");
-        s.logger->set_pattern("[%l] %v");
-        s.logger->set_level(spdlog::level::debug);
+const char* Name(Level level) {
+    switch (level) {
+        case Level::Debug: return "debug";
+        case Level::Info: return "info";
+        case Level::Warn: return "warning";
+        case Level::Error: return "error";
     }
-    return *s.logger;
+    return "info";
 }
 }  // namespace
 
+// One line to stderr, "[level] text", written and flushed whole under the lock so that lines from the
+// sound thread and the game's never interleave.
 void Write(Level level, const std::string& line) {
     auto& s = S();
-    {
-        std::lock_guard lock(s.mutex);
-        if (s.capture) s.lines.push_back(line);
-        if (!s.console) return;
-    }
-    auto& l = Logger();
-    switch (level) {
-        case Level::Debug: l.debug("{}", line); break;
-        case Level::Info: l.info("{}", line); break;
-        case Level::Warn: l.warn("{}", line); break;
-        case Level::Error: l.error("{}", line); break;
-    }
+    std::lock_guard lock(s.mutex);
+    if (s.capture) s.lines.push_back(line);
+    if (!s.console) return;
+    std::fprintf(stderr, "[%s] %s\n", Name(level), line.c_str());
+    std::fflush(stderr);
 }
 
 void StartCapture() {

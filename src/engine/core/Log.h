@@ -1,5 +1,5 @@
 #pragma once
-// The game's log: a tiny facade over spdlog, with a capture sink that tests read.
+// The game's log: "[level] text" lines on stderr, with a capture sink that tests read.
 #include <string>
 #include <vector>
 
