@@ -122,6 +122,39 @@ TEST_F(CanvasTest, ALayerSwitchedOnDeepInTheListRedrawsOnlyItsOwnPlace) {
     check("off");
 }
 
+TEST_F(CanvasTest, ManyChangedPiecesRedrawTheirNeighbourhoodsNotTheBoxAroundAll) {
+    // A wide panel and two showers of sparkles, one across the panel's corner and one far below it.
+    WritePicture(root, "panel", 80, 20, [](int, int) { return Solid(0, 0, 255); });
+    Node* panel = AddImage("Panel", "panel", 100, 100, 800, 200);
+    std::vector<Node*> sparkles;
+    for (int i = 0; i < 60; ++i) {
+        const bool top = i < 30;
+        const int x = (top ? 820 : 600) + (i % 6) * 50, y = (top ? 250 : 1500) + (i % 30 / 6) * 50;
+        sparkles.push_back(AddImage("Sparkle" + std::to_string(i), "red", x, y, 60, 60));
+    }
+    Draw();
+    auto matchesWholeRedraw = [&]() {
+        RgbImage part, whole;
+        EXPECT_TRUE(renderer->Capture(kCanvasRectForTests, part));
+        renderer->Invalidate();
+        Draw();
+        EXPECT_TRUE(renderer->Capture(kCanvasRectForTests, whole));
+        return part.pixels == whole.pixels;
+    };
+    // Every sparkle moves (120 changed pieces) and the panel fades: each shower and the panel are redrawn
+    // about where they are, not the 1100 x 1460 box around all of them.
+    for (Node* n : sparkles) {
+        Vec3 p = n->LocalPosition();
+        n->SetLocalPosition({p.x + 5, p.y + 5, p.z});
+    }
+    panel->SetAlpha(0.5f);
+    Draw();
+    const int64_t panelArea = 800 * 200, showerArea = 2 * (300 + 5) * (250 + 5);
+    EXPECT_LE(renderer->Stats().pixelsDrawn, panelArea + showerArea * 3 / 2);
+    EXPECT_EQ(renderer->Stats().fullRedraws, 1);
+    EXPECT_TRUE(matchesWholeRedraw());
+}
+
 TEST_F(CanvasTest, OverlapOrderAndGroupAlpha) {
     Node* a = AddImage("A", "red", 100, 100, 60, 60);
     Node* b = AddImage("B", "halves", 120, 120, 40, 20);

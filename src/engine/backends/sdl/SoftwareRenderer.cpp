@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/Assert.h"
@@ -30,40 +31,52 @@ constexpr bool kCheckUnchanged = true;
 constexpr uint32_t kBackground = 0xFF000000u;
 // Above this share of the canvas, one whole redraw beats many clipped passes.
 constexpr int64_t kFullRedrawArea = int64_t(kCanvasWidth) * kCanvasHeight * 55 / 100;
-// More changed pieces than this (a shower of sparkles) are drawn as one covering rectangle.
+// At most this many pieces are redrawn in a frame; more (a shower of sparkles) are joined into clusters.
 constexpr size_t kMaxRegions = 48;
 // Changed middles of two display lists up to this many item pairs are matched up item by item.
 constexpr size_t kMaxDiffCells = 512u * 512u;
 // Cached pre-scaled copies of sprites.
 constexpr size_t kScaledBudget = 160u << 20;
 
-bool Touches(const IRect& a, const IRect& b) {
-    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+// Adds `r` to `out`, joining it with every rectangle whose union with it costs no more than drawing both
+// (two that overlap are otherwise drawn each: a pixel drawn twice comes out the same). When `out` holds
+// as many pieces as a frame draws, `r` joins the one it grows least instead.
+void AddRegion(std::vector<IRect>& out, IRect r) {
+    for (;;) {
+        bool joined = false;
+        for (size_t k = 0; k < out.size(); ++k) {
+            const IRect u = Union(out[k], r);
+            if (Area(u) <= Area(out[k]) + Area(r)) {
+                r = u;
+                out.erase(out.begin() + long(k));
+                joined = true;
+                break;
+            }
+        }
+        if (joined) continue;
+        if (out.size() < kMaxRegions) {
+            out.push_back(r);
+            return;
+        }
+        size_t best = 0;
+        int64_t growth = std::numeric_limits<int64_t>::max();
+        for (size_t k = 0; k < out.size(); ++k) {
+            const int64_t g = Area(Union(out[k], r)) - Area(out[k]);
+            if (g < growth) growth = g, best = k;
+        }
+        r = Union(out[best], r);
+        out.erase(out.begin() + long(best));
+    }
 }
 
-// Merges rectangles that overlap or touch, or whose union costs no more than drawing both.
+// The changed rectangles as at most kMaxRegions pieces to redraw: a shower of sparkles across a wide
+// panel redraws the sparkles' neighbourhoods, not the whole box around all of them.
 void Merge(std::vector<IRect>& rects) {
-    std::erase_if(rects, [](const IRect& r) { return r.Empty(); });
-    if (rects.size() > kMaxRegions) {
-        IRect all;
-        for (auto& r : rects) all = Union(all, r);
-        rects.assign(1, all);
-        return;
-    }
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (size_t i = 0; i < rects.size() && !merged; ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                IRect u = Union(rects[i], rects[j]);
-                if (Touches(rects[i], rects[j]) || Area(u) <= Area(rects[i]) + Area(rects[j])) {
-                    rects[i] = u;
-                    rects.erase(rects.begin() + long(j));
-                    merged = true;
-                    break;
-                }
-            }
-    }
+    std::vector<IRect> out;
+    out.reserve(std::min(rects.size(), kMaxRegions));
+    for (const IRect& r : rects)
+        if (!r.Empty()) AddRegion(out, r);
+    rects.swap(out);
 }
 
 #if defined(__wasm_simd128__)
