@@ -67,8 +67,12 @@ void Mark(const char* name) {
         name);
 }
 
-// The size the page gave the canvas, in CSS pixels.
+// The size the page gave the canvas, in CSS pixels: as the page noted it when it last laid the canvas out
+// (Module.zelCanvas, page.js), which costs no layout; asked of the element on a page that notes nothing.
 void CanvasCssSize(double& w, double& h) {
+    w = EM_ASM_DOUBLE({ return Module.zelCanvas && Module.zelCanvas.cssWidth > 0 ? Module.zelCanvas.cssWidth : 0; });
+    h = EM_ASM_DOUBLE({ return Module.zelCanvas && Module.zelCanvas.cssHeight > 0 ? Module.zelCanvas.cssHeight : 0; });
+    if (w >= 1 && h >= 1) return;
     if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 || h < 1) {
         w = 390;
         h = 693;
