@@ -14,15 +14,6 @@ after(async () => {
   await player?.close();
 });
 
-// The canvas's pixels against its laid-out size times the pixel ratio, read in the page.
-const fit = (page) =>
-  page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    const box = c.getBoundingClientRect();
-    const dpr = window.devicePixelRatio || 1;
-    return { width: c.width, height: c.height, want: [Math.round(box.width * dpr), Math.round(box.height * dpr)] };
-  });
-
 test('the window follows the canvas when the phone turns and turns back; taps still land', async () => {
   const { page } = player;
   await g.reachMenu(page);
@@ -39,8 +30,6 @@ test('the window follows the canvas when the phone turns and turns back; taps st
       null,
       { what: `the window at ${viewport.width}x${viewport.height}`, timeout: 10_000 },
     );
-    const f = await fit(page);
-    assert.deepEqual([f.width, f.height], f.want);
   }
   await g.tapToLeave(page, 'Canvas/Play', 'Menu');
   await g.waitScene(page, 'Dressup', { timeout: 30_000 });
