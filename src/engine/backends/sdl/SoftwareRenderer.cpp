@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Gui.h"
 #include "engine/backends/sdl/Canvas.h"
+#include "engine/backends/sdl/ScaledBlit.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 
@@ -157,22 +158,7 @@ void ModulateBlendRow(const uint32_t* src, uint32_t* dst, int n, uint32_t mr, ui
         wasm_v128_store(dst + i, wasm_v128_or(wasm_v128_or(wasm_i32x4_shl(outA, 24), channel(16, vr)),
                                               wasm_v128_or(channel(8, vg), channel(0, vb))));
     }
-    for (; i < n; ++i) {
-        const uint32_t s = src[i], d = dst[i];
-        uint32_t sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff, sa = s >> 24;
-        sr = sr * mr / 255;
-        sg = sg * mg / 255;
-        sb = sb * mb / 255;
-        sa = sa * ma / 255;
-        sr = sr * sa / 255;
-        sg = sg * sa / 255;
-        sb = sb * sa / 255;
-        const uint32_t dr = sr + (255 - sa) * ((d >> 16) & 0xff) / 255;
-        const uint32_t dg = sg + (255 - sa) * ((d >> 8) & 0xff) / 255;
-        const uint32_t db = sb + (255 - sa) * (d & 0xff) / 255;
-        const uint32_t da = sa + (255 - sa) * (d >> 24) / 255;
-        dst[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
-    }
+    for (; i < n; ++i) dst[i] = ModulateBlendPixel(src[i], dst[i], mr, mg, mb, ma);
 }
 
 // `src` blended at `at` (its top-left corner) into `target` within `clip`, when SDL would take its
@@ -358,6 +344,8 @@ void CanvasRenderer::Paint(SDL_Surface* target, const std::vector<DrawItem>& ite
     SDL_Rect clip = ToSdl(region);
     SDL_SetClipRect(target, &clip);
 #if defined(__wasm_simd128__)
+    // One row of a stretched sprite's source pixels, gathered for blending.
+    static thread_local std::vector<uint32_t> scaledRow;
     FillWords(target, clip, kBackground);
 #else
     SDL_FillRect(target, &clip, kBackground);
@@ -376,6 +364,11 @@ void CanvasRenderer::Paint(SDL_Surface* target, const std::vector<DrawItem>& ite
                 SDL_SetSurfaceAlphaMod(item.src, item.a);
 #if defined(__wasm_simd128__)
                 if (item.kind == DrawItem::Kind::Blit && BlendBlit(item.src, target, dst, itemClip, item)) break;
+                if (item.kind == DrawItem::Kind::BlitScaled &&
+                    ScaledBlendBlit(item.src, target, dst, scaledRow, [&](const uint32_t* from, uint32_t* to, int n) {
+                        ModulateBlendRow(from, to, n, item.r, item.g, item.b, item.a);
+                    }))
+                    break;
 #endif
                 if (item.kind == DrawItem::Kind::Blit) SDL_BlitSurface(item.src, nullptr, target, &dst);
                 else
