@@ -11,30 +11,26 @@ bool PlanScaledBlit(const SDL_Surface& src, const SDL_Surface& target, const SDL
                     SDL_Rect& to) {
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return false;
     const double scaleW = double(dst.w) / src.w, scaleH = double(dst.h) / src.h;
-    double sx0 = 0, sy0 = 0, sx1 = src.w, sy1 = src.h;
+    // One axis: the destination's ends brought inside [lo, lo + size), the source's moved by the same share.
+    auto clipAxis = [](double& s0, double& s1, double& d0, double& d1, double scale, int lo, int size) {
+        d0 -= lo;
+        d1 -= lo;
+        if (d0 < 0) {
+            s0 -= d0 / scale;
+            d0 = 0;
+        }
+        if (d1 > size) {
+            s1 -= (d1 - size) / scale;
+            d1 = size;
+        }
+        d0 += lo;
+        d1 += lo;
+    };
     const SDL_Rect& clip = target.clip_rect;
-    double dx0 = dst.x - clip.x, dy0 = dst.y - clip.y;
-    double dx1 = dx0 + dst.w, dy1 = dy0 + dst.h;
-    if (dx0 < 0) {
-        sx0 -= dx0 / scaleW;
-        dx0 = 0;
-    }
-    if (dx1 > clip.w) {
-        sx1 -= (dx1 - clip.w) / scaleW;
-        dx1 = clip.w;
-    }
-    if (dy0 < 0) {
-        sy0 -= dy0 / scaleH;
-        dy0 = 0;
-    }
-    if (dy1 > clip.h) {
-        sy1 -= (dy1 - clip.h) / scaleH;
-        dy1 = clip.h;
-    }
-    dx0 += clip.x;
-    dx1 += clip.x;
-    dy0 += clip.y;
-    dy1 += clip.y;
+    double sx0 = 0, sy0 = 0, sx1 = src.w, sy1 = src.h;
+    double dx0 = dst.x, dy0 = dst.y, dx1 = double(dst.x) + dst.w, dy1 = double(dst.y) + dst.h;
+    clipAxis(sx0, sx1, dx0, dx1, scaleW, clip.x, clip.w);
+    clipAxis(sy0, sy1, dy0, dy1, scaleH, clip.y, clip.h);
     SDL_Rect s{int(std::round(sx0)), int(std::round(sy0)), int(std::round(sx1 - sx0)), int(std::round(sy1 - sy0))};
     SDL_Rect d{int(std::round(dx0)), int(std::round(dy0)), int(std::round(dx1 - dx0)), int(std::round(dy1 - dy0))};
     const SDL_Rect whole{0, 0, src.w, src.h};

@@ -27,6 +27,16 @@ inline uint32_t ModulateBlendPixel(uint32_t s, uint32_t d, uint32_t mr, uint32_t
     return (da << 24) | (dr << 16) | (dg << 8) | db;
 }
 
+// Whether SDL blends `src` onto `target` pixel by pixel with the sums above (ARGB8888 both, blended, no
+// colour key, no run-length coding, neither locked): the case the canvas may blend itself.
+inline bool SdlBlendsPerPixel(SDL_Surface* src, SDL_Surface* target) {
+    if (src->format->format != SDL_PIXELFORMAT_ARGB8888 || target->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_GetSurfaceBlendMode(src, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    return !SDL_HasColorKey(src) && !SDL_HasSurfaceRLE(src) && !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(target);
+}
+
 // Where SDL_BlitScaled(src, nullptr, target, &dst) reads and writes: `from` in the source, `to` in the
 // target (within its clip rectangle). False when it would write nothing.
 bool PlanScaledBlit(const SDL_Surface& src, const SDL_Surface& target, const SDL_Rect& dst, SDL_Rect& from,
@@ -34,16 +44,11 @@ bool PlanScaledBlit(const SDL_Surface& src, const SDL_Surface& target, const SDL
 
 // SDL_BlitScaled of an ARGB8888 sprite with blending onto an ARGB8888 surface, each row's source pixels
 // gathered in SDL's order into `scratch` and handed to `blendRow(source, destination, count)`. False (nothing
-// done) where SDL would take another way: other formats or blend modes, a colour key, run-length coding,
-// locked surfaces, or no stretching at all.
+// done) where SDL would take another way (see SdlBlendsPerPixel) or stretches nothing.
 template <class BlendRow>
 bool ScaledBlendBlit(SDL_Surface* src, SDL_Surface* target, const SDL_Rect& dst, std::vector<uint32_t>& scratch,
                      BlendRow&& blendRow) {
-    if (src->format->format != SDL_PIXELFORMAT_ARGB8888 || target->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    if (SDL_GetSurfaceBlendMode(src, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
-    if (SDL_HasColorKey(src) || SDL_HasSurfaceRLE(src) || SDL_MUSTLOCK(src) || SDL_MUSTLOCK(target)) return false;
+    if (!SdlBlendsPerPixel(src, target)) return false;
     if (dst.w == src->w && dst.h == src->h) return false;
     SDL_Rect from, to;
     if (!PlanScaledBlit(*src, *target, dst, from, to)) return true;

@@ -165,12 +165,8 @@ void ModulateBlendRow(const uint32_t* src, uint32_t* dst, int n, uint32_t mr, ui
 // per-pixel alpha blit or its modulated blend for it (ARGB8888 both, blended, no colour key, no run-length
 // coding): false leaves it to SDL.
 bool BlendBlit(SDL_Surface* src, SDL_Surface* target, const SDL_Rect& at, const SDL_Rect& clip, const DrawItem& item) {
+    if (!SdlBlendsPerPixel(src, target)) return false;
     const bool plain = item.r == 255 && item.g == 255 && item.b == 255 && item.a == 255;
-    if (src->format->format != SDL_PIXELFORMAT_ARGB8888 || target->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    if (SDL_GetSurfaceBlendMode(src, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
-    if (SDL_HasColorKey(src) || SDL_HasSurfaceRLE(src) || SDL_MUSTLOCK(src) || SDL_MUSTLOCK(target)) return false;
     const IRect area = Intersect(Intersect(IRect{at.x, at.y, src->w, src->h}, IRect{clip.x, clip.y, clip.w, clip.h}),
                                  IRect{0, 0, target->w, target->h});
     for (int y = area.y; y < area.y + area.h; ++y) {
