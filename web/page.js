@@ -241,6 +241,28 @@ function T(text, args) {
     }).catch(function () {});
   }
 
+  // --- the launch picture -----------------------------------------------------------------------------------
+  // index.html shows the start screen's picture of the player's language while the game downloads. Once the
+  // game's frames cover it, it is let go (its decoded pixels are 8 MB) and, on a first visit, kept for the
+  // service worker (from the browser's cache: nothing is downloaded again). A loading screen shown again
+  // (the game stopped) has the icon and the title.
+  const launchImage = document.getElementById("launch");
+  function ForgetLaunch() {
+    const launch = window.zelLaunch;
+    if (!launch || launch.over) return;
+    launch.over = true;
+    document.documentElement.classList.remove("zel-launch");
+    if (!launchImage) return;
+    const loaded = launchImage.complete && launchImage.naturalWidth > 0;
+    launchImage.classList.remove("shown");
+    launchImage.removeAttribute("src");
+    if (loaded) {
+      fetch(launch.url, { credentials: "same-origin" }).then(function (r) {
+        if (r.ok) Remember(launch.url, r);
+      }).catch(function () {});
+    }
+  }
+
   // Reads a response body to the end, telling onBytes about every chunk.
   async function ReadAll(response, expected, onBytes) {
     if (!response.body || !response.body.getReader) {
@@ -732,6 +754,8 @@ function T(text, args) {
       requestAnimationFrame(function () {
         requestAnimationFrame(function () {
           loading.classList.add("gone");
+          // after the fade (page.css)
+          setTimeout(ForgetLaunch, 500);
         });
       });
       canvas.focus({ preventScroll: true });

@@ -95,10 +95,16 @@ self.addEventListener("fetch", function (event) {
     event.respondWith(NetworkFirst(request, Url("packs.json"), Url("packs.json")));
     return;
   }
-  // everything else is named by its content: the cache's copy is the right one
+  // everything else is named by its content: the cache's copy is the right one. The launch pictures are
+  // not fetched ahead (a player needs the one of her language): one is kept once the page has asked for it.
+  const keep = url.pathname.indexOf("/launch/") >= 0;
   event.respondWith(caches.open(CACHE).then(function (cache) {
     return cache.match(request).then(function (hit) {
-      return hit || fetch(request);
+      if (hit) return hit;
+      return fetch(request).then(function (response) {
+        if (keep && response.ok) cache.put(request, response.clone());
+        return response;
+      });
     });
   }));
 });

@@ -14,6 +14,7 @@
 #include "app/Bench.h"
 #include "app/Driver.h"
 #include "engine/Engine.h"
+#include "engine/core/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/backends/web/Web.h"
@@ -48,6 +49,16 @@ std::deque<LoopSample> gSamples;
 constexpr double kSampleWindowMs = 60000;
 
 extern "C" int zel_web_window_probe();
+extern "C" void zel_web_note_language(const char* code);
+
+// The page's next start shows the start screen in the language shown now (zel_web_note_language): told once
+// at the start and at each change.
+void NoteLanguage() {
+    static unsigned noted = 0;
+    if (zel::Language::Generation() == noted) return;
+    noted = zel::Language::Generation();
+    zel_web_note_language(zel::Language::Current().c_str());
+}
 
 // How the window reaches the screen when neither the command line nor the page's probe (page.js times a
 // frame each way while the wasm downloads and keeps the answer; zel_web_window_probe) says. Measured in
@@ -144,6 +155,7 @@ void Frame() {
             gStillUntil = now + std::min(still, 30.0) * 1000.0;
         }
     }
+    NoteLanguage();
     if (gFrames == 0) Mark("zel-first-step");
     // The frame after the first: the first one is on the screen, the music may open.
     if (gFrames == 1) zel::ReleaseWebMusic();

@@ -370,6 +370,21 @@ TEST_F(CanvasTest, ScreenshotAndJpegRoundTripAtFullSize) {
     EXPECT_EQ(decoded.height, kCanvasHeight);
     EXPECT_RGB_NEAR(Pixel(decoded, 130, 330), 255, 0, 0, 12);
     EXPECT_RGB_NEAR(Pixel(decoded, 500, 1000), 200, 200, 200, 6);
+
+    // A screenshot named .jpg or .jpeg (any case) is a JPEG of the same frame (the page's launch pictures).
+    for (const char* name : {"/shot.jpg", "/shot.JPEG"}) {
+        const std::string shot = root + name;
+        ASSERT_TRUE(renderer->SaveScreenshot(shot)) << name;
+        std::ifstream in(shot, std::ios::binary);
+        std::string head(3, '\0');
+        in.read(head.data(), 3);
+        EXPECT_EQ(head, "\xFF\xD8\xFF") << name;
+        read = DecodeImageFile(shot);
+        ASSERT_TRUE(read) << read.error().text;
+        EXPECT_EQ(read->width, kCanvasWidth);
+        EXPECT_RGB_NEAR(Pixel(*read, 130, 330), 255, 0, 0, 12);
+        EXPECT_RGB_NEAR(Pixel(*read, 500, 1000), 200, 200, 200, 6);
+    }
 }
 
 TEST(NullRenderer, CapturesBlackAndRefusesScreenshots) {

@@ -254,6 +254,20 @@ try {
     budget: 8 * 1024 * 1024,
   };
   if (!Number.isFinite(gameFirst)) broken.push('the game showed no first frame');
+  // What the player sees first of the start screen: the page's launch picture of it when that came before
+  // the game's own first frame.
+  const shown = visits.map((v) => {
+    const launch = v.marks.find((m) => m.name === 'zel-launch-shown');
+    return Math.min(launch ? launch.at : Infinity, v.firstFrame);
+  });
+  result.startShown = {
+    ms: shown,
+    byLaunchPicture: visits.map((v, i) => shown[i] < v.firstFrame),
+    medianMs: median(shown),
+    medianBareMs: bareMs,
+    ratio: median(shown) / bareMs,
+    budgetRatio: 1.5,
+  };
 
   // ZEL_BENCH_QUICK=1: the loading figures only (first frame, menu, bytes), for trying a change to loading
   if (process.env.ZEL_BENCH_QUICK === '1') throw new Quick();
@@ -292,9 +306,16 @@ writeFileSync(path.join(outDir, 'bench.json'), JSON.stringify(result, null, 2) +
 const f = (x, d = 0) => (x === null || x === undefined || !Number.isFinite(x) ? 'n/a' : x.toFixed(d));
 const mb = (x) => (Number.isFinite(x) ? (x / 1024 / 1024).toFixed(2) + ' MiB' : 'n/a');
 const rows = [];
+if (result.startShown)
+  rows.push([
+    'start screen on screen (cold, phone link)',
+    `${f(result.startShown.medianMs)} ms (${result.startShown.byLaunchPicture.filter(Boolean).length}/${runs} by the launch picture)`,
+    `bare SDL page ${f(result.startShown.medianBareMs)} ms (budget 1.5x)`,
+    `${f(result.startShown.ratio, 2)}x`,
+  ]);
 if (result.firstFrame)
   rows.push([
-    'first frame (cold, phone link)',
+    "the game's first frame (cold, phone link)",
     `${f(result.firstFrame.medianGameMs)} ms` + (result.firstFrame.gameMarkName ? ` (mark ${f(median(result.firstFrame.gameMarkMs.map(Number)))} ms)` : ''),
     `bare SDL page ${f(result.firstFrame.medianBareMs)} ms`,
     `${f(result.firstFrame.ratio, 2)}x`,

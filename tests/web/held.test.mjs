@@ -5,23 +5,15 @@ import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { test } from 'node:test';
 import { siteUrl } from './lib/serve.mjs';
-import { openPlayer } from './lib/session.mjs';
+import { onPhoneLink, openPlayer } from './lib/session.mjs';
 
 // The start screen's pixels in the page's canvas (the 2D path), hashed, once it stands still.
 async function startScreen(held) {
   const player = await openPlayer(await siteUrl(), {
     launch: { extraArgs: ['--force-device-scale-factor=3'] },
     beforeGoto: async (context, page) => {
-      // a phone's link: the game's code arrives after the start pack, as it does for a player (the page
-      // decodes ahead only while the code is still on its way)
-      const cdp = await context.newCDPSession(page);
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions', {
-        offline: false,
-        latency: 40,
-        downloadThroughput: 20e6 / 8,
-        uploadThroughput: 5e6 / 8,
-      });
+      // a phone's link: the page decodes ahead only while the game's code is still on its way
+      await onPhoneLink(context, page);
       // no WebGL: the game draws through the 2D canvas, whose pixels can be read back
       await context.addInitScript(() => {
         const real = HTMLCanvasElement.prototype.getContext;

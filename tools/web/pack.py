@@ -54,6 +54,8 @@ GZIP_MIN_SAVING = 0.05
 BUDGET_BYTES = 8_000_000
 # The line of web/index.html that becomes the preload links and the inline packs.json.
 PRELOAD_MARK = "<!-- pack.py: preloads -->"
+# Where web/index.html's launch script takes the launch pictures, {language code: address}.
+LAUNCH_MARK = "/* pack.py: launch */ {}"
 # The letters the game can show: English, Romanian (with the comma-below s and t), French, Spanish, German and
 # Brazilian Portuguese, their punctuation (dashes, curly and low quotes, guillemets, the ellipsis), the euro,
 # trade mark and copyright signs, the spacing accents and the replacement character. The whole DejaVu pair is
@@ -463,6 +465,39 @@ def asset_log_lists(binary, assets):
     return lists, "asset log of the native game (%s)" % ", ".join("%s %d frames" % r for r in LOG_RUNS)
 
 
+def launch_pictures(binary, assets):
+    """{language code: JPEG}: the start screen's first frame in English and each language of po/, drawn by
+    the native game headless. The page shows the one of its language while the game downloads, so the
+    start screen is there at once and the game's own first frame, drawn over it, changes nothing. None when
+    there is no native game to draw them (the page then shows its plain loading screen)."""
+    if not binary or not os.path.exists(binary):
+        return None, "no native game to draw them (--asset-log-from)"
+    codes = ["en"] + sorted(f[:-3] for f in os.listdir(os.path.join(assets, "po")) if f.endswith(".po"))
+    pictures = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        for code in codes:
+            shot = os.path.join(tmp, "start.%s.jpg" % code)
+            script = os.path.join(tmp, code + ".zs")
+            with open(script, "w", encoding="utf-8") as f:
+                f.write("frames 1\nscreenshot %s\n" % shot)
+            data_dir, pics = os.path.join(tmp, code + "-data"), os.path.join(tmp, code + "-pictures")
+            os.makedirs(data_dir)
+            os.makedirs(pics)
+            env = dict(os.environ, LC_ALL=("en_US" if code == "en" else code) + ".UTF-8")
+            cmd = [binary, "--headless", "--script", script, "--asset-root", assets, "--data-dir", data_dir,
+                   "--pictures-dir", pics, "--seed", "1"]
+            try:
+                r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120, env=env)
+            except (OSError, subprocess.TimeoutExpired) as e:
+                return None, "the native game did not run: %s" % e
+            if r.returncode != 0 or not os.path.exists(shot):
+                msg = (r.stderr.decode(errors="replace").strip().splitlines() or ["exit %d" % r.returncode])[-1]
+                return None, "the native game drew no start screen in %s (%s)" % (code, msg)
+            pictures[code] = read(shot)
+    return pictures, "launch pictures of the start screen: %s (%d KB in all)" % (
+        ", ".join(sorted(pictures)), sum(len(v) for v in pictures.values()) // 1024)
+
+
 def scene_named_files(assets, scenes=("Start", "Menu")):
     """Every asset file the given scene files (and the prefabs they include) name: also what their dialogs,
     sliders and buttons show only when touched, which a run without taps never opens."""
@@ -671,6 +706,16 @@ def main():
             die(icon_note.replace(": the site has no icons", "") + " (the native build's app_icon target draws it)")
         site.update(icons)
 
+        # the start screen as the loading screen shows it, one picture a language
+        launch, launch_note = launch_pictures(args.asset_log_from, assets)
+        launch_urls = {}
+        for code, jpeg in sorted((launch or {}).items()):
+            fname = "launch/start.%s.jpg" % code
+            site[fname] = jpeg
+            launch_urls[code] = "%s?v=%s" % (fname, short_hash(jpeg))
+        if launch is None:
+            print("pack.py: %s; the loading screen shows the icon and the title instead" % launch_note)
+
         # the page shell; index.html names its script and style with their hashes, so caches are safe
         for fname in ("page.js", "page.css", "manifest.webmanifest"):
             site[fname] = read(os.path.join(WEB_DIR, fname))
@@ -689,6 +734,9 @@ def main():
             html = html.replace('"%s"' % fname, '"%s?v=%s"' % (fname, short_hash(site[fname])))
         if PRELOAD_MARK not in html:
             die("web/index.html lacks the %s line pack.py fills in" % PRELOAD_MARK)
+        if LAUNCH_MARK not in html:
+            die("web/index.html lacks the %s its launch script reads" % LAUNCH_MARK)
+        html = html.replace(LAUNCH_MARK, json.dumps(launch_urls, sort_keys=True, separators=(",", ":")))
 
         # the version every cache is named by: all the files the page may load, by content
         listing = sorted((k, sha256(v)) for k, v in site.items()) + [("index.html", sha256(html.encode()))]
@@ -721,6 +769,7 @@ def main():
                     "page.css?v=" + short_hash(site["page.css"]), manifest_url, "packs.json", "favicon.ico"]
         precache += sorted(manifests.values())
         precache += sorted(k for k in icons if k.startswith("icons/"))
+        # not the launch pictures: the page keeps the one it showed, the worker any other once asked for
         for name in ("start", "menu", "rest"):
             precache += [packs[name]["index"], packs[name]["data"]]
         for fname in ("zelvorin.js", "zelvorin.wasm"):
@@ -736,7 +785,7 @@ def main():
         # precompressed twins for serve.py where gzip pays
         gz = {}
         for k, v in site.items():
-            if k.endswith((".png", ".ico")):
+            if k.endswith((".png", ".ico", ".jpg")):
                 continue
             z = gzip_bytes(v)
             if len(z) <= len(v) * (1 - GZIP_MIN_SAVING):
@@ -781,6 +830,8 @@ def main():
         print("pack.py: warning: fonts shipped whole (1.4 MB more before the first frame): install Debian's "
               "python3-fonttools")
     print("  " + icon_note)
+    if launch is not None:
+        print("  " + launch_note)
     if not game:
         print("  no zelvorin.js / zelvorin.wasm in %s yet: the site has no game" % (args.game or "(no --game)"))
     shell = [k for k in site if not k.endswith((".gz", ".br")) and k not in ("zelvorin.js", "zelvorin.wasm")
@@ -791,8 +842,10 @@ def main():
     totals.append(line("page", shell))
     raw, wire = sum(t[0] for t in totals), sum(t[1] for t in totals)
     first = totals[0][1] + totals[1][1] + totals[2][1] + sent("index.html") + sent("page.js") + sent("page.css")
-    print("  %-8s %10s        %10d sent  (before the first frame: wasm, js, start, index.html, page.js/css)" %
-          ("first", "", first))
+    if "launch/start.en.jpg" in site:
+        first += sent("launch/start.en.jpg")
+    print("  %-8s %10s        %10d sent  (before the first frame: wasm, js, start, index.html, page.js/css, "
+          "a launch picture)" % ("first", "", first))
     print("  %-8s %10d bytes  %10d sent  (budget %d)" % ("total", raw, wire, BUDGET_BYTES))
     if wire > BUDGET_BYTES:
         print("pack.py: warning: the site sends %d bytes, over the budget of %d" % (wire, BUDGET_BYTES))

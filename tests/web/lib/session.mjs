@@ -20,6 +20,16 @@ export async function openPlayer(url, { launch = {}, beforeGoto } = {}) {
   return { ...browser, page, errors };
 }
 
+// A phone's mobile link on the page (20 Mbit/s down, 40 ms latency), as the benchmarks simulate it: the
+// game's code arrives after the start pack and small pictures, as it does for a player.
+export const phoneLink = { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 5e6 / 8 };
+
+export async function onPhoneLink(context, page) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', phoneLink);
+}
+
 export async function shot(page, name) {
   mkdirSync(shotsDir, { recursive: true });
   const file = path.join(shotsDir, name);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -489,6 +491,10 @@ Status CanvasRenderer::Capture(IRect rect, RgbImage& out) {
     return read;
 }
 
+// Screenshots saved as JPEG (the page's launch pictures): fine enough that the game's own first frame,
+// drawn over one, does not visibly change it.
+constexpr int kScreenshotJpegQuality = 90;
+
 Status CanvasRenderer::SaveScreenshot(const std::string& file) {
     auto refuse = [&file](const std::string& why) {
         Log::Error("cannot save screenshot " + file + ": " + why);
@@ -496,9 +502,13 @@ Status CanvasRenderer::SaveScreenshot(const std::string& file) {
     };
     RgbImage img;
     if (!ReadCanvas(kCanvasRect, img)) return refuse("no canvas");
-    auto png = EncodePng(img);
-    if (!png) return refuse(png.error().text);
-    auto result = storage::AtomicWrite(file, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
+    // The name says the format: ".jpg"/".jpeg" (any case) a JPEG, everything else a PNG.
+    auto ext = std::filesystem::path(file).extension().string();
+    for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto bytes = (ext == ".jpg" || ext == ".jpeg") ? EncodeJpeg(img, kScreenshotJpegQuality) : EncodePng(img);
+    if (!bytes) return refuse(bytes.error().text);
+    auto result =
+        storage::AtomicWrite(file, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!result) return refuse(result.error().text);
     return {};
 }

@@ -130,6 +130,16 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(String(tag), buffer, size);
   },
 
+  // The language the game shows ("de", "pt_BR", "en"), kept for the page's next start: index.html shows the
+  // start screen's picture in that language while the game downloads.
+  zel_web_note_language: function (code) {
+    try {
+      localStorage.setItem("zelvorin-language", UTF8ToString(code));
+    } catch (e) {
+      // no storage (a private window's quota, storage off): the browser's language is used next time
+    }
+  },
+
   zel_web_pack_progress: function () {
     var p = Number(Module.zelPackProgress);
     if (!isFinite(p)) return 0;
