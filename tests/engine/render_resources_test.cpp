@@ -184,6 +184,44 @@ TEST_F(ResourcesTest, HeldPicturesStayAndChargedBytesCountInTheBudget) {
     EXPECT_EQ(small.CachedBytes(), held->bytes);
 }
 
+// Pictures decoded ahead on a screen whose shown pictures already fill the budget stay, drawn or not (each
+// would otherwise let the last one go, and every tap on the category would decode again), within the
+// ahead allowance: past it the oldest are ordinary again and the budget lets them go.
+TEST_F(ResourcesTest, PicturesDecodedAheadStayWithinTheAllowance) {
+    const size_t one = 64 * 64 * 4 + 512;
+    const size_t each = 64 * 64 * 4 + sizeof(SpriteData);
+    Resources small(root, 2 * one);
+    small.SetAheadAllowance(3 * one);
+    for (int i = 0; i < 7; ++i)
+        WritePicture(root, PictureName(i), 64, 64, [i](int, int) { return Solid(uint8_t(i * 30), 0, 0); });
+    // on screen: the budget is full
+    auto shown0 = small.Sprite("p0"), shown1 = small.Sprite("p1");
+    for (int i = 2; i < 5; ++i) small.DecodeAhead(PictureName(i));
+    while (small.DecodeNextAhead()) {}
+    EXPECT_EQ(small.KeptAheadBytes(), 3 * each);
+    // Redrawn on disk: a picture still cached shows as it was decoded.
+    for (int i = 2; i < 7; ++i) WritePicture(root, PictureName(i), 64, 64, [](int, int) { return Solid(0, 0, 250); });
+    auto firstPixel = [&small](const char* path) {
+        auto s = small.Sprite(path);
+        return s ? static_cast<const uint32_t*>(s->surface->pixels)[0] & 0xffffffu : 0u;
+    };
+    EXPECT_EQ(firstPixel("p2"), uint32_t(60) << 16) << "kept: not decoded again";
+    // Drawn and let go by the screen, and other pictures decoded over the full budget: still kept.
+    EXPECT_EQ(firstPixel("p6"), 250u);
+    EXPECT_EQ(firstPixel("p2"), uint32_t(60) << 16) << "still kept";
+    EXPECT_EQ(small.KeptAheadBytes(), 3 * each);
+
+    // One more ahead: past the allowance of three the oldest kept (p2) is ordinary again and, unheld over a
+    // full budget, let go; the newest three stay.
+    small.DecodeAhead("p5");
+    while (small.DecodeNextAhead()) {}
+    EXPECT_EQ(small.KeptAheadBytes(), 3 * each);
+    EXPECT_EQ(firstPixel("p3"), uint32_t(90) << 16) << "kept";
+    EXPECT_EQ(firstPixel("p2"), 250u) << "let go past the allowance: decoded again";
+    small.ClearCache();
+    EXPECT_EQ(small.KeptAheadBytes(), 0u);
+}
+
 // The rendered texts stay within their budget over a long run of new ones (toasts, counts), and a text
 // still held (on screen) is never let go.
 TEST_F(ResourcesTest, TextsStayWithinTheirBudgetAndTheHeldOnesStay) {

@@ -206,7 +206,7 @@ void Resources::Trim(size_t incoming) {
     for (auto it = lru_.end(); OverBudget(incoming) && it != lru_.begin();) {
         --it;
         auto victim = cache_.find(*it);
-        if (victim->second.data.use_count() > 1) continue;
+        if (victim->second.data.use_count() > 1 || victim->second.ahead) continue;
         bytes_ -= victim->second.data->bytes;
         cache_.erase(victim);
         it = lru_.erase(it);
@@ -252,7 +252,7 @@ std::optional<colourway::Table> Resources::Colourways(const std::string& path) {
 }
 
 void Resources::DecodeAhead(const std::string& path) {
-    if (path.empty() || cache_.count(path)) return;
+    if (path.empty()) return;
     ahead_.remove(path);
     ahead_.push_back(path);
     while (ahead_.size() > kAheadQueue) ahead_.pop_front();
@@ -262,17 +262,46 @@ bool Resources::DecodeNextAhead() {
     while (!ahead_.empty()) {
         std::string path = std::move(ahead_.front());
         ahead_.pop_front();
-        // Already drawn meanwhile (or known to be missing): the next one.
-        if (cache_.count(path)) continue;
+        // Already decoded (drawn meanwhile, or before it was named): kept as the newest; the next one.
+        if (auto it = cache_.find(path); it != cache_.end()) {
+            Keep(it->second, path);
+            continue;
+        }
         if (auto s = sizes_.find(path); s != sizes_.end() && s->second.first < 0) continue;
         Sprite(path);
+        if (auto it = cache_.find(path); it != cache_.end()) Keep(it->second, path);
         return true;
     }
     return false;
 }
 
+void Resources::Keep(Entry& entry, const std::string& path) {
+    if (aheadAllowance_ == 0) return;
+    if (entry.ahead) {
+        kept_.remove(path);
+    } else {
+        entry.ahead = true;
+        keptBytes_ += entry.data->bytes;
+    }
+    kept_.push_back(path);
+    // Past the allowance the oldest kept are ordinary again (the newest is always kept), and the budget
+    // may let them go.
+    bool released = false;
+    while (keptBytes_ > aheadAllowance_ && kept_.size() > 1) {
+        const std::string oldest = std::move(kept_.front());
+        kept_.pop_front();
+        Entry& e = cache_.at(oldest);
+        e.ahead = false;
+        keptBytes_ -= e.data->bytes;
+        released = true;
+    }
+    if (released) Trim();
+}
+
 void Resources::ClearCache() {
     ahead_.clear();
+    kept_.clear();
+    keptBytes_ = 0;
     cache_.clear();
     lru_.clear();
     sizes_.clear();

@@ -69,7 +69,8 @@ public:
     void SetBudget(size_t bytes) { budget_ = bytes; }
     // Another cache's bytes counted in the budget (negative when it lets them go).
     void Charge(std::ptrdiff_t bytes) { charged_ = size_t(std::ptrdiff_t(charged_) + bytes); }
-    bool OverBudget(size_t incoming = 0) const { return bytes_ + charged_ + incoming > budget_; }
+    // The pictures kept ahead (DecodeNextAhead) have their own allowance: not counted here.
+    bool OverBudget(size_t incoming = 0) const { return bytes_ - keptBytes_ + charged_ + incoming > budget_; }
     // Lets decoded pictures go, least recently used first and none held outside the cache, until `incoming`
     // more bytes fit; then asks the other cache (SetTrimmer) to do the same with its own.
     void Trim(size_t incoming = 0);
@@ -82,9 +83,17 @@ public:
     // DecodeNextAhead when the platform has a moment with nothing to do (the page between two steps). At
     // most kAheadQueue wait; the oldest give way. Nothing happens where no one calls DecodeNextAhead.
     void DecodeAhead(const std::string& path);
-    // Decodes the next waiting picture into the cache; false when none waits.
+    // Decodes the next waiting picture into the cache; false when none waits. The pictures named to
+    // DecodeAhead (decoded here, or found already cached here) are kept beside the budget, drawn or not,
+    // in an allowance of their own: a screen whose pictures on show already fill the budget would
+    // otherwise let each go for the next, and every tap on the category would decode again. Past the
+    // allowance the oldest named become ordinary cached pictures, which the budget may let go.
     bool DecodeNextAhead();
     static constexpr size_t kAheadQueue = 24;
+    static constexpr size_t kAheadAllowance = 12u << 20;
+    void SetAheadAllowance(size_t bytes) { aheadAllowance_ = bytes; }
+    // Bytes of the pictures kept as likely to be drawn soon.
+    size_t KeptAheadBytes() const { return keptBytes_; }
 
     void ClearCache();
     // Forgets which paths named no picture, keeping what is decoded: files that have arrived since (a
@@ -102,11 +111,16 @@ private:
     struct Entry {
         std::shared_ptr<const SpriteData> data;
         std::list<std::string>::iterator pos;
+        bool ahead = false;  // named to DecodeAhead and among the newest kept: not let go for the budget
     };
     std::unordered_map<std::string, Entry> cache_;
     std::unordered_map<std::string, std::pair<int, int>> sizes_;  // includes misses as (-1,-1)
     std::unordered_map<std::string, std::optional<colourway::Table>> tables_;
     std::list<std::string> ahead_;  // DecodeAhead's paths, oldest first
+    std::list<std::string> kept_;   // the cached pictures named to DecodeAhead and kept, oldest first
+    size_t keptBytes_ = 0;
+    size_t aheadAllowance_ = kAheadAllowance;
+    void Keep(Entry& entry, const std::string& path);
 };
 
 }  // namespace zel
