@@ -234,8 +234,12 @@ function T(text, args) {
 
   // Keeps a response in the service worker's cache of this version, so its first install downloads
   // nothing twice (only when no worker serves the page yet).
+  function WorkerServes() {
+    return !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+  }
+
   function Remember(url, response) {
-    if (!cacheName || !window.caches || navigator.serviceWorker && navigator.serviceWorker.controller) return;
+    if (!cacheName || !window.caches || WorkerServes()) return;
     caches.open(cacheName).then(function (c) {
       return c.put(url, response);
     }).catch(function () {});
@@ -256,7 +260,8 @@ function T(text, args) {
     const loaded = launchImage.complete && launchImage.naturalWidth > 0;
     launchImage.classList.remove("shown");
     launchImage.removeAttribute("src");
-    if (loaded) {
+    // (a worker serving the page keeps it itself: sw.js)
+    if (loaded && !WorkerServes()) {
       fetch(launch.url, { credentials: "same-origin" }).then(function (r) {
         if (r.ok) Remember(launch.url, r);
       }).catch(function () {});

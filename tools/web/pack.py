@@ -432,6 +432,24 @@ def build_asset_files(assets, converter, jobs):
 LOG_RUNS = (("Start", 40), ("Menu", 200))
 
 
+def run_native(binary, assets, tmp, name, args, made, timeout, env=None):
+    """Runs the native game headless on the asset root with a fresh data and pictures folder (what it makes
+    must not depend on this machine's saved looks) until it has made the file `made`. None when it did, else
+    why not: the game's own last line on stderr, or why it did not run."""
+    data_dir, pics = os.path.join(tmp, name + "-data"), os.path.join(tmp, name + "-pictures")
+    os.makedirs(data_dir)
+    os.makedirs(pics)
+    cmd = [binary, "--headless", *args, "--asset-root", assets, "--data-dir", data_dir, "--pictures-dir", pics,
+           "--seed", "1"]
+    try:
+        r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout, env=env)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        return "did not run: %s" % e
+    if r.returncode != 0 or not os.path.exists(made):
+        return (r.stderr.decode(errors="replace").strip().splitlines() or ["exit %d" % r.returncode])[-1]
+    return None
+
+
 def asset_log_lists(binary, assets):
     """{scene: set of files it opened} from the native game run headless with --asset-log; None when it
     cannot say."""
@@ -442,19 +460,10 @@ def asset_log_lists(binary, assets):
         for scene, frames in LOG_RUNS:
             seen = lists.setdefault(scene, set())
             log = os.path.join(tmp, scene + ".log")
-            # a fresh data and pictures folder: the log must not depend on this machine's saved looks
-            data_dir, pics = os.path.join(tmp, scene + "-data"), os.path.join(tmp, scene + "-pictures")
-            os.makedirs(data_dir)
-            os.makedirs(pics)
-            cmd = [binary, "--headless", "--scene", scene, "--frames", str(frames), "--asset-root", assets,
-                   "--data-dir", data_dir, "--pictures-dir", pics, "--seed", "1", "--asset-log", log]
-            try:
-                r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
-            except (OSError, subprocess.TimeoutExpired) as e:
-                return None, "the native game did not run: %s" % e
-            if r.returncode != 0 or not os.path.exists(log):
-                msg = (r.stderr.decode(errors="replace").strip().splitlines() or ["exit %d" % r.returncode])[0]
-                return None, "the native game gave no asset log for %s (%s)" % (scene, msg)
+            failed = run_native(binary, assets, tmp, scene,
+                                ["--scene", scene, "--frames", str(frames), "--asset-log", log], log, 300)
+            if failed:
+                return None, "the native game gave no asset log for %s (%s)" % (scene, failed)
             with open(log, encoding="utf-8", errors="replace") as f:
                 for line in f:
                     p = line.strip().replace("\\", "/")
@@ -480,19 +489,10 @@ def launch_pictures(binary, assets):
             script = os.path.join(tmp, code + ".zs")
             with open(script, "w", encoding="utf-8") as f:
                 f.write("frames 1\nscreenshot %s\n" % shot)
-            data_dir, pics = os.path.join(tmp, code + "-data"), os.path.join(tmp, code + "-pictures")
-            os.makedirs(data_dir)
-            os.makedirs(pics)
             env = dict(os.environ, LC_ALL=("en_US" if code == "en" else code) + ".UTF-8")
-            cmd = [binary, "--headless", "--script", script, "--asset-root", assets, "--data-dir", data_dir,
-                   "--pictures-dir", pics, "--seed", "1"]
-            try:
-                r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120, env=env)
-            except (OSError, subprocess.TimeoutExpired) as e:
-                return None, "the native game did not run: %s" % e
-            if r.returncode != 0 or not os.path.exists(shot):
-                msg = (r.stderr.decode(errors="replace").strip().splitlines() or ["exit %d" % r.returncode])[-1]
-                return None, "the native game drew no start screen in %s (%s)" % (code, msg)
+            failed = run_native(binary, assets, tmp, code, ["--script", script], shot, 120, env)
+            if failed:
+                return None, "the native game drew no start screen in %s (%s)" % (code, failed)
             pictures[code] = read(shot)
     return pictures, "launch pictures of the start screen: %s (%d KB in all)" % (
         ", ".join(sorted(pictures)), sum(len(v) for v in pictures.values()) // 1024)
