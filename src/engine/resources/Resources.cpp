@@ -199,6 +199,11 @@ std::shared_ptr<const SpriteData> Resources::Sprite(const std::string& path) {
     return data;
 }
 
+std::shared_ptr<const SpriteData> Resources::Cached(const std::string& path) const {
+    auto it = cache_.find(path);
+    return it == cache_.end() ? nullptr : it->second.data;
+}
+
 void Resources::Trim(size_t incoming) {
     if (trimming_) return;
     trimming_ = true;

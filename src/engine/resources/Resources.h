@@ -55,6 +55,8 @@ public:
     // The decoded picture, or null when the path names no picture (or it cannot be decoded). A path
     // "BASE~k" names colourway k (1-7) of picture BASE, recoloured at load (engine/resources/Colourways.h).
     std::shared_ptr<const SpriteData> Sprite(const std::string& path);
+    // The picture when it is decoded in the cache now, else null; never decodes.
+    std::shared_ptr<const SpriteData> Cached(const std::string& path) const;
     // Full size of a picture without decoding it (reads the PNG header); false when there is none.
     bool SpriteSize(const std::string& path, int& w, int& h);
     // Full file of a sound (.wav, then .ogg), or "" when the path names none.

@@ -2,9 +2,14 @@
 // Keeps a girl alive on the menu and dress-up screens: she blinks now and then and, every few blinks,
 // winks, drawn on her blink layer (layer 8), which is hidden the rest of the time.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Registry.h"
+
+namespace zel {
+struct SpriteData;
+}
 
 namespace zel::game {
 
@@ -34,6 +39,13 @@ public:
     static std::string FramePath(const char* suffix);
 
 private:
+    // Names the current girl's eye frames as coming soon (Resources::DecodeAhead).
+    void FramesComing() const;
+    // Holds those of the current girl's eye frames that are decoded now, so they stay while she is on
+    // screen (checked each step until all three are held).
+    void HoldDecoded();
+    std::shared_ptr<const SpriteData> held_[3];
+    int heldFor_ = -1;  // the girl (CharacterInit::CC) whose frames are held
     Task Blink();
     Task Wink();
 };

@@ -4,6 +4,7 @@
 #include "DressupTest.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/AnimationBlink.h"
 #include "game/dressup/CharacterBlink.h"
@@ -134,6 +135,39 @@ TEST_F(Blinks, ChangeOfGirlShowsHerFramesFromTheNextStep) {
     game::CharacterInit::CC = 3;
     Wait(0.1);
     EXPECT_EQ(Layer(8)->Sprite(), kDress + "pers4-clipit2");
+}
+
+// Drawn: the eye frames, each a whole-figure picture to decode, are named to be decoded ahead before the
+// first blink and, once decoded (ahead or shown), stay while the budget lets everything else go.
+class DrawnBlinks : public Blinks {
+protected:
+    DrawnBlinks() { video = EngineOptions::Video::Headless; }
+};
+
+TEST_F(DrawnBlinks, EyeFramesAreNamedAheadAndStayDecodedOnceDecoded) {
+    Resources& res = engine->GetResources();
+    const std::string frames[] = {kDress + "pers1-clipit1", kDress + "pers1-clipit2", kDress + "pers1-wink"};
+    // Everything nothing holds let go, as a full budget does when the next picture comes.
+    auto letGo = [&res] { res.Trim(size_t(1) << 40); };
+
+    LoadText(BlinkGirl(R"(, "blinkInterval": 0.5)"));
+    Step();
+    for (const auto& f : frames) EXPECT_EQ(res.Cached(f), nullptr) << f;
+    while (res.DecodeNextAhead()) {}
+    Step();
+    letGo();
+    for (const auto& f : frames) EXPECT_NE(res.Cached(f), nullptr) << f << ": named as coming, decoded and held";
+
+    // Where nothing decodes ahead, the frames shown are held from the blink on.
+    LoadText(BlinkGirl(R"(, "blinkInterval": 0.5)"));
+    res.ClearCache();
+    Step();
+    Wait(1.0);  // one blink, drawn
+    EXPECT_EQ(Shown(), "");
+    letGo();
+    EXPECT_NE(res.Cached(frames[0]), nullptr);
+    EXPECT_NE(res.Cached(frames[1]), nullptr);
+    EXPECT_EQ(res.Cached(frames[2]), nullptr) << "never shown: not decoded";
 }
 
 TEST_F(GameTest, HintPulsesWithTheFrameAndWrapsAt360) {
