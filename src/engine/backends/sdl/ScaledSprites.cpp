@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/backends/sdl/Canvas.h"
 #include "engine/resources/Resources.h"
@@ -97,23 +100,41 @@ SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip) {
         held[size_t(y % depth)] = y;
         auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + size_t(y) * src->pitch);
         for (int x = 0; x < w; ++x) {
-            float acc[4] = {0, 0, 0, 0};
             const float* wt = tx.weights.data() + tx.start[size_t(x)];
             int j0 = tx.first[size_t(x)];
+            int ox = flip ? w - 1 - x : x;
+            float* d = o + size_t(ox) * 4;
+#if defined(__SSE2__)
+            // The four channels at once, in the pixel's own order (blue, green, red, alpha), with the same
+            // operations in the same order as the plain form below: the same floats come out.
+            __m128 acc = _mm_setzero_ps();
+            for (int k = 0; k < tx.count[size_t(x)]; ++k) {
+                uint32_t p = in[j0 + k];
+                if ((p >> 24) == 0) continue;  // adds nothing
+                float a = float(p >> 24) * (1.0f / 255.0f) * wt[k];
+                const __m128i zero = _mm_setzero_si128();
+                __m128i px = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p)), zero), zero);
+                // alpha's lane weighs 1: it sums the weights themselves
+                __m128 v = _mm_or_ps(_mm_and_ps(_mm_cvtepi32_ps(px), _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1))),
+                                     _mm_set_ps(1.0f, 0, 0, 0));
+                acc = _mm_add_ps(acc, _mm_mul_ps(v, _mm_set1_ps(a)));
+            }
+            _mm_storeu_ps(d, acc);
+#else
+            float acc[4] = {0, 0, 0, 0};
             for (int k = 0; k < tx.count[size_t(x)]; ++k) {
                 uint32_t p = in[j0 + k];
                 float a = float(p >> 24) * (1.0f / 255.0f) * wt[k];
-                acc[0] += float((p >> 16) & 0xff) * a;
+                acc[0] += float(p & 0xff) * a;
                 acc[1] += float((p >> 8) & 0xff) * a;
-                acc[2] += float(p & 0xff) * a;
+                acc[2] += float((p >> 16) & 0xff) * a;
                 acc[3] += a;
             }
-            int ox = flip ? w - 1 - x : x;
-            float* d = o + size_t(ox) * 4;
             d[0] = acc[0];
             d[1] = acc[1];
             d[2] = acc[2];
             d[3] = acc[3];
+#endif
         }
         return o;
     };
@@ -126,6 +147,25 @@ SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip) {
         rowsOf.resize(size_t(n));
         for (int k = 0; k < n; ++k) rowsOf[size_t(k)] = filteredRow(j0 + k);
         for (int x = 0; x < w; ++x) {
+#if defined(__SSE2__)
+            __m128 acc = _mm_setzero_ps();
+            for (int k = 0; k < n; ++k)
+                acc = _mm_add_ps(acc, _mm_mul_ps(_mm_loadu_ps(rowsOf[size_t(k)] + size_t(x) * 4), _mm_set1_ps(wt[k])));
+            alignas(16) float sum[4];
+            _mm_store_ps(sum, acc);
+            uint32_t pixel = 0;
+            if (sum[3] > 0.5f / 255.0f) {
+                const float inv = 1.0f / sum[3];
+                // colour back from premultiplied, alpha to 0..255; then as the plain form rounds: clamped to
+                // 0..255, a half added, truncated
+                __m128 v = _mm_mul_ps(acc, _mm_set_ps(255.0f, inv, inv, inv));
+                v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+                __m128i q = _mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f)));
+                q = _mm_packs_epi32(q, q);
+                pixel = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(q, q)));
+            }
+            dst[x] = pixel;
+#else
             float acc[4] = {0, 0, 0, 0};
             for (int k = 0; k < n; ++k) {
                 const float* s = rowsOf[size_t(k)] + size_t(x) * 4;
@@ -141,10 +181,11 @@ SDL_Surface* Resample(const SDL_Surface* src, int w, int h, bool flip) {
                     // NOLINTNEXTLINE(bugprone-incorrect-roundings): only for v in 0..255, so adding a half rounds
                     return v <= 0 ? 0u : (v >= 255.0f ? 255u : uint32_t(v + 0.5f));
                 };
-                pixel = (channel(acc[3] * 255.0f) << 24) | (channel(acc[0] * inv) << 16) |
-                        (channel(acc[1] * inv) << 8) | channel(acc[2] * inv);
+                pixel = (channel(acc[3] * 255.0f) << 24) | (channel(acc[2] * inv) << 16) |
+                        (channel(acc[1] * inv) << 8) | channel(acc[0] * inv);
             }
             dst[x] = pixel;
+#endif
         }
     }
     return out;
