@@ -35,13 +35,18 @@ void CharacterBlink::FramesComing() const {
 void CharacterBlink::HoldDecoded() {
     if (heldFor_ != CharacterInit::CC) {
         // A change of girl: her frames replace the last one's.
-        for (auto& h : held_) h.reset();
         heldFor_ = CharacterInit::CC;
+        for (int i = 0; i < 3; ++i) {
+            held_[i].reset();
+            heldPaths_[i] = FramePath(kFrames[i]);
+        }
+    } else if (held_[0] && held_[1] && held_[2]) {
+        return;
     }
     const EngineContext* context = ContextOf(GetNode());
     if (!context || !context->resources) return;
     for (int i = 0; i < 3; ++i)
-        if (!held_[i]) held_[i] = context->resources->Cached(FramePath(kFrames[i]));
+        if (!held_[i]) held_[i] = context->resources->Cached(heldPaths_[i]);
 }
 
 void CharacterBlink::StartWink() {
@@ -57,7 +62,7 @@ void CharacterBlink::Start() {
 }
 
 void CharacterBlink::Update() {
-    if (heldFor_ != CharacterInit::CC || !held_[0] || !held_[1] || !held_[2]) HoldDecoded();
+    HoldDecoded();
     blinkInterval -= Time::deltaTime;
     // A turn that falls due while the wink shows waits until the wink has ended.
     if (blinkInterval > 0 || winking) return;

@@ -42,9 +42,10 @@ private:
     // Names the current girl's eye frames as coming soon (Resources::DecodeAhead).
     void FramesComing() const;
     // Holds those of the current girl's eye frames that are decoded now, so they stay while she is on
-    // screen (checked each step until all three are held).
+    // screen (looked up each step until all three are held).
     void HoldDecoded();
     std::shared_ptr<const SpriteData> held_[3];
+    std::string heldPaths_[3];
     int heldFor_ = -1;  // the girl (CharacterInit::CC) whose frames are held
     Task Blink();
     Task Wink();
